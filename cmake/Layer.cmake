@@ -1,0 +1,25 @@
+# Compiles a target against the one precompiled header of the standard library.
+function(ostrel_precompile target)
+    if(target STREQUAL "platform")
+        target_precompile_headers(platform PRIVATE
+            <algorithm> <array> <charconv> <cmath> <coroutine> <cstdint> <deque> <functional> <limits> <map> <memory>
+            <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant>
+            <vector>)
+    else()
+        target_precompile_headers(${target} REUSE_FROM platform)
+    endif()
+endfunction()
+
+# Builds src/NAME as a library that links the given layers. Its include path holds a link to that folder alone.
+# Components register themselves and nothing else may name them, so a layer is always linked whole.
+function(ostrel_layer name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+    set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${include_dir})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${include_dir}/${name} SYMBOLIC)
+
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${include_dir})
+    target_link_libraries(${name} PUBLIC ${ARGN} INTERFACE $<TARGET_OBJECTS:${name}>)
+    ostrel_precompile(${name})
+endfunction()

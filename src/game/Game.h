@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/Singleton.h"
+
+namespace ostrel {
+
+// What the command line and the settings file decide. GameSettings::instance() holds those of the running game.
+struct GameSettings : Singleton<GameSettings> {
+    bool Developer = false;
+    std::string ClockUrl;  // Empty: offline.
+    std::string AdsAppKey;
+    std::string DevServerAddress = "127.0.0.1";
+    int DevServerPort = 8080;
+};
+
+// Puts the game's one scene into the current Engine. Loading then runs over the following frames.
+void StartGame(const GameSettings& settings);
+
+}  // namespace ostrel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+// The reference screen. Back ends letterbox it into whatever window they have.
+inline constexpr float SCREEN_WIDTH = 1080;
+inline constexpr float SCREEN_HEIGHT = 1920;
+
+using TextureId = int;
+
+// Positions are reference pixels from the top left; the colour multiplies the texture, with straight alpha.
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+struct ClipRect {
+    float left = 0, top = 0, right = SCREEN_WIDTH, bottom = SCREEN_HEIGHT;
+    bool operator==(const ClipRect&) const = default;
+};
+
+// Everything that must stay the same within one draw call.
+struct DrawState {
+    TextureId texture = 0;
+    bool grey = false;
+    bool additive = false;
+    ClipRect clip;
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawBatch {
+    DrawState state;
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+// One frame as triangles, in painting order.
+struct DrawList {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawBatch> batches;
+};
+
+// Paints draw lists.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Names an atlas page such as "Atlases/kit_0". This is cheap: the picture is read when it is first drawn, at
+    // the scale that suits the window, and may be dropped while it is not in use.
+    virtual TextureId Page(const std::string& resource) = 0;
+    virtual void Present(const DrawList& frame) = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ostrel {
+
+struct WindowEvent {
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Wheel,
+        Back,
+        Text,
+        Backspace,
+        Enter,
+        Minimised,  // The game saves, then goes on simulating without drawing.
+        Restored,
+        Background,  // The game saves and gets no frames until Foreground.
+        Foreground,
+        Quit,
+    };
+
+    Kind kind = Kind::PointerMove;
+    float x = 0, y = 0;  // Pointer and wheel events: reference pixels from the top left.
+    float notches = 0;   // Wheel: positive away from the player.
+    std::string text{};  // Text: UTF-8.
+};
+
+// The source of input and of the application's comings and goings.
+class Window {
+public:
+    virtual ~Window() = default;
+    virtual std::optional<WindowEvent> Poll() = 0;
+    virtual void SetFrameRate(int framesPerSecond, bool verticalSync) = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ostrel {
+
+struct XmlNode {
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Attributes;
+    std::vector<XmlNode> Children;
+    int Line = 0;
+
+    // Null when absent.
+    const std::string* Attribute(std::string_view name) const;
+    // The first, or every, element at a path of child names such as "config/Rank".
+    const XmlNode* SelectFirst(std::string_view path) const;
+    std::vector<const XmlNode*> SelectAll(std::string_view path) const;
+};
+
+class XmlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Xml {
+public:
+    virtual ~Xml() = default;
+    // Returns the root element; throws XmlError with the line and the cause.
+    virtual XmlNode Parse(std::string_view text) = 0;
+};
+
+}  // namespace ostrel
