@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/config/KeyConfigText.h"
+
+namespace ostrel {
+
+enum ESkillID : int { SID_NULL, SID_INCREASE_INCOME, SID_INVESTOR, SID_TIME_CRUNCHER };
+
+// A business skill. All are worth the same at a level, and differ in their texts and in what the value acts on.
+class SkillBase {
+public:
+    SkillBase(KeyConfigText title, KeyConfigText content) : title_(title), content_(content) {}
+
+    std::string GetTitle() const;
+    std::string GetContent(std::uint8_t LevelSkill, std::uint8_t RarityCapo, int CapoId) const;
+    // 1 while the skill is locked.
+    double GetValue(std::uint8_t LevelSkill, std::uint8_t RarityCapo) const;
+
+private:
+    KeyConfigText title_, content_;
+};
+
+// Multiplies the profit of a cycle.
+struct SkillIncreaseIncome : SkillBase {
+    SkillIncreaseIncome() : SkillBase(KeyConfigText::lbl_manager, KeyConfigText::lbl_jp_skill_increase_income) {}
+};
+
+// Divides the price of levels.
+struct SkillInvestor : SkillBase {
+    SkillInvestor() : SkillBase(KeyConfigText::lbl_investor, KeyConfigText::lbl_jp_skill_reduce_upgrade_cost) {}
+};
+
+// Divides the length of a cycle.
+struct SkillTimeCruncher : SkillBase {
+    SkillTimeCruncher()
+        : SkillBase(KeyConfigText::lbl_time_cruncher, KeyConfigText::lbl_jp_skill_accelerate_production_time) {}
+};
+
+}  // namespace ostrel
