@@ -77,6 +77,7 @@ private:
     friend class Scene;
     friend class Scheduler;
 
+    void ResolveLinks();
     void Create();
     void SetEnabled(bool enabled);
     void Retire();

@@ -21,7 +21,7 @@ enum class SortingLayer { Backdrop, Ground, Default, Building, Widget, FightCanv
 // An object of the scene: a named rectangle with a transform, children and components. Its parent owns it. A pointer
 // to one of your own prefab's nodes is as good as your own; keep a Handle to any other.
 //
-// Attributes: name, active, pos, size, scale, rotation, alpha, layer, order;
+// Attributes: name, active, pos, size, scale, rotation, alpha, grey, clip, layer, order;
 //   anchor: the point of the parent that pos counts from: "center" (the default), "top", "bottom-left", ... or "x y";
 //   pivot: the node's own point that stands there, the same as the anchor unless given;
 //   stretch: "x", "y" or "both" follows the parent's size, less margin: "all", "h v" or "left bottom right top".
@@ -89,6 +89,14 @@ public:
         T* component = TryGet<T>();
         return component || !parent_ ? component : parent_->TryGetInParents<T>();
     }
+    template <class T>
+    std::vector<T*> GetOwn() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (T* wanted = dynamic_cast<T*>(component.get())) found.push_back(wanted);
+        }
+        return found;
+    }
     // On this node and below, active or not, in the order of the tree.
     template <class T>
     std::vector<T*> GetAll() const {
@@ -144,12 +152,14 @@ public:
     void SetAlpha(float alpha) { alpha_ = alpha; }
     bool IsGrey() const { return grey_; }
     void SetGrey(bool grey) { grey_ = grey; }
-    void SetSortingLayer(SortingLayer layer) { layer_ = layer; }
+    // None follows the parent.
+    void SetSortingLayer(std::optional<SortingLayer> layer) { layer_ = layer; }
     void SetSortingOrder(int order) { order_ = order; }
     // Whether its descendants are cut off at its rectangle. The attribute is clip.
     void SetClipping(bool clipping) { clips_ = clipping; }
 
 private:
+    friend class Button;
     friend class Canvas2D;
     friend class Layout;
     friend class PrefabBuilder;
@@ -163,6 +173,7 @@ private:
     Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
+    void CollectChanged(std::vector<Component*>& changed);
     void Retire();
     void ArrangeLater();
     Matrix LocalMatrix(const Rect& parentRect) const;
@@ -184,6 +195,7 @@ private:
     Vec2 position_, size_, scale_{1, 1}, anchor_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 marginMin_, marginMax_;
     float rotation_ = 0, alpha_ = 1;
+    float pressedScale_ = 1;  // Only drawn, so that a pressed look never fights a tween.
     std::optional<SortingLayer> layer_;
     std::optional<int> order_;
     Space space_ = Space::Inherited;

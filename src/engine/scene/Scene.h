@@ -48,6 +48,7 @@ private:
     void NotifyQuit();
     std::vector<Handle<Component>> EnabledComponents() const;
     void FreeDestroyed();
+    void Clear();
 
     std::unique_ptr<Node> root_;
     std::vector<Component*> updating_;

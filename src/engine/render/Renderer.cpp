@@ -1,0 +1,66 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/scene/SceneWalk.h"
+
+namespace ostrel {
+
+namespace {
+// How many batches a piece may overtake. More finds little, and costs a search for each piece.
+constexpr int LOOK_BACK = 12;
+}  // namespace
+
+const DrawList& Renderer::Build() {
+    std::swap(painter_.vertices_, list_.vertices);
+    painter_.vertices_.clear();
+    painter_.pieces_.clear();
+    SceneWalk::Run(SceneWalk::Purpose::Drawing, [this](const Component& component, const Placement& placement) {
+        painter_.Begin(placement);
+        component.Paint(painter_);
+    });
+    std::swap(painter_.vertices_, list_.vertices);
+    std::ranges::sort(painter_.pieces_, {}, &Painter::Piece::depth);
+
+    batches_.clear();
+    for (int piece = 0; piece < std::ssize(painter_.pieces_); ++piece) AddToBatch(piece);
+    list_.indices.clear();
+    list_.batches.clear();
+    for (const Batch& batch : batches_) Write(batch);
+    return list_;
+}
+
+void Renderer::AddToBatch(int index) {
+    auto& pieces = painter_.pieces_;
+    const Painter::Piece& piece = pieces[index];
+    const auto oldest = batches_.rbegin() + std::min<std::ptrdiff_t>(LOOK_BACK, std::ssize(batches_));
+    for (auto batch = batches_.rbegin(); batch != oldest; ++batch) {
+        if (pieces[batch->firstPiece].state == piece.state) {
+            pieces[std::exchange(batch->lastPiece, index)].nextInBatch = index;
+            batch->bounds = batch->bounds.Union(piece.bounds);
+            return;
+        }
+        if (Covers(*batch, piece.bounds)) break;
+    }
+    batches_.push_back({piece.bounds, index, index});
+}
+
+bool Renderer::Covers(const Batch& batch, const Rect& bounds) const {
+    if (!batch.bounds.Overlaps(bounds)) return false;
+    for (int piece = batch.firstPiece; piece >= 0; piece = painter_.pieces_[piece].nextInBatch) {
+        if (painter_.pieces_[piece].bounds.Overlaps(bounds)) return true;
+    }
+    return false;
+}
+
+void Renderer::Write(const Batch& batch) {
+    const auto firstIndex = static_cast<int>(list_.indices.size());
+    for (int index = batch.firstPiece; index >= 0; index = painter_.pieces_[index].nextInBatch) {
+        const Painter::Piece& piece = painter_.pieces_[index];
+        for (int quad = 0; quad < piece.quadCount; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) list_.indices.push_back(piece.firstVertex + quad * 4 + corner);
+        }
+    }
+    list_.batches.push_back(
+        {painter_.pieces_[batch.firstPiece].state, firstIndex, static_cast<int>(list_.indices.size()) - firstIndex});
+}
+
+}  // namespace ostrel
