@@ -58,10 +58,12 @@ std::string Substitute(std::string text, const Parameters& parameters) {
 }
 
 bool IsIncluded(const XmlNode& element, const Source& source) {
-    const std::string* condition = element.Attribute("if");
-    if (!condition) return true;
-    const std::string value = Substitute(*condition, source.parameters);
-    return !value.empty() && value != "false";
+    const auto holds = [&](const std::string& condition) {
+        const std::string value = Substitute(condition, source.parameters);
+        return !value.empty() && value != "false";
+    };
+    const std::string *required = element.Attribute("if"), *excluded = element.Attribute("unless");
+    return (!required || holds(*required)) && !(excluded && holds(*excluded));
 }
 
 Blueprint* FindSlot(Blueprint& blueprint) {
@@ -76,7 +78,7 @@ void SetValue(Blueprint& blueprint, const std::string& name, const std::string& 
     if (name == "with") {
         std::istringstream words(value);
         for (std::string word; words >> word;) blueprint.Components.push_back(word);
-    } else if (name != "slot" && name != "if" && !value.empty()) {
+    } else if (name != "slot" && name != "if" && name != "unless" && !value.empty()) {
         std::erase_if(blueprint.Values, [&](const auto& earlier) { return earlier.first == name; });
         blueprint.Values.emplace_back(name, value);
     }
