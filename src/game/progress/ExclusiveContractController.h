@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Singleton.h"
+
+namespace ostrel {
+
+struct tagContractLevel;
+
+// The weekly contract. Points fill levels; each level earns a reward of the basic track and, once that has been
+// bought, of the premium track. A season's end pays what is unclaimed and starts everything again.
+class ExclusiveContractController : public Singleton<ExclusiveContractController> {
+public:
+    enum class RewardState { Ahead, NeedsPremium, Claimable, Claimed };
+
+    void Init();
+    void Update();
+
+    int GetContractLevel() const;
+    int GetContractPoint() const;
+    bool IsAtTopLevel() const;
+    bool IsPremiumUnlocked() const;
+    bool HasReward() const;
+    RewardState GetRewardState(const tagContractLevel& row) const;
+
+    void AddContractPoint(int addPoint, bool bFireEvent);
+    int GetDiamondCostAddContractPoint() const { return 50; }
+    // A level's worth of points for diamonds. False when the player cannot pay, or there is no level left.
+    bool BuyContractPoint();
+    // Pays a reward that is earned and not yet claimed.
+    void ClaimReward(std::uint8_t contractLevelRewardId, int rewardId);
+    void PurchaseUnlockPremiumSuccess();
+
+    // The level or the points; the earned or claimed rewards; the premium track's lock.
+    static inline StaticEvent<> OnNotifyRefreshExclusiveContract;
+    static inline StaticEvent<> OnNotifyRefreshRewards;
+    static inline StaticEvent<> OnNotifyUnlockPremium;
+    static inline StaticEvent<bool /*bHasReward*/> OnNotifyClaimReward;
+
+    // Seconds left in the season.
+    double fTimerWaitRefresh = 0;
+
+private:
+    void SetTimerWaitRefreshExclusiveContract();
+    void PayUnclaimedRewards();
+    void RefreshExclusiveContract();
+    void NotifyHasReward() const { OnNotifyClaimReward(HasReward()); }
+};
+
+}  // namespace ostrel

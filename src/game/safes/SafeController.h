@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Singleton.h"
+
+namespace ostrel {
+
+struct SafeModel;
+
+// The one place where capos enter the roster. It takes a safe's price, rolls what the safe holds, and grants the capos
+// of every other source too, so that the reveal and the badges hear of them all alike.
+class SafeController : public Singleton<SafeController> {
+public:
+    using CapoIds = std::vector<int>;
+
+    void Init();
+    void LoadSafe(bool bShowGuideTutorial) { OnHandleNotifyUpdateSafe(bShowGuideTutorial); }
+
+    // Paying begins an opening: from then on its capos are owed, and a save grants them first. The caller of BuySafe
+    // has checked the diamonds, or that the free safe is ready; BuySafeWithKey is false when keys are short.
+    void BuySafe(std::uint8_t safeType, int numberSafe);
+    bool BuySafeWithKey(std::uint8_t safeType, int numberSafe);
+    // Ends the opening once its animation has played: grants its capos, unless a save has, and announces them.
+    void OpenSafeInShop(std::uint8_t safeType, int numberSafe);
+
+    void OpenCapo(int capoId) { OpenRewardCapo(capoId, 1); }
+    void OpenRewardCapo(int capoId, int num);
+    // The caller takes the shards.
+    void OpenLegendaryCapo(int number);
+
+    // Any capo of that rarity, owned or not.
+    int RandCapo(std::uint8_t capoRarity) const;
+    CapoIds GetListCapo(std::uint8_t rarity) const;
+    CapoIds GetListLockCapo(std::uint8_t rarity) const;
+
+    // Every card of a grant in order, the capos among them that are new, and whether it was an opening in the shop.
+    static inline StaticEvent<CapoIds /*openManagerIds*/, CapoIds /*newManagerIds*/, bool /*bHasShowResult*/>
+        OnHandleOpenSafe;
+    static inline StaticEvent<> OnHandleNotifyOpenSafe;
+    static inline StaticEvent<bool /*bShowGuideTutorial*/> OnHandleNotifyUpdateSafe;
+};
+
+}  // namespace ostrel
