@@ -1,10 +1,11 @@
+set(STANDARD_HEADERS
+    <algorithm> <array> <charconv> <cmath> <coroutine> <cstdint> <deque> <functional> <limits> <map> <memory> <numeric>
+    <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+
 # Compiles a target against the one precompiled header of the standard library.
 function(ostrel_precompile target)
     if(target STREQUAL "platform")
-        target_precompile_headers(platform PRIVATE
-            <algorithm> <array> <charconv> <cmath> <coroutine> <cstdint> <deque> <functional> <limits> <map> <memory>
-            <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant>
-            <vector>)
+        target_precompile_headers(platform PRIVATE ${STANDARD_HEADERS})
     else()
         target_precompile_headers(${target} REUSE_FROM platform)
     endif()

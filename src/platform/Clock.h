@@ -7,6 +7,8 @@ namespace ostrel {
 // The device's time. Ticks are 100 ns since 0001-01-01.
 class Clock {
 public:
+    static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+
     virtual ~Clock() = default;
 
     // The wall clock, which the player can set.
