@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/runtime/Handle.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Routine.h"
+
+namespace ostrel {
+
+class Text;
+
+namespace Util {
+// In the units of a layout that is 1080 wide.
+float GetScreenHeight();
+// What the camera sees at its normal size, in world units.
+float GetMaxUnitWidth();
+
+// Count a label from old by offset over that time, and end on correct: "x1.2K", "01:05:09", "30/50".
+Routine ShowEffectAscNumber(Handle<Text> text, double old, double offset, double correct, float time, int step);
+Routine ShowEffectAscTime(Handle<Text> text, double old, double offset, double correct, float time, int step);
+Routine ShowEffectDecNumber(Handle<Text> text, double old, double offset, double correct, float time,
+                            double denominator);
+
+template <class List>
+void Shuffle(List& list) {
+    Random::Generator().Shuffle(list);
+}
+
+// Both stop at the ends of the int range. Not a number gives 0.
+int TruncateToInt(double value);
+inline int SaturatingAdd(int a, int b) { return TruncateToInt(static_cast<double>(a) + b); }
+}  // namespace Util
+
+}  // namespace ostrel

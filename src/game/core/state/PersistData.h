@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "game/core/state/GameDataModel.h"
+
+namespace ostrel {
+
+struct OfflineIncome;
+
+// Owns the saved game. It loads the game step by step when the scene starts, and saves it when the application goes to
+// the background or quits.
+//
+// Attributes: loadData (false wipes the save at every start); rank (of a new player).
+class PersistData : public Component, public Unique<PersistData> {
+public:
+    // Null when there is no such capo.
+    ManagerModel* GetManager(int managerId) { return GameData.Managers.Find(managerId); }
+    int GetTotalCapoUnlock() const;
+    int GetTotalCapo() const { return static_cast<int>(GameData.Managers.size()); }
+    void SetNotifyEvolve();
+
+    // Pays what is owed, then writes the game and the preferences. Until the saved currencies are live it writes
+    // nothing. A failure is reported in one line and returns false.
+    bool Save();
+    // Writes the preferences alone, on the same terms.
+    bool SavePreferences();
+
+    static inline StaticEvent<const std::string& /*text*/, float /*progress*/, float /*seconds*/> OnLoadingData;
+    static inline StaticEvent<> OnLoadDataComplete;
+    // The last things that loading asks of the screens, in this order.
+    static inline StaticEvent<> OnShowLoginCalendar;
+    static inline StaticEvent<const OfflineIncome&> OnShowOfflineIncome;
+    static inline StaticEvent<const std::string& /*English text*/> OnShowSaveNotice;
+
+    GameDataModel GameData;
+    std::string GameFilePath, GameFileName;
+    bool LoadData = true;
+    bool CheatResource = false;
+    std::uint8_t CurrentRankId = 1;
+    bool bDataReady = false;
+
+private:
+    void Configure(Attributes& attributes) override;
+    void OnCreate() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    Routine Load();
+    void LoadGameData();
+    void UpdateGameData();
+    void CollectDataToSave();
+
+    std::string saveNotice_;
+    bool gamePaused = false;
+    bool currenciesLive_ = false;
+};
+
+inline GameDataModel& SavedGame() { return PersistData::instance().GameData; }
+
+}  // namespace ostrel
