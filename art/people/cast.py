@@ -50,7 +50,7 @@ CAPOS = {
               hat_color="#F0D08A", band="#27306B", extras="bow pinstripes", build=.85, tilt=-4),
     4: Person("pear", 2, "glare broad snarl", "robe", "#4A3C66", "#E8A23A", beard="stubble", build=1.15, tilt=3),
     5: Person("oval", 0, "bright small smile", "robe", "#3C86B8", CREAM, "buns", extras="blossom", build=.9, tilt=-5),
-    6: Person("round", 1, "narrow broad grin", "robe", "#2F7A5A", CREAM, "crop", hat="headband", hat_color=CREAM,
+    6: Person("round", 1, "wide broad grin", "robe", "#2F7A5A", CREAM, "crop", hat="headband", hat_color=CREAM,
               extras="pick", tilt=5),
     7: Person("heart", 1, "lash small smirk", "apron", "#E9DCC0", "#3562A8", "curls", GINGER, "kerchief", RED,
               extras="freckles", tilt=-3),
@@ -62,7 +62,7 @@ CAPOS = {
                extras="scar plaster", build=1.12),
     11: Person("round", 0, "happy bulb smile", "apron", "#2B4A80", CREAM, hat="toque", hat_color="#FFFBF0",
                beard="pencil", build=1.1, tilt=-3),
-    12: Person("long", 3, "wide broad smile", "vest", RED, "#27306B", "slick", beard="curl", extras="bow", build=.9),
+    12: Person("long", 3, "lid broad smirk", "vest", RED, "#27306B", "slick", beard="curl", extras="bow", build=.9),
     13: Person("heart", 0, "lash small smirk", "suit", "#C22E45", CREAM, "bob", hat="goggles", hat_color="#6B4A36",
                shirt="#2B2940", tilt=4),
     14: Person("heart", 3, "lash small lips", "gown", "#1D7A70", "#E9B6C8", "bob", hat="cloche", hat_color="#E8B23F",
@@ -83,7 +83,7 @@ CAPOS = {
                extras="bow earring", build=1.2),
     23: Person("oval", 0, "bright small grin", "apron", "#2F8A86", "#8A5630", "curls", BLONDE, "goggles", "#8A5630",
                tilt=-5),
-    24: Person("chisel", 3, "happy broad grin", "suit", "#F1E6D0", "#22203A", "pomp", beard="pencil",
+    24: Person("chisel", 3, "lid small smirk", "suit", "#F1E6D0", "#22203A", "pomp", beard="pencil",
                extras="bow rose", shirt="#D9485A", tilt=5),
     25: Person("chisel", 1, "glare hook smirk", "suit", "#323A5E", RED, hat="fedora", beard="stubble",
                extras="pinstripes scar", tilt=4),
@@ -146,7 +146,7 @@ ENEMIES = {
 }
 FIRST_BOSS = 113
 
-PLAYER = Person("chisel", 1, "wide small smirk", "suit", "#2F4A7A", GOLD, hair_color=BROWN, hat="fedora",
+PLAYER = Person("chisel", 1, "glare small smirk", "suit", "#2F4A7A", GOLD, hair_color=BROWN, hat="fedora",
                 hat_color="#35507F", band=GOLD, extras="pinstripes", tilt=3)
 SPEAKERS = {
     "boss": Person("pear", 1, "lid bulb smirk", "suit", "#3A2A55", RED, "ring", GREY, beard="walrus",

@@ -151,13 +151,17 @@ def face(person):
 
 def back_of_head(person):
     width, color = HEADS[person.head][1] + 2, person.hair_color
-    nape = f"Q{width + 2} 30 28 50Q0 58-28 50Q{-width - 2} 30 {-width}-20Z"
+    neck = 20 if person.is_woman else width * .66
+    skull = symmetric(0, -74, 34, -74, width, -56, width, -16, width, 24, neck, 36, neck, 70, 14, 78, 8, 78, 0, 78)
+    ears = "" if person.hair in COVERS_EARS else mirror(ellipse(width + 1, 4, 12, 17, person.skin, 5))
+    nape = f"L{width - 10}-10Q{width - 12} 22 24 30Q0 38-24 30Q{12 - width} 22 {10 - width}-10Z"
     if person.hair == "ring":
-        hair = cel(f"M{-width}-20Q0 4 {width}-20{nape}", color)
+        hair = cel(f"M{-width - 2}-28Q0 2 {width + 2}-28{nape}", color)
     elif person.hair or person.hat:
-        strands = line("M-22-30q-6 36 4 62M4-40v76M28-30q6 36-4 62", light(color, .2), 3)
-        hair = cel(f"M{-width}-20Q{-width - 2}-82 0-82T{width}-20{nape}", color, detail=strands)
+        strands = line("M-26-44q-6 30 6 56M4-56v70M30-44q6 30-6 56", light(color, .2), 3.5)
+        hair = cel(f"M{-width - 3}-16Q{-width - 8}-82 0-82T{width + 3}-16{nape}", color, detail=strands)
     else:
-        hair = line("M-26 44q26 10 52 0M-18 58q18 6 36 0", person.skin_shade, 4)
-    headgear = wire("M-56-40Q0-28 56-40", person.hat_color, 11, 3) if person.hat in ("goggles", "visor") else hat(person)
-    return group(_skull(person, ""), 0, -4, .96) + hair + hair_behind(person) + flip(headgear)
+        hair = line("M-26 26q26 10 52 0M-18 42q18 6 36 0", person.skin_shade, 4)
+    strap = wire("M-56-40Q0-28 56-40", person.hat_color, 11, 3)
+    return (ears + cel(skull, person.skin, 12, -8, 5.5, depth=.2) + hair + hair_behind(person)
+            + flip(strap if person.hat in ("goggles", "visor") else hat(person)))

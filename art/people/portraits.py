@@ -42,10 +42,11 @@ def publish(catalog):
     for enemy, person in ENEMIES.items():
         color = RED if enemy >= FIRST_BOSS else "#8A7A9A"
         catalog.sprite("icons", f"avatar_{enemy}", avatar(bust(person), color), centred(AVATAR_SIZE))
-    for kind, color in enumerate(("#4F7385", "#C2584C", "#C98F3C", "#3C9C7A")):
-        catalog.sprite("hud", f"avatar_default_{kind}", avatar(stranger(), color), centred(AVATAR_SIZE))
+    for rarity, color in RARITY_COLORS.items():
+        catalog.sprite("icons", f"avatar_default_{rarity}", avatar(stranger(), color), centred(AVATAR_SIZE))
+    catalog.sprite("hud", "avatar_0", avatar(stranger(), "#4F7385"), centred(AVATAR_SIZE))
     catalog.sprite("hud", "avatar_player", avatar(bust(PLAYER), LACQUER[0]), centred(AVATAR_SIZE))
     for role, person in SPEAKERS.items():
         drawing = group(bust(person), scale=2)
-        catalog.sprite("speakers", f"speaker_{role}", flip(drawing) if role == "player" else drawing,
+        catalog.sprite("speakers", f"tutorial_{role}", flip(drawing) if role == "player" else drawing,
                        (-290, -260, 290, 420))

@@ -71,8 +71,8 @@ def street_icons():
         "auto": things.gear(), "upgrade": upgrade(), "power": things.fist(), "instant": things.bolt(),
         "star": star(0, 4, 48), "video": things.film(), "info": roundel("i", BLUE),
         "check": sign("M-32 2L-10 26 34-26", "#6BE86F"), "plus": sign("M-32 0H32M0-32V32"),
-        "close": sign("M-27-27L27 27M27-27L-27 27"), "left": sign("M14-32L-20 0 14 32"),
-        "right": sign("M-14-32L20 0-14 32"),
+        "close": sign("M-27-27L27 27M27-27L-27 27"), "arrow_left": sign("M14-32L-20 0 14 32"),
+        "arrow_right": sign("M-14-32L20 0-14 32"),
         "exchange": sign("M-32-20H30M14-38l20 18-20 16", CREAM, 10) + sign("M32 22H-30M-14 6l-20 16 20 18", GOLD, 10),
         "multiplier": marked(things.money_bag(), upgrade()),
         "key_golden": things.key(BRASS, RED), "key_mystery": things.key(gradient("#E3B0FF", "#7A3CC8"), "#4FE8E0"),
@@ -82,7 +82,8 @@ def street_icons():
 def board_icons():
     struck = sign("M-36 36L36-36", RED, 8)
     return {
-        "minus": sign("M-32 0H32"), "up": sign("M-32 14L0-20 32 14"), "down": sign("M-32-14L0 20 32-14"),
+        "minus": sign("M-32 0H32"), "arrow_up": sign("M-32 14L0-20 32 14"),
+        "arrow_down": sign("M-32-14L0 20 32-14"),
         "arrow": group(arrow(GOLD_LIGHT, GOLD, ORANGE), rotation=90), "question": roundel("?", ORANGE),
         "back": sign("M34 0H-30M-6-28L-34 0-6 28"), "skip": sign("M-34-28L-6 0-34 28M6-28L34 0 6 28", CREAM, 13),
         "refresh": sign("M30 14A33 33 0 1 1 24-24M32-40V-14H6", CREAM, 11), "gear": things.gear(),
@@ -93,6 +94,8 @@ def board_icons():
         "tasks": things.checklist(), "calendar": things.calendar(), "stash": things.crate(), "cards": things.cards(),
         "shop": marked(things.diamond(), things.coin()), "shard": things.shard(), "coin": things.coin(),
         "evolve": marked(star(0, 4, 48), upgrade()), "blitz_coin": things.coin(group(things.bolt(RED, 5), scale=.6)),
+        "family": group(EMBLEMS["yakuza"], -25, -18, .56, -14) + group(EMBLEMS["gangstar"], 25, -18, .56, 14)
+        + group(EMBLEMS["mafia"], 0, 14, .72),
         "star_empty": star(0, 4, 48, "#1C2440", "#2B3558"),
         **{f"star_{tier}": star(0, 4, 46, *colors, 12) for tier, colors in enumerate(STAR_TIERS, 1)},
         **{f"timed_cash_{duration}": timed(things.cash(), duration) for duration in DURATIONS},

@@ -67,6 +67,14 @@ def backdrop():
     return rect(0, 0, 1080, 1920, gradient("#16414F", "#0B1F2E")) + line(fans, GOLD, 2.5, .055)
 
 
+def spotlight():
+    """Dims the screen, except round the building that a board is about."""
+    stops = "".join(f'<stop offset="{at}" stop-color="#0E0B24" stop-opacity="{alpha}"/>'
+                    for at, alpha in ((.45, 0), (1, .7)))
+    return (f'<radialGradient id="spot" gradientUnits="userSpaceOnUse" cx="540" cy="560" r="520">{stops}'
+            "</radialGradient>" + rect(-40, -40, 1160, 2000, "url(#spot)"))
+
+
 def divider():
     return (line("M2 16H290", GOLD, 3) + line("M70 5H290M70 27H290", GOLD_DARK, 2)
             + path("M302 2l14 14-14 14-14-14z", GOLD, 3))
@@ -125,14 +133,15 @@ def publish_fixtures(catalog):
     add("badge", circle(0, 0, 23, gradient("#FF6B62", RED), 4) + circle(0, 0, 19, "none", 2, .6, CREAM), centred(50))
     add("ring_base", circle(0, 0, 62, BRASS, 4) + circle(0, 0, 58, WELL) + circle(0, 0, 51, "none", 11, 1, "#2C4A58"),
         centred(128))
-    for name, color in (("ring_fill", WHITE), ("ring_green", "#6BE86F"), ("ring_gold", GOLD)):
+    for name, color in (("ring", WHITE), ("ring_green", "#6BE86F"), ("ring_gold", GOLD)):
         add(name, circle(0, 0, 51, "none", 12, 1, color), centred(128), pale=color == WHITE)
     add("bubble_tail", path("M-17-12L0 10 17-12", PAPER, 5) + path("M-20-16H20V-12H14L0 6-14-12H-20Z", PAPER),
         centred(44, 28))
     add("white", rect(0, 0, 8, 8, WHITE), (0, 0, 8, 8), opaque=True)
-    add("circle", circle(0, 0, 63, WHITE), centred(128), pale=True)
+    add("disc", circle(0, 0, 63, WHITE), centred(128), pale=True)
     add("rounded", rect(0, 0, 64, 64, WHITE, 20), (0, 0, 64, 64), border=(22,) * 4, pale=True)
     add("fade", rect(-8, 0, 32, 128, gradient(WHITE, WHITE + "/0")), (0, 0, 16, 128), pale=True)
+    add("spotlight", spotlight(), (0, 0, 1080, 1920), scale=8)
     catalog.sprite("backdrop", "backdrop", backdrop(), (0, 0, 1080, 1920), opaque=True)
 
 

@@ -24,8 +24,8 @@ def hand():
     """A white glove, with the tip of its finger at the origin."""
     glove = ("M-13 12a13 13 0 0 1 26 0V52q12-12 23 2q14-8 22 6q18-4 19 14V104Q76 128 62 140H2Q-16 126-40 88"
              "Q-46 72-32 70Q-22 70-13 86Z")
-    return group(cel(glove, WHITE, 8, -5, 6, line("M13 52v24M36 54v24M58 60v20"), .2)
-                 + rect(-4, 136, 72, 24, RED, 6, 6) + circle(50, 148, 6, GOLD, 3), rotation=-20)
+    return (cel(glove, WHITE, -8, 5, 6, line("M13 52v24M36 54v24M58 60v20"), .2) + rect(-4, 136, 72, 24, RED, 6, 6)
+            + circle(50, 148, 6, GOLD, 3))
 
 
 def publish(catalog):
@@ -35,9 +35,8 @@ def publish(catalog):
         catalog.sprite("icons", name, body, centred(168, 96))
     catalog.sprite("icons", "txt_headshot", headshot(), centred(136))
     catalog.sprite("icons", "txt_dodge", dodge(), centred(136))
-    catalog.sprite("icons", "tutorial_arrow", group(icons.arrow(ORANGE, GOLD, GOLD_LIGHT), 0, 0, 1.5, 180), centred(144))
-    catalog.sprite("icons", "tutorial_hand", hand(), (-24, -8, 128, 164), anchored=True)
-    catalog.sprite("icons", "talk_marker", path("M-19-12H19L0 15Z", gradient(*LACQUER), 4), centred(48, 40))
+    catalog.sprite("hud", "guide_arrow", group(icons.arrow(ORANGE, GOLD, GOLD_LIGHT), 0, 0, 1.5, 180), centred(144))
+    catalog.sprite("hud", "guide_hand", group(hand(), 16, 80, 1, 180), centred(136, 172))
 
     face = chamfer(22, 22, 212, 206, 36)
     emblem = (plate(6, 6, 244, 238, 46, gradient(*LACQUER), 12)
