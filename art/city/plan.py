@@ -10,6 +10,7 @@ PIXELS_PER_UNIT = 100
 COLUMN_PITCH, STEP_PITCH = 540, 270
 # A little right of the middle, away from the side buttons.
 LEFT_COLUMN_X = -210
+SLOTS_OF_RANKS = [2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 12]
 ROUTE = [(0, 0), (1, 1), (0, 2), (1, 3), (0, 4), (1, 5), (2, 4), (2, 2), (2, 0), (1, -1), (0, -2), (-1, -1)]
 
 # From a slot to the map's edge, in pixels: the building, its widget, and the bars and buttons that they must clear.
