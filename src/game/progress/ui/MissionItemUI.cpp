@@ -1,0 +1,76 @@
+#include "game/progress/ui/MissionItemUI.h"
+
+#include "game/city/CameraMovement.h"
+#include "game/core/config/ConstAudio.h"
+#include "game/core/framework/AudioManager.h"
+#include "game/core/framework/NumberFormat.h"
+#include "game/core/state/GameDataModel.h"
+#include "game/progress/MissionConfig.h"
+#include "game/progress/MissionManager.h"
+#include "game/progress/ui/ShownReward.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(MissionItemUI);
+
+namespace {
+
+constexpr float TILE_PITCH = 360;
+constexpr float ANIMATION_SECONDS = 0.5f;
+
+}  // namespace
+
+std::string MissionProgressText(const MissionBase& mission) {
+    const MissionModel& data = *mission.missionData;
+    return NumberFormat::FormatLessDetails(std::min(data.Value, data.FinishValue)) + "/" +
+           NumberFormat::FormatLessDetails(data.FinishValue);
+}
+
+void MissionItemUI::Init(const MissionBase& mission) {
+    MissionId = mission.Id();
+    Node& tile = GetNode();
+    tile.SetName("Mission_" + std::to_string(MissionId));
+    tile.SetX(TILE_PITCH / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
+    Bind("", [this] { ShowDetailMission(); });
+    if (mission.bNewMission) {
+        tile.SetScale({0, 1});
+        Tween::Scale(tile, 1, ANIMATION_SECONDS).SetEase(Ease::OutBounce);
+    }
+    ShowMissionInfo(mission);
+    UpdateMissionProgress(mission, mission.bNewMission);
+}
+
+void MissionItemUI::ShowMissionInfo(const MissionBase& mission) {
+    TitleText->SetBuilder([this] {
+        const MissionBase* active = MissionManager::instance().GetMission(MissionId);
+        return active ? active->CreateTitle() : std::string();
+    });
+    IconImage->SetSprite(mission.missionConfig->MissionIcon);
+    if (const auto reward = ShownReward::Of(mission.missionConfig->RewardID)) RewardItemImage->SetSprite(reward->Icon);
+}
+
+void MissionItemUI::UpdateMissionProgress(const MissionBase& mission, bool bAnimate) {
+    ProgressText->SetText(MissionProgressText(mission));
+    filling_.Kill();
+    if (bAnimate && ProgressBarImage->FillAmount() < mission.Progress()) {
+        filling_ = Tween::Fill(ProgressBarImage, mission.Progress(), ANIMATION_SECONDS);
+        if (mission.IsFinished()) filling_.OnComplete(this, [this] { ShowCompleted(); });
+    } else {
+        ProgressBarImage->SetFillAmount(mission.Progress());
+        if (mission.IsFinished()) ShowCompleted();
+    }
+}
+
+void MissionItemUI::ShowCompleted() {
+    AudioManager::instance().PlaySound(ConstAudio::SOUND_NOTI_MISSION_DONE);
+    RunningGO->SetActive(false);
+    CompletedGO->SetActive(true);
+    Tween::Scale(CompletedGO, 1.06f, ANIMATION_SECONDS).SetEase(Ease::Linear).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+}
+
+void MissionItemUI::ShowDetailMission() const {
+    PlayClick();
+    if (!CameraMovement::instance().bZoom) MissionManager::instance().ShowDetailMission(MissionId, false);
+}
+
+}  // namespace ostrel

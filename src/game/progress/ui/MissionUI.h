@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ostrel {
+
+// The mission bar over the street: a tile for each active mission under a count of those claimed, or the button that
+// leads to the next street once all are.
+class MissionUI : public Component, public Unique<MissionUI> {
+public:
+    // Whether the player is looking at the street, with no board of a building over the bar.
+    bool IsInView() const;
+    // The tile that the guide arrow points at; the row itself while it is empty.
+    const Node& FirstTile() const;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void CreateUI(bool bLoadInOpenApplication);
+    void UpdateCounter();
+    void UpdateOnlyMissionChange(int missionId);
+    void GotoNewStreet();
+
+    Child<Node> BarGO{this, "Bar"}, MissionPanel{this, "MissionPanel"}, ActiveMissionPanel{this, "Tiles"};
+    Child<Node> MainMissionProgressGO{this, "Counter"}, PrestigeRewardButton{this, "PrestigeRewardButton"};
+    Child<Node> NewStreetPanel{this, "NewStreetPanel"};
+    Child<Image> MainMissionProgressImage{this, "Counter/Fill"};
+    Child<Text> MainMissionProgressText{this, "Counter/BarText"};
+    bool inFight_ = false, inWorld_ = false;
+};
+
+}  // namespace ostrel
