@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Singleton.h"
+#include "game/core/state/OwedGrant.h"
 
 namespace ostrel {
-
-struct SafeModel;
 
 // The one place where capos enter the roster. It takes a safe's price, rolls what the safe holds, and grants the capos
 // of every other source too, so that the reveal and the badges hear of them all alike.
@@ -42,6 +41,23 @@ public:
         OnHandleOpenSafe;
     static inline StaticEvent<> OnHandleNotifyOpenSafe;
     static inline StaticEvent<bool /*bShowGuideTutorial*/> OnHandleNotifyUpdateSafe;
+
+private:
+    // The cards of one grant.
+    struct Grant {
+        CapoIds openManagerIds, newManagerIds;
+        void Add(int capoId);
+    };
+
+    void BeginOpening(std::uint8_t safeType, int numberSafe);
+    Grant Roll(std::uint8_t safeType, int numberSafe) const;
+    int RandCapo(std::uint8_t safeType, int totalNumberOpenSafe) const;
+    int ScriptedCapo(int totalNumberOpenSafe) const;
+    void Announce(const Grant& grant, bool bHasShowResult) const;
+
+    // The opening that is paid for and not yet shown.
+    OwedGrant owed_;
+    std::optional<Grant> rolled_;
 };
 
 }  // namespace ostrel
