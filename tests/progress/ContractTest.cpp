@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         TutorialController::instance().CheatHideTutorial(true);
-        Saved().ExclusiveContract = {};
+        SavedGame().ExclusiveContract = {};
         Config::instance().m_RewardConfig.m_RewardMap[SEVEN_DIAMONDS] = SevenDiamonds();
         Table().MaxContractLevel = 3;
         Table().m_BasicContract = {{1, 1, SEVEN_DIAMONDS}, {2, 2, SEVEN_DIAMONDS}, {3, 3, SEVEN_DIAMONDS}};
@@ -69,11 +69,11 @@ TEST_F(Contract, EachKindOfTaskEarnsItsPointsAndTheLastCompletesTheDay) {
 
 TEST_F(Contract, LoadingDropsUnknownAndRepeatedTasks) {
     UseTasks({{1, 2, 0, 5, 1}, {2, 3, 0, 5, 1}, {3, 4, 0, 5, 1}, {4, 77, 0, 5, 1}});
-    Saved().DailyTasks[1]->TaskId = 1;
-    Saved().DailyTasks[2]->TaskId = 99;
+    SavedGame().DailyTasks[1].TaskId = 1;
+    SavedGame().DailyTasks[2].TaskId = 99;
     Tasks().LoadTask();
     EXPECT_EQ(Tasks().GetTaskMap().size(), 1u);
-    EXPECT_EQ(Saved().DailyTasks.size(), 1u);
+    EXPECT_EQ(SavedGame().DailyTasks.size(), 1u);
 }
 
 TEST_F(Contract, LevelsEarnBothTracksOnceAndStopAtTheTop) {
@@ -82,7 +82,7 @@ TEST_F(Contract, LevelsEarnBothTracksOnceAndStopAtTheTop) {
     Rules().AddContractPoint(10, false);
     Rules().PurchaseUnlockPremiumSuccess();
     EXPECT_EQ(Rules().GetContractPoint(), 5);
-    EXPECT_THAT(Saved().ExclusiveContract.ContractLevelRewards, ElementsAre(1, 11, 2, 12));
+    EXPECT_THAT(SavedGame().ExclusiveContract.ContractLevelRewards, ElementsAre(1, 11, 2, 12));
 
     GameHandler::instance().AddDiamond(49 - Diamonds());
     EXPECT_FALSE(Rules().BuyContractPoint());

@@ -83,7 +83,7 @@ TEST_F(Missions, EachKindCountsItsOwnEventsAndLeadsToItsPlace) {
 }
 
 TEST_F(Missions, AJoiningMissionCountsWhatIsAlreadyAchieved) {
-    BusinessModel& business = *Saved().Businesses.at(0);
+    BusinessModel& business = SavedGame().Businesses.at(0);
     const int id = business.BusinessId;
     business.BusinessLevel = 7;
     business.ManagerId = 4;
@@ -116,12 +116,12 @@ TEST_F(Missions, ClaimsRefillThenCloseTheSlotsAndOpenTheNextStreet) {
 TEST_F(Missions, LoadingDropsUnknownAndRepeatedMissionsAndRefillsTheirSlots) {
     Use(3, {{ET_Open_Safe, 5}, {ET_Open_Safe, 5}, {ET_Open_Safe, 5}, {ET_Open_Safe, 5}});
     Raise(ET_Open_Safe, 2);
-    Saved().Missions[0]->MissionId = 99;
-    Saved().Missions[2]->MissionId = 2;
-    Saved().ListMissionIdRemains = {99, 2, 77, 3, 4};
+    SavedGame().Missions.front().MissionId = 99;
+    SavedGame().Missions.back().MissionId = 2;
+    SavedGame().ListMissionIdRemains = {99, 2, 77, 3, 4};
     Manager().LoadMission(true);
     EXPECT_THAT(ActiveIds(), ElementsAre(3, 2, 4));
-    EXPECT_THAT(Saved().ListMissionIdRemains, ElementsAre(2, 3, 4));
+    EXPECT_THAT(SavedGame().ListMissionIdRemains, ElementsAre(2, 3, 4));
     EXPECT_EQ(Value(2), 2);
 
     MissionConfig::instance().Find(1, 2)->EventID = ET_Pass_Fight;
@@ -131,7 +131,7 @@ TEST_F(Missions, LoadingDropsUnknownAndRepeatedMissionsAndRefillsTheirSlots) {
 
 TEST_F(Missions, TheEndOfTheCampaignFinishesFightMissions) {
     Use(1, {{ET_Pass_Fight, 3}, {ET_Pass_Fight, 3}});
-    Saved().CigarFight.StateId = CigarFightConfig::instance().m_CigarFightConfig.m_MaxState + 1;
+    SavedGame().CigarFight.StateId = CigarFightConfig::instance().m_CigarFightConfig.m_MaxState + 1;
     Raise(ET_Pass_Fight, 1);
     Manager().ClaimMissionReward(1);
     Manager().ClaimMissionReward(2);

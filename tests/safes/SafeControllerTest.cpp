@@ -25,7 +25,7 @@ protected:
     }
     static int Cards() {
         int cards = 0;
-        for (const auto& [id, capo] : Saved().Managers) cards += capo->Unlocked + capo->CapoNumber;
+        for (const auto& [id, capo] : SavedGame().Managers) cards += capo.Unlocked + capo.CapoNumber;
         return cards;
     }
 
@@ -49,7 +49,7 @@ TEST_F(SafeRules, TheFourthOpeningDrawsAmongAllRareCaposWhenAllAreOwned) {
     for (const int id : rare) Capo(id).Unlocked = true;
     std::set<int> drawn;
     for (int run = 0; run < 300; ++run) {
-        Saved().Safes.at(GOLDEN)->NumberOpened = 3;
+        SavedGame().Safes.at(GOLDEN).NumberOpened = 3;
         drawn.insert(Open(GOLDEN));
     }
     EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(rare));
@@ -97,13 +97,13 @@ TEST_F(SafeRules, AnOpeningCutOffByAQuitIsKept) {
     EXPECT_EQ(Cards(), cards);
     Restart();
     EXPECT_EQ(Cards(), cards + 1);
-    EXPECT_EQ(Saved().Stashs.at(602)->Value, 0);
+    EXPECT_EQ(SavedGame().Stashs.at(602).Value, 0);
 }
 
 TEST_F(SafeRules, AnOpeningThatASaveHasGrantedShowsThatCapoAndRollsNoOther) {
     const int cards = Cards();
     Safes().BuySafe(FREE, 1);
-    SaveNow();
+    PersistData::instance().Save();
     ASSERT_EQ(Cards(), cards + 1);
     const int granted = Capo(4).Unlocked ? 4 : 6;
     Safes().OpenCapo(20);

@@ -8,8 +8,8 @@
 
 namespace ostrel {
 
-void DailyTaskBase::OnInit(std::shared_ptr<DailyTaskModel> pData, const tagDailyTask& row) {
-    taskData = std::move(pData);
+void DailyTaskBase::OnInit(DailyTaskModel& pData, const tagDailyTask& row) {
+    taskData = &pData;
     taskConfig = &row;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/progress/DailyTaskEventTargetType.h"
+#include "game/core/config/Enums.h"
 #include "game/progress/Destination.h"
 
 namespace ostrel {
@@ -17,7 +17,7 @@ class DailyTaskBase {
 public:
     virtual ~DailyTaskBase() = default;
 
-    void OnInit(std::shared_ptr<DailyTaskModel> pData, const tagDailyTask& row);
+    void OnInit(DailyTaskModel& pData, const tagDailyTask& row);
     void OnHandleEvent(DailyTaskEventTargetType EventID, double Param);
     bool IsFinished() const;
 
@@ -27,7 +27,7 @@ public:
     bool HasNavigation() const { return GetDestination() != Destination::None; }
 
     const tagDailyTask* taskConfig = nullptr;
-    std::shared_ptr<DailyTaskModel> taskData;
+    DailyTaskModel* taskData = nullptr;
 };
 
 // Null for a value that is no kind of task.

@@ -49,7 +49,7 @@ class UseInstantFightDailyTask : public DailyTaskBase {
 };
 
 class MakeInAppPurchaseDailyTask : public DailyTaskBase {
-    std::string CreateTitle() const override { return Localize(Key::KEY279); }
+    std::string CreateTitle() const override { return Localize(Key::txt_mafia_money); }
     std::string CreateContent() const override { return Localize(Key::txt_make_an_in_app); }
     Destination GetDestination() const override { return Destination::Shop; }
 };

@@ -48,36 +48,28 @@ void DailyTaskManager::SetTimerWaitRefreshDailyTask() {
 }
 
 void DailyTaskManager::RefreshDailyTask(std::uint8_t dayId) {
-    GameDataModel& saved = PersistData::instance().GameData;
+    m_TaskMap.clear();
+GameDataModel& saved = SavedGame();
     saved.DailyTaskDayId = dayId;
     saved.DailyTasks.clear();
     const auto& days = ExclusiveContractConfig::instance().m_MapDailyTask;
     if (!days.contains(dayId)) return;
-    for (const tagDailyTask& row : days.at(dayId)) {
-        auto record = std::make_shared<DailyTaskModel>();
-        record->DayId = dayId;
-        record->TaskId = row.TaskID;
-        saved.DailyTasks.push_back(std::move(record));
-    }
+    for (const tagDailyTask& row : days.at(dayId)) saved.DailyTasks.push_back({dayId, row.TaskID});
 }
 
 void DailyTaskManager::LoadTask() {
     m_TaskMap.clear();
-    auto& records = PersistData::instance().GameData.DailyTasks;
-    for (const auto& record : std::exchange(records, {})) {
-        if (CreateTask(record)) records.push_back(record);
-    }
+    for (const DailyTaskModel& record : std::exchange(SavedGame().DailyTasks, {})) CreateTask(record);
 }
 
-// False for a record that has no row, or that repeats an id.
-bool DailyTaskManager::CreateTask(std::shared_ptr<DailyTaskModel> pData) {
-    const tagDailyTask* row = ExclusiveContractConfig::instance().FindTask(pData->DayId, pData->TaskId);
-    if (!row || GetTask(row->TaskID)) return false;
+// Puts the record back into the saved game, unless it has no row or repeats an id.
+void DailyTaskManager::CreateTask(const DailyTaskModel& pData) {
+    const tagDailyTask* row = ExclusiveContractConfig::instance().FindTask(pData.DayId, pData.TaskId);
+    if (!row || GetTask(row->TaskID)) return;
     auto task = CreateTaskBase(static_cast<DailyTaskEventTargetType>(row->EventID));
-    if (!task) return false;
-    task->OnInit(std::move(pData), *row);
+    if (!task) return;
+    task->OnInit(SavedGame().DailyTasks.emplace_back(pData), *row);
     m_TaskMap.push_back(std::move(task));
-    return true;
 }
 
 DailyTaskBase* DailyTaskManager::GetTask(int TaskId) const {

@@ -36,7 +36,7 @@ public:
     double fTimerWaitRefresh = 0;
 
 private:
-    bool CreateTask(std::shared_ptr<DailyTaskModel> pData);
+    void CreateTask(const DailyTaskModel& pData);
     void Renew();
     void SetTimerWaitRefreshDailyTask();
 

@@ -8,7 +8,7 @@
 
 namespace ostrel {
 
-struct XmlNode;
+class TableRow;
 
 struct tagDailyTask {
     int TaskID = 0;
@@ -42,7 +42,7 @@ public:
     ContractTrack m_BasicContract, m_PremiumContract;
 
 private:
-    void LoadDailyTaskConfig(const XmlNode& pXml);
+    void LoadDailyTaskConfig(const TableRow& root);
 };
 
 }  // namespace ostrel

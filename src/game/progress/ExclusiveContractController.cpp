@@ -19,7 +19,7 @@ namespace {
 constexpr std::uint8_t PREMIUM_LOCKED = 255;
 constexpr int POINTS_PER_LEVEL = ConstValue::EXCLUSIVE_CONTRACT_MAX_POINT_PER_LEVEL;
 
-ExclusiveContractModel& Contract() { return PersistData::instance().GameData.ExclusiveContract; }
+ExclusiveContractModel& Contract() { return SavedGame().ExclusiveContract; }
 
 const ExclusiveContractConfig& Table() { return ExclusiveContractConfig::instance(); }
 

@@ -7,8 +7,8 @@
 
 namespace ostrel {
 
-void MissionBase::OnInit(std::shared_ptr<MissionModel> pData, bool bJoinMission) {
-    missionData = std::move(pData);
+void MissionBase::OnInit(MissionModel& pData, bool bJoinMission) {
+    missionData = &pData;
     missionConfig = MissionConfig::instance().Find(missionData->RankId, missionData->MissionId);
     if (missionData->FinishValue == 0) {
         if (missionConfig->FinishValue == 0) missionConfig->FinishValue = OnCalculateFinishValue();

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Event.h"
 #include "game/progress/Destination.h"
-#include "game/progress/EventTargetType.h"
+#include "game/core/config/Enums.h"
 
 namespace ostrel {
 
@@ -19,7 +19,7 @@ public:
     virtual ~MissionBase() = default;
 
     // The record has a row. A mission that joins also counts what the player has already achieved.
-    void OnInit(std::shared_ptr<MissionModel> pData, bool bJoinMission);
+    void OnInit(MissionModel& pData, bool bJoinMission);
     void OnHandleEvent(EventTargetType EventID, int BindParam, double Param);
 
     virtual std::string CreateTitle() const = 0;
@@ -38,7 +38,7 @@ public:
     static inline StaticEvent<int /*missionId*/> OnHandleOnceMissionFinishEvent;
 
     Mission* missionConfig = nullptr;
-    std::shared_ptr<MissionModel> missionData;
+    MissionModel* missionData = nullptr;
     // Its slot on the bar, and the number of slots.
     int index = -1, maxIndex = -1;
     // Whether it came with the latest change of the bar.

@@ -39,7 +39,7 @@ class CollectCashMission : public MissionBase {
         const int slot = BindParams() / 1'000'000, capoLevel = BindParams() % 1'000;
         const auto rarity = static_cast<std::uint8_t>(BindParams() / 100'000 % 10);
         const auto star = static_cast<std::uint8_t>(BindParams() / 1'000 % 100);
-        const int rank = PersistData::instance().GameData.RankId;
+        const int rank = SavedGame().RankId;
         const int level = std::max(100, 50 * rank - 20 * slot - 30), seconds = 30 * slot + 10 * rank + 60;
         const double capo = ManagerCalculator::instance().GetIncomeMultiplier(capoLevel, star, rarity);
         const BusinessCalculator& business = BusinessCalculator::instance();

@@ -14,14 +14,10 @@ namespace {
 
 constexpr int RATING_RANK = 4, RATING_MISSION = 5;
 
-GameDataModel& Saved() { return PersistData::instance().GameData; }
 
-std::shared_ptr<MissionModel> NewRecord(std::uint8_t rankId, const Mission& row) {
-    auto record = std::make_shared<MissionModel>();
-    record->RankId = rankId;
-    record->MissionId = row.MissionID;
-    record->EventID = row.EventID;
-    return record;
+
+MissionModel& AddRecord(std::uint8_t rankId, const Mission& row) {
+return SavedGame().Missions.emplace_back(MissionModel{rankId, row.MissionID, row.EventID});
 }
 
 // Null when the rank has no such row, or the row is of no known kind.
@@ -37,15 +33,15 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(id
 // --- Loading
 
 void MissionManager::CreateMissionFromFileConfig(std::uint8_t rankId) {
-    GameDataModel& saved = Saved();
-    saved.ListMissionIdRemains.clear();
+    m_ActiveMissionMap.clear();
+GameDataModel& saved = SavedGame(); saved.ListMissionIdRemains.clear();
     saved.Missions.clear();
     const MissionConfig& config = MissionConfig::instance();
     if (!config.m_Ranks.contains(rankId)) return;
     for (const Mission& row : config.m_Ranks.at(rankId)) {
         saved.ListMissionIdRemains.push_back(row.MissionID);
         if (saved.Missions.size() < config.m_MapMaxJoinMissionSum.at(rankId))
-            saved.Missions.push_back(NewRecord(rankId, row));
+            AddRecord(rankId, row);
     }
 }
 
@@ -55,7 +51,7 @@ void MissionManager::Prestige(std::uint8_t rankId) {
 }
 
 void MissionManager::LoadMission(bool bLoadInOpenApplication) {
-    const GameDataModel& saved = Saved();
+    GameDataModel& saved = SavedGame();
     m_ListMissionIdRemains.clear();
     for (const int id : saved.ListMissionIdRemains) {
         if (PlayableRow(saved.RankId, id) && !Contains(m_ListMissionIdRemains, id))
@@ -64,11 +60,10 @@ void MissionManager::LoadMission(bool bLoadInOpenApplication) {
 
     m_ActiveMissionMap.clear();
     std::vector<std::size_t> freedSlots;
-    for (std::size_t slot = 0; slot < saved.Missions.size(); ++slot) {
-        if (auto mission = RestoreMission(saved.Missions[slot])) {
+    for (MissionModel& record : saved.Missions) { if (auto mission = RestoreMission(record)) {
             m_ActiveMissionMap.push_back(std::move(mission));
         } else {
-            freedSlots.push_back(slot);
+            freedSlots.push_back(m_ActiveMissionMap.size() + freedSlots.size());
         }
     }
     for (const std::size_t slot : freedSlots)
@@ -82,21 +77,22 @@ void MissionManager::LoadMission(bool bLoadInOpenApplication) {
 }
 
 // Null for a record that has no row, or that repeats an id.
-std::unique_ptr<MissionBase> MissionManager::RestoreMission(std::shared_ptr<MissionModel> pData) const {
-    const Mission* row = PlayableRow(pData->RankId, pData->MissionId);
-    if (!row || GetMission(pData->MissionId)) return nullptr;
+std::unique_ptr<MissionBase> MissionManager::RestoreMission(MissionModel& pData) const {
+    const Mission* row = PlayableRow(pData.RankId, pData.MissionId);
+    if (!row || GetMission(pData.MissionId)) return nullptr;
     // The table has given this id to another kind, for which the saved progress means nothing.
-    if (row->EventID != pData->EventID) return JoinActiveMission(pData->RankId, pData->MissionId);
+    const bool changedKind = row->EventID != pData.EventID;
+if (changedKind) pData = {pData.RankId, pData.MissionId, row->EventID};
 
     auto mission = CreateMissionBase(static_cast<EventTargetType>(row->EventID));
-    mission->OnInit(std::move(pData), false);
+    mission->OnInit(pData, changedKind);
     return mission;
 }
 
 std::unique_ptr<MissionBase> MissionManager::JoinActiveMission(std::uint8_t rankId, int missionId) const {
     const Mission& row = *MissionConfig::instance().Find(rankId, missionId);
     auto mission = CreateMissionBase(static_cast<EventTargetType>(row.EventID));
-    mission->OnInit(NewRecord(rankId, row), true);
+    mission->OnInit(AddRecord(rankId, row), true);
     return mission;
 }
 
@@ -108,10 +104,15 @@ void MissionManager::NumberSlots() {
     }
 }
 
+// Leaves the saved game with the records of the active missions alone, in slot order and at their old addresses.
 void MissionManager::SaveMission() const {
-    GameDataModel& saved = Saved();
-    saved.Missions.clear();
-    for (const auto& mission : m_ActiveMissionMap) saved.Missions.push_back(mission->missionData);
+    GameDataModel& saved = SavedGame();
+    std::list<MissionModel> active;
+for (const auto& mission : m_ActiveMissionMap) {
+const auto record = std::ranges::find(saved.Missions, mission->missionData, [](auto& each) { return &each; });
+active.splice(active.end(), saved.Missions, record);
+}
+saved.Missions.swap(active);
     saved.ListMissionIdRemains = m_ListMissionIdRemains;
 }
 
@@ -129,7 +130,7 @@ bool MissionManager::IsAccomplished(int missionId) const {
 
 int MissionManager::TotalCount() const {
     const MissionConfig& config = MissionConfig::instance();
-    const std::uint8_t rank = Saved().RankId;
+    const std::uint8_t rank = SavedGame().RankId;
     return config.m_Ranks.contains(rank) ? config.m_MapMaxMissionID.at(rank) - config.m_MapMinMissionID.at(rank) + 1 : 0;
 }
 
@@ -155,7 +156,7 @@ void MissionManager::ClaimMissionReward(int missionId) {
     FillSlot(rank, position, index, maxIndex);
     SaveMission();
 
-    if (Saved().RankId >= Config::instance().m_SystemConfig.RankActivePiggyBank) OnFeedPiggyBank();
+    if (SavedGame().RankId >= Config::instance().m_SystemConfig.RankActivePiggyBank) OnFeedPiggyBank();
     CheckNewStreet();
     OnLoadMissionDataComplete(false);
     if (bNewStreet) TutorialController::instance().HandleStreetComplete();

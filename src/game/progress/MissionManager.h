@@ -46,7 +46,7 @@ public:
     bool bNewStreet = false;
 
 private:
-    std::unique_ptr<MissionBase> RestoreMission(std::shared_ptr<MissionModel> pData) const;
+    std::unique_ptr<MissionBase> RestoreMission(MissionModel& pData) const;
     std::unique_ptr<MissionBase> JoinActiveMission(std::uint8_t rankId, int missionId) const;
     void FillSlot(std::uint8_t rankId, std::size_t position, int index, int maxIndex);
     void NumberSlots();

@@ -72,7 +72,7 @@ constexpr int ENOUGH_CAPOS = 4;
 // How far above its usual place the guide hand stands, in pixels.
 constexpr float COLLECT_HAND_Y = 124, OPEN_HAND_Y = -80, BUY_HAND_Y = 40;
 
-int Rank() { return PersistData::instance().GameData.RankId; }
+int Rank() { return SavedGame().RankId; }
 
 }  // namespace
 

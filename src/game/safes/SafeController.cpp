@@ -16,9 +16,9 @@ constexpr int SCRIPTED_OPENINGS = 4;
 constexpr int FALLBACK_CAPO = 1;
 constexpr std::uint8_t NO_GUARANTEE = 255;
 
-GameDataModel& Saved() { return PersistData::instance().GameData; }
 
-SafeModel& Safe(std::uint8_t safeType) { return *Saved().Safes.at(safeType); }
+
+SafeModel& Safe(std::uint8_t safeType) { return SavedGame().Safes.at(safeType); }
 
 int PickOne(const SafeController::CapoIds& pool) {
     return pool.empty() ? FALLBACK_CAPO : pool[Random::Range(0, static_cast<int>(pool.size()))];
@@ -53,9 +53,9 @@ void SafeController::BuySafe(std::uint8_t safeType, int numberSafe) {
 }
 
 bool SafeController::BuySafeWithKey(std::uint8_t safeType, int numberSafe) {
-    const auto keys = Saved().Stashs.find(Safe(safeType).ItemId);
-    if (keys == Saved().Stashs.end() || keys->second->Value < numberSafe) return false;
-    keys->second->Value -= numberSafe;
+    ItemInStashModel* keys = SavedGame().Stashs.Find(Safe(safeType).ItemId);
+    if (!keys || keys->Value < numberSafe) return false;
+    keys->Value -= numberSafe;
     BeginOpening(safeType, numberSafe);
     OnHandleNotifyUpdateSafe(false);
     return true;
@@ -63,13 +63,13 @@ bool SafeController::BuySafeWithKey(std::uint8_t safeType, int numberSafe) {
 
 void SafeController::BeginOpening(std::uint8_t safeType, int numberSafe) {
     // An opening that was never shown still pays out.
-    owed_.Settle();
+    owed_.Pay();
     if (const auto unseen = std::exchange(rolled_, {})) Announce(*unseen, false);
-    owed_.Owe([this, safeType, numberSafe] { rolled_ = Roll(safeType, numberSafe); });
+    owed_ = OwedGrant([this, safeType, numberSafe] { rolled_ = Roll(safeType, numberSafe); });
 }
 
 void SafeController::OpenSafeInShop(std::uint8_t safeType, int numberSafe) {
-    owed_.Settle();
+    owed_.Pay();
     const auto rolled = std::exchange(rolled_, {});
     Announce(rolled ? *rolled : Roll(safeType, numberSafe), true);
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "game/city/MapHandler.h"
-#include "game/core/config/ConstValue.h"
+#include "game/core/config/ConstValueString.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/framework/TimeFormat.h"
@@ -51,8 +51,7 @@ void ExclusiveContractPanelUI::OnCreate() {
         AlertAddContractPointUI::instance().Show();
     });
     Bind("RuleButton", [] {
-        RuleBoard::instance().ShowRule(Localize(KeyConfigText::RULE_EXCLUSIVE_CONTRACT_1) + std::to_string(POINTS_PER_LEVEL) +
-                                       Localize(KeyConfigText::RULE_EXCLUSIVE_CONTRACT_2));
+        RuleBoard::instance().ShowRule(ConstValueString::RULE_EXCLUSIVE_CONTRACT());
     });
 }
 

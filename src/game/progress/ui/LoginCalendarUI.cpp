@@ -2,7 +2,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "game/city/ui/OfficeUI.h"
-#include "game/core/config/ConstValue.h"
+#include "game/core/config/ConstValueString.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/progress/LoginCalendar.h"
@@ -31,7 +31,7 @@ void ShowDay(Node& cell, const LoginCalendar::Day& day, int number) {
 
 void LoginCalendarUI::OnCreate() {
     Bind("CollectButton", [this] { CollectReward(); });
-    Bind("RuleButton", [] { RuleBoard::instance().ShowRule(Localize(KeyConfigText::RULE_LOGIN_CALENDAR)); });
+    Bind("RuleButton", [] { RuleBoard::instance().ShowRule(ConstValueString::RULE_LOGIN_CALENDAR()); });
 }
 
 void LoginCalendarUI::LoadReward() {

@@ -64,7 +64,7 @@ void MissionUI::CreateUI(bool bLoadInOpenApplication) {
             TutorialController::instance().IntroduceMission(mission->Id());
     }
     UpdateCounter();
-    PrestigeRewardButton->SetActive(PersistData::instance().GameData.RankId >= FIRST_RANK_WITH_PREVIEW &&
+    PrestigeRewardButton->SetActive(SavedGame().RankId >= FIRST_RANK_WITH_PREVIEW &&
                                     GameHandler::instance().CanPrestige());
 }
 

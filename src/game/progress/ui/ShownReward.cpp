@@ -6,7 +6,7 @@
 namespace ostrel {
 
 std::optional<ShownReward> ShownReward::Of(int rewardId) {
-    const Config& config = Config::instance();
+    Config& config = Config::instance();
     const tagRewardConfig* reward = config.FindReward(rewardId);
     if (!reward || reward->RewardItemVec.empty()) return std::nullopt;
     const tagItemOnce& first = reward->RewardItemVec.front();

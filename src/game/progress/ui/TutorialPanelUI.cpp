@@ -1,7 +1,10 @@
 #include "game/progress/ui/TutorialPanelUI.h"
 
 #include "engine/tween/Tween.h"
+#include "game/core/framework/LocalizeManager.h"
+#include "game/core/hub/GameHandler.h"
 #include "game/core/hud/GameUI.h"
+#include "game/progress/TalkKey.h"
 #include "game/progress/ui/MissionUI.h"
 #include "game/progress/ui/TextTypeWriter.h"
 
@@ -28,6 +31,7 @@ void TutorialPanelUI::OnCreate() {
     Bind("TalkMask", [this] { MaskClick(); });
     WhileAlive(TutorialController::OnShowTalk, [this](Talk talk) { Show(talk); });
     WhileAlive(TutorialController::OnHideTalk, [this] { Hide(); });
+    WhileAlive(GameHandler::OnCheatPrestige, [this] { Hide(); });
 }
 
 // --- Talks
@@ -39,7 +43,7 @@ void TutorialPanelUI::Show(Talk talk) {
     MaskGO->SetActive(true);
     Side().SetActive(true);
     Side().Find("EndMarker").SetActive(false);
-    Writer().Prepare(TalkText(talk.Id));
+    Writer().Prepare(Localize(TalkKey(talk.Id)));
 
     Node& bubble = Side().Find("Bubble");
     bubble.SetScale(0.8f);
