@@ -1,3 +1,4 @@
+#include "engine/scene/Camera.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/framework/AudioManager.h"
@@ -72,7 +73,8 @@ class DetailMissionUI : public Board {
         if (!mission) return;
         NavigateTo(mission->GetDestination());
         if (mission->GetDestination() != Destination::Business) return;
-        if (const BusinessModel* business = BusinessManager::instance().FindBusiness(mission->missionConfig->BindParams))
+        if (const BusinessModel* business =
+                BusinessManager::instance().FindBusiness(mission->missionConfig->BindParams))
             CameraMovement::instance().Move(business->PosX, business->PosY + 1);
     }
 

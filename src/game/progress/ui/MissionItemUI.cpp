@@ -1,5 +1,6 @@
 #include "game/progress/ui/MissionItemUI.h"
 
+#include "engine/scene/Camera.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstAudio.h"
 #include "game/core/framework/AudioManager.h"
