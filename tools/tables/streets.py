@@ -29,8 +29,8 @@ MIXES = {
     20: [2, 1, 4, 8, 5, 9, 12, 15, 13, 17, 20, 19],
 }
 RANK_MULTIPLIERS = [1, 2, 4, 8, 12, 20, 50, 80, 120, 200, 400, 800, 1600, 3200]
-# The ranks of CommonConfig.xml from which missions may ask for these.
-INSTANT_FIGHT_RANK, EXCHANGE_RANK = 5, 7
+# The first ranks whose missions ask for these: the feature is open by then, and there are cards to spare.
+INSTANT_FIGHT_RANK, EVOLVE_RANK, EXCHANGE_RANK = 5, 7, 12
 # A player stops upgrading a business when one level costs this share of what they are saving for.
 UPGRADE_SHARE = 0.02
 
@@ -123,15 +123,15 @@ def family_jobs(rank):
     jobs = [
         Mission(Goal.OPEN_FREE_SAFES, 0, RANKS[rank].free_safes, Pay.GOLDEN_KEY),
         Mission(Goal.UPGRADE_CAPOS, 0, 2 * (last - first), Pay.FEW_DIAMONDS),
-        Mission(Goal.WIN_FIGHTS, 0, 1 + rank // 2, Pay.DIAMONDS),
+        Mission(Goal.WIN_FIGHTS, 0, min(1 + rank // 2, 6), Pay.DIAMONDS),
         Mission(Goal.SPEND_CIGARS if odd else Goal.COLLECT_CIGARS, first, 0, Pay.HALF_HOUR_OF_CASH),
         Mission(Goal.CLAIM_CIGARS if odd else Goal.OPEN_SAFES, 0, rank // 3, Pay.CIGARS),
     ]
     if rank >= INSTANT_FIGHT_RANK and rank % 3 == 2:
         jobs.insert(2, Mission(Goal.INSTANT_FIGHTS, 0, 1 + rank // 12, Pay.SHARDS))
-    if rank >= EXCHANGE_RANK + 2 and rank % 3 == 0:
+    if rank >= EXCHANGE_RANK and rank % 3 == 0:
         jobs.insert(2, Mission(Goal.EXCHANGE, 0, 1, Pay.SHARDS))
-    if rank >= 7 and rank % 3 == 1:
+    if rank >= EVOLVE_RANK and rank % 3 == 1:
         jobs.insert(2, Mission(Goal.EVOLVE, 0, 1, Pay.SHARDS))
     return jobs
 
