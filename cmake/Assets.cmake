@@ -11,6 +11,7 @@ list(FILTER art_sources EXCLUDE REGEX "__pycache__")
 add_custom_command(
     OUTPUT ${assets_dir}/.built
     COMMAND python3 -B art/build.py ${assets_dir}
+    COMMAND python3 -B art/sound/build.py ${assets_dir}
     COMMAND ${CMAKE_COMMAND} -E touch ${assets_dir}/.built
     DEPENDS ${art_sources}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -45,7 +45,8 @@ class Person(NamedTuple):
 CAPOS = {
     1: Person("chisel", 0, "glare broad smirk", "vest", "#6B4A36", RED, hair_color=GINGER, hat="cap",
               hat_color="#7E8560", extras="plaster pick", tilt=4),
-    2: Person("plump", 1, "lash bulb smile", "apron", "#C9473F", CREAM, "bun", extras="earring mole", build=1.2),
+    2: Person("plump", 1, "lash bulb smile", "apron", "#C9473F", CREAM, "curls", extras="earring mole",
+              build=1.2),
     3: Person("long", 0, "glare hook grin", "suit", "#B9483F", "#27306B", hair_color=BROWN, hat="boater",
               hat_color="#F0D08A", band="#27306B", extras="bow pinstripes", build=.85, tilt=-4),
     4: Person("pear", 2, "glare broad snarl", "robe", "#4A3C66", "#E8A23A", beard="stubble", build=1.15, tilt=3),
@@ -83,7 +84,7 @@ CAPOS = {
                extras="bow earring", build=1.2),
     23: Person("oval", 0, "bright small grin", "apron", "#2F8A86", "#8A5630", "curls", BLONDE, "goggles", "#8A5630",
                tilt=-5),
-    24: Person("chisel", 3, "lid small smirk", "suit", "#F1E6D0", "#22203A", "pomp", beard="pencil",
+    24: Person("round", 3, "lid small smirk", "suit", "#F1E6D0", "#22203A", "pomp", beard="pencil",
                extras="bow rose", shirt="#D9485A", tilt=5),
     25: Person("chisel", 1, "glare hook smirk", "suit", "#323A5E", RED, hat="fedora", beard="stubble",
                extras="pinstripes scar", tilt=4),

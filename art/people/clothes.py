@@ -39,7 +39,8 @@ def _suit(person, n):
     lapels = mirror(path(f"M{n + 6} 72L{n + 32} 100 {n + 16} 110 {n + 29} 119 0 200Q22 140 {n + 6} 72Z",
                          light(person.cloth, .13), 4))
     pocket = path("M-8 16l7-14 7 8 7-7 3 13z", person.trim, 3)
-    rose = path("M4 6l16 8-16 6z", GREEN, 3) + circle(0, 0, 12, RED, 4) + line("M-5 0q5-8 10 0q-3 6-6 2", "#7A1428", 2.5)
+    rose = (path("M4 6l16 8-16 6z", GREEN, 3) + circle(0, 0, 12, RED, 4)
+            + line("M-5 0q5-8 10 0q-3 6-6 2", "#7A1428", 2.5))
     buttons = line("M0 200V290") + circle(9, 216, 4.5, GOLD, 2.5) + circle(9, 242, 4.5, GOLD, 2.5)
     return shirt + tie + lapels + buttons + group(rose if person.has("rose") else pocket, n + 28, 128)
 
@@ -87,8 +88,9 @@ def dressed(person, outline, width):
     n = neck_width(person)
     garment = {"suit": _suit, "vest": _vest, "robe": _robe, "apron": _apron, "gown": _gown}[person.wear](person, n)
     throat = path(f"M{-n} 66V80Q0 {98 if person.is_woman else 116} {n} 80V66Z", person.skin_shade)
+    below_the_neck = rect(-200, 80, 400, 300, INK)
     return (cel(outline, sleeve_color(person), 18, 4, 5, _pattern(person), .24) + _neck(person, n) + throat
-            + clip(path(outline, INK), garment) + _furs(person, width))
+            + clip(path(outline, INK), garment) + clip(below_the_neck, line(outline, INK, 5)) + _furs(person, width))
 
 
 def dressed_back(person, outline, width):

@@ -42,7 +42,7 @@ def torso(person, dress):
     if person.wear in ("gown", "robe"):
         flare = hem + 18
         trim = line("M-130 352Q0 384 130 352", GOLD if person.wear == "gown" else person.trim, 9)
-        skirt = cel(f"M{-hem} 262H{hem}L{flare} 364Q0 388 {-flare} 364Z", person.cloth, 16, 0, 5,
+        skirt = cel(f"M{-hem} 270H{hem}L{flare} 364Q0 388 {-flare} 364Z", person.cloth, 16, 0, 5,
                     line("M-22 284l-8 80M26 284l8 80", shade(person.cloth, .4)) + trim)
     return Limb("torso", "body", HIPS, skirt + dress(person, outline, w), (-w - 28, 26, w + 28, 384 if skirt else 290))
 
@@ -51,7 +51,8 @@ def legs(person, toes):
     """`toes` says which way each shoe points."""
     spread = torso_width(person) * .42
     cloth = person.trim if person.wear == "apron" and person.trim != CREAM else person.cloth
-    color, thickness = (person.skin, 22) if person.wear == "gown" else (shade(cloth, .25), 34 if person.is_woman else 46)
+    trousers = shade(cloth, .25), 34 if person.is_woman else 46
+    color, thickness = (person.skin, 22) if person.wear == "gown" else trousers
     for name, x, toe in zip(("leg_left", "leg_right"), (-spread, spread), toes):
         shoe = (path("M-24 402V380Q0 366 16 378Q44 382 42 402Z", "#4A3038", 5)
                 + path("M-22 380Q0 366 16 378L12 390H-22Z", CREAM, 3))
@@ -81,8 +82,8 @@ def loose_hair(person, size=1):
 
 
 def stance(scale):
-    return [Limb("root", None, FEET), Limb("shadow", "root", FEET, pose={"sprite": "figure_shadow", "scale": (scale,) * 2}),
-            Limb("body", "root", FEET)]
+    return [Limb("root", None, FEET), Limb("body", "root", FEET),
+            Limb("shadow", "root", FEET, pose={"sprite": "figure_shadow", "scale": (scale, scale)})]
 
 
 def weapon(person):
@@ -107,7 +108,8 @@ def fighter_from_behind(person):
     arms = (arm(person, (-w, 116), (-w - 16, 186), (0, 180)) + group(weapon(person), 76, 156, 1, -25)
             + arm(person, (w, 116), (w + 34, 190), (146, 150)) + hand(person, 152, 142))
     return [*stance(1), *legs(person, (1, 1)), Limb("arms", "torso", CHEST, arms, (-140, 58, 208, 270)),
-            muzzle_flash((194, 80), 25), torso(person, dressed_back), head(back_of_head(person), size=FIGHTER_HEAD)]
+            muzzle_flash((194, 80), 25), torso(person, dressed_back),
+            head(group(back_of_head(person), 0, 6), size=FIGHTER_HEAD)]
 
 
 def full_figure(person):
@@ -130,8 +132,8 @@ def add_skeleton(catalog, atlas, name, limbs, scale, animations):
         pose = dict(limb.pose)
         if limb.drawing:
             bounds = tuple((edge - origin) * scale for edge, origin in zip(limb.bounds, limb.joint * 2))
-            pose["sprite"] = catalog.sprite(atlas, f"{name}_{limb.name}", group(group(limb.drawing, -x, -y), scale=scale),
-                                            bounds, anchored=True)
+            cutout = group(group(limb.drawing, -x, -y), scale=scale)
+            pose["sprite"] = catalog.sprite(atlas, f"{name}_{limb.name}", cutout, bounds, anchored=True)
         bones.append(bone(limb.name, limb.parent, pos=((x - parent_x) * scale, (parent_y - y) * scale), **pose))
     catalog.skeleton(name, bones, animations)
 
@@ -144,9 +146,9 @@ def add_fighter(catalog, name, limbs, facing):
 
 def publish(catalog):
     catalog.sprite("fighters", "figure_shadow", glow(0, 0, 84, 28, INK, .7) * 2, centred(168, 56))
-    flame = path("M0 0L18-22 22-9 46-16 38-4 66 0 38 5 46 17 22 9 18 22Z", AMBER, 3, 1, "#F5762E")
-    catalog.sprite("fighters", "muzzle_flash", glow(26, 0, 44, 36) + flame + group(flame, 3, 0, .5).replace(AMBER, WHITE),
-                   (-20, -38, 72, 38), anchored=True)
+    flame = "M0 0L18-22 22-9 46-16 38-4 66 0 38 5 46 17 22 9 18 22Z"
+    blaze = glow(26, 0, 44, 36) + path(flame, AMBER, 3, 1, "#F5762E") + group(path(flame, WHITE), 3, 0, .55)
+    catalog.sprite("fighters", "muzzle_flash", blaze, (-20, -38, 72, 38), anchored=True)
     for enemy, person in ENEMIES.items():
         add_fighter(catalog, f"CapoFightFront_{enemy}", fighter_from_front(person), -1)
     for capo, person in CAPOS.items():
@@ -154,4 +156,5 @@ def publish(catalog):
         # Full-size capos are seen one at a time, so each has a page of its own.
         name = f"FullCapo_{capo}"
         add_skeleton(catalog, f"capo_{capo}", name, full_figure(person), FULL_SCALE, standing_animations())
-        catalog.prefab(f"Capo/FullCapo/{name}", element("SkeletonAnimation", name=name, skeleton=name, animation="idle"))
+        catalog.prefab(f"Capo/FullCapo/{name}",
+                       element("SkeletonAnimation", name=name, skeleton=name, animation="idle"))

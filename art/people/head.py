@@ -32,7 +32,8 @@ EYES = {
 MOUTHS = {
     "smirk": line("M-17 50Q6 56 25 42", INK, 4.5) + line("M23 38l6 6", INK, 3),
     "frown": line("M-22 55Q0 41 22 55", INK, 4.5),
-    "smile": path("M-20 43Q0 48 21 42Q16 62 0 62T-20 43Z", "#8E2140", 3.5) + path("M-16 46Q0 50 17 45L15 51H-14Z", WHITE),
+    "smile": path("M-20 43Q0 48 21 42Q16 62 0 62T-20 43Z", "#8E2140", 3.5)
+    + path("M-16 46Q0 50 17 45L15 51H-14Z", WHITE),
     "grin": path("M-26 41Q0 48 29 37Q24 65 0 64Q-20 63-26 41Z", WHITE, 4) + path("M9 45l9-2v9l-9 2z", GOLD)
     + line("M-21 52Q2 57 24 49M-11 45v16M-1 46v17M9 45v16M18 43v13", INK, 1.6, .6),
     "snarl": path("M-22 46Q0 44 22 40Q28 50 23 58Q0 54-22 58Q-26 52-22 46Z", WHITE, 4)
@@ -51,7 +52,8 @@ FACE_EXTRAS = {
     "plaster": group(rect(-13, -5, 26, 10, "#FFF0D8", 3, 2.5) + rect(-4, -4, 8, 8, "#E5CB98"), -33, 25, 1, -25),
     "shades": mirror(circle(23, 0, 17, "#241B3A", 3.5, 1, GOLD)) + line("M-6-3q6-5 12 0", GOLD, 3.5)
     + line("M22 7l10-14M-24 7l10-14", "#9FD8FF", 3.5, .7),
-    "specs": mirror(circle(23, -1, 18, "#CFF0FF", opacity=.25) + circle(23, -1, 18, "none", 3.5)) + line("M-5-3q5-4 10 0"),
+    "specs": mirror(circle(23, -1, 18, "#CFF0FF", opacity=.25) + circle(23, -1, 18, "none", 3.5))
+    + line("M-5-3q5-4 10 0"),
     "monocle": circle(23, 0, 18, "#CFF0FF", opacity=.3) + circle(23, 0, 18, "none", 7)
     + circle(23, 0, 18, "none", 3.5, 1, GOLD) + line("M40 8Q58 50 44 92", GOLD, 2.5),
     "patch": line("M-52 4L42-40", INK, 5) + path("M-40-6L-7-15Q-3 14-22 15Q-38 14-40-6Z", "#241B3A", 3),

@@ -24,7 +24,8 @@ def hair_behind(person):
     color = person.hair_color
     match person.hair:
         case "bob":
-            return cel(symmetric(0, -84, 46, -84, 68, -56, 68, -14, 68, 10, 76, 34, 66, 52, 50, 64, 20, 56, 0, 56), color)
+            return cel(symmetric(0, -84, 46, -84, 68, -56, 68, -14, 68, 10, 76, 34, 66, 52, 50, 64, 20, 56, 0, 56),
+                       color)
         case "wave":
             return cel(symmetric(0, -84, 40, -88, 66, -64, 66, -30, 82, -10, 66, 8, 78, 28, 92, 52, 76, 80, 50, 80,
                                  30, 80, 10, 70, 0, 70), color)
@@ -42,7 +43,8 @@ def hair_behind(person):
         case "pinned":
             return (wire("M-58-104L44-76M56-110L-36-72", GOLD, 5, 3) + circle(58, -110, 7, RED, 3)
                     + circle(0, -88, 27, color, 5)
-                    + cel(symmetric(0, -82, 44, -84, 70, -60, 68, -22, 66, 4, 54, 18, 40, 24, 20, 24, 10, 24, 0, 24), color))
+                    + cel(symmetric(0, -82, 44, -84, 70, -60, 68, -22, 66, 4, 54, 18, 40, 24, 20, 24, 10, 24, 0, 24),
+                          color))
         case "topknot":
             return cel("M-10-72L-22-108Q0-122 22-108L10-72Z", color, 6) + rect(-13, -92, 26, 10, RED, 3, 3)
     return ""
@@ -134,9 +136,11 @@ def hat(person):
             lens = circle(23, -58, 19, BRASS, 4) + circle(23, -58, 12, "#8CE8FF", 3) + line("M20-54l8-8", WHITE, 3)
             return wire("M-58-44Q0-68 58-44", color, 11, 3.5) + mirror(lens)
         case "visor":
-            return wire("M-48-48Q0-60 48-48", "#3A2A30", 7, 3) + cel("M-50-46Q0-58 50-46L68-24Q0-38-64-24Z", color, 0, -5)
+            return (wire("M-48-48Q0-60 48-48", "#3A2A30", 7, 3)
+                    + cel("M-50-46Q0-58 50-46L68-24Q0-38-64-24Z", color, 0, -5))
         case "feather":
-            return (path("M38-48Q30-96 76-118Q86-72 38-48Z", band, 4) + line("M40-50Q52-84 72-110", light(band, .5), 2.5)
+            return (path("M38-48Q30-96 76-118Q86-72 38-48Z", band, 4)
+                    + line("M40-50Q52-84 72-110", light(band, .5), 2.5)
                     + wire("M-60-38Q0-58 60-42", GOLD, 8, 3) + circle(40, -47, 10, "#5FE0D0", 4))
         case "tiara":
             return (path("M-42-60L-46-84-24-76 0-108 24-76 46-84 42-60Q0-76-42-60Z", BRASS, 4)

@@ -6,9 +6,10 @@ Shots and hits play on tracks of their own, so they keep to properties that the 
 from pipeline.catalog import animation, channel
 
 
-def _cycle(bone, moved, seconds, *values, ease="InOutSine"):
+def _cycle(bone, moved, seconds, *values):
     """Evenly spaced keys that end where they began."""
-    return channel(bone, moved, {seconds * i / len(values): value for i, value in enumerate((*values, values[0]))}, ease)
+    keys = {seconds * i / len(values): value for i, value in enumerate((*values, values[0]))}
+    return channel(bone, moved, keys)
 
 
 def _rest(name, seconds, gun_angle):
@@ -30,9 +31,11 @@ def fighter_animations(facing):
     return [
         _rest("idle", 1.4, lowered),
         _rest("idle_two_hand", .8, 0),
-        animation("idle_wait", 1.2, [_cycle("head", "rotation", 1.2, 0, 9, -8, 4), _cycle("torso", "y", 1.2, 0, 3, -2, 2),
-                                     _cycle("arms", "rotation", 1.2, lowered, lowered - 22, lowered - 26, lowered + 6)]),
-        animation("deploy", .55, [channel("body", "y", {0: 130, .22: 0}, "InQuad"), channel("root", "alpha", {0: 0, .12: 1}),
+        animation("idle_wait", 1.2, [
+            _cycle("head", "rotation", 1.2, 0, 9, -8, 4), _cycle("torso", "y", 1.2, 0, 3, -2, 2),
+            _cycle("arms", "rotation", 1.2, lowered, lowered - 8, lowered - 10, lowered + 8)]),
+        animation("deploy", .55, [channel("body", "y", {0: 130, .22: 0}, "InQuad"),
+                                  channel("root", "alpha", {0: 0, .12: 1}),
                                   channel("body", "scaleY", {0: 1.1, .22: 1.1, .32: .84, .55: 1}),
                                   channel("body", "scaleX", {0: .94, .22: .94, .32: 1.12, .55: 1}),
                                   channel("arms", "rotation", {0: 20 * facing, .32: lowered - 8, .55: lowered})]),
@@ -47,7 +50,7 @@ def fighter_animations(facing):
                                channel("torso", "rotation", {0: 0, .06: 7 * facing, .32: 0})]),
         animation("die", 1.4, [channel("body", "rotation", {0: 0, .7: 80 * facing}, "OutBounce"),
                                channel("body", "y", {0: 0, .14: 22, .4: 8}),
-                               channel("arms", "rotation", {0: 0, .35: 50 * facing}, "OutBack"),
+                               channel("arms", "rotation", {0: 0, .35: 22 * facing}, "OutBack"),
                                channel("head", "rotation", {0: 0, .4: 18 * facing}),
                                channel("root", "alpha", {0: 1, .9: 1, 1.4: 0})]),
     ]

@@ -135,8 +135,7 @@ def publish_fixtures(catalog):
         centred(128))
     for name, color in (("ring", WHITE), ("ring_green", "#6BE86F"), ("ring_gold", GOLD)):
         add(name, circle(0, 0, 51, "none", 12, 1, color), centred(128), pale=color == WHITE)
-    add("bubble_tail", path("M-17-12L0 10 17-12", PAPER, 5) + path("M-20-16H20V-12H14L0 6-14-12H-20Z", PAPER),
-        centred(44, 28))
+    add("bubble_tail", path("M-15-7L0 11 15-7", PAPER, 5) + path("M-16-14H16L0 7Z", PAPER), centred(44, 28))
     add("white", rect(0, 0, 8, 8, WHITE), (0, 0, 8, 8), opaque=True)
     add("disc", circle(0, 0, 63, WHITE), centred(128), pale=True)
     add("rounded", rect(0, 0, 64, 64, WHITE, 20), (0, 0, 64, 64), border=(22,) * 4, pale=True)

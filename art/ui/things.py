@@ -31,10 +31,12 @@ def diamond():
 
 
 def safe():
-    return (mirror(rect(20, 36, 16, 12, "#39415C", 3, 5)) + rect(-44, -44, 88, 84, gradient("#8FA3C4", "#55638A"), 12, 5)
+    return (mirror(rect(20, 36, 16, 12, "#39415C", 3, 5))
+            + rect(-44, -44, 88, 84, gradient("#8FA3C4", "#55638A"), 12, 5)
             + rect(-33, -33, 66, 62, "#3F4B70", 6, 3) + rect(-40, -22, 10, 14, GOLD, 2, 3)
             + rect(-40, 6, 10, 14, GOLD, 2, 3)
-            + group(around(wire("M0-21V0", GOLD, 4, 2.5), 6) + circle(0, 0, 14, BRASS, 4) + circle(0, 0, 5, INK), 3, -2))
+            + group(around(wire("M0-21V0", GOLD, 4, 2.5), 6)
+                    + circle(0, 0, 14, BRASS, 4) + circle(0, 0, 5, INK), 3, -2))
 
 
 def hat():
