@@ -21,6 +21,6 @@ function(ostrel_layer name)
 
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${include_dir})
-    target_link_libraries(${name} PUBLIC ${ARGN} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${ARGN} INTERFACE $<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,gch$>)
     ostrel_precompile(${name})
 endfunction()

@@ -1,0 +1,95 @@
+#include "EngineFixture.h"
+#include "engine/scene/Collider.h"
+#include "engine/ui/DragAndDrop.h"
+#include "engine/ui/NumberField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+
+namespace ostrel {
+namespace {
+
+class PointerTest : public EngineFixture {
+protected:
+    // Every button notes its name when it is tapped.
+    Node& BuildScreen(const std::string& content) {
+        Node& root = Build("<Canvas>" + content + "</Canvas>");
+        for (Button* button : root.GetAll<Button>())
+            button->OnClick(button, [this, button] { taps += button->GetNode().Name(); });
+        return root;
+    }
+    std::string taps;
+};
+
+TEST_F(PointerTest, TheTopmostControlTakesTheTapAndAColliderGetsItAnyway) {
+    auto& house = Build(R"(<Collider polygon="-1 -1, 1 -1, 0 1"/>)").Get<Collider>();
+    const Subscription heard = house.OnTap.Subscribe([&] { taps += "h"; });
+    Node& root = BuildScreen(R"(<Button name="A" size="200" order="1"/><Button name="B" size="400"/>
+                                <Blocker pos="150 0" size="60"/>)");
+    EXPECT_EQ(Pointer::RayCast({}).size(), 2u);
+    for (const Vec2 at : {Vec2{0, 0}, {90, 90}, {-150, 0}, {150, 0}}) Tap(at);
+    root.Find<Button>("A").SetInteractable(false);
+    Tap({90, 90});
+    EXPECT_EQ(taps, "hAAB");
+}
+
+TEST_F(PointerTest, ASmallButtonIsHitFromNearbyButNeverStealsFromItsNeighbour) {
+    BuildScreen(R"(<Button name="A" size="40"/><Button name="B" size="40" pos="50 0"/>)");
+    for (const float x : {10.f, 100.f, -55.f, -70.f}) Tap({x, 0});
+    EXPECT_EQ(taps, "ABA");
+}
+
+TEST_F(PointerTest, ADragScrollsWithoutTappingAndCoastsToTheEdge) {
+    Node& root = BuildScreen(
+        R"(<ScrollView name="List" size="400"><Stack direction="vertical" grow="true" anchor="top" stretch="x">
+        <Button name="A" size="400"/><Button name="B" size="400"/></Stack></ScrollView>)");
+    auto& list = root.Find<ScrollView>("List");
+    Tap({0, -300});
+    Drag({0, -100}, {0, 150});
+    EXPECT_EQ(taps, "");
+    Step(30);
+    EXPECT_THAT(list.Content().Position(), IsAt(0, 400));
+    Tap({});
+    EXPECT_EQ(taps, "B");
+
+    platform.Input.Push({WindowEvent::Kind::Wheel, 540, 960, 1});
+    Step(30);
+    EXPECT_NEAR(list.Content().Position().y, 240, 4);
+}
+
+TEST_F(PointerTest, ADropSwapsTwoCellsUnlessItIsRefused) {
+    Node& root = BuildScreen(R"(<DropArea name="Area">
+        <DropCell name="Left" pos="-200 0" size="150"><Button name="A" with="DragItem" size="150"/></DropCell>
+        <DropCell name="Right" pos="200 0" size="150"><Button name="B" with="DragItem" size="150"/></DropCell></DropArea>)");
+    bool permitted = true;
+    const Subscription judge =
+        root.Find<DropArea>("Area").OnDrop.Subscribe([&](DropReport& drop) { drop.Permission = permitted; });
+    Drag({-200, 0}, {200, 0});
+    permitted = false;
+    Drag({-200, 0}, {200, 0});
+    Drag({-200, 0}, {0, 500});
+    Tap({-200, 0});
+    EXPECT_EQ(taps, "B");
+    EXPECT_THAT(root.Find("Right/A").ScreenPosition(), IsAt(200, 0));
+}
+
+TEST_F(PointerTest, TabsExcludeEachOtherAndAFieldTakesOnlyDigits) {
+    Node& root = BuildScreen(
+        R"(<Toggle name="A" radio="true" on="true" size="150"/><Toggle name="B" radio="true" pos="200 0" size="150"/>
+        <NumberField name="Field" maxDigits="3" pos="0 400" size="150"><Text name="Value"/></NumberField>)");
+    Tap({200, 0});
+    Tap({200, 0});
+    EXPECT_FALSE(root.Find<Toggle>("A").IsOn());
+    EXPECT_TRUE(root.Find<Toggle>("B").IsOn());
+
+    auto& field = root.Find<NumberField>("Field");
+    field.SetText("9");
+    Tap({0, 400});
+    platform.Input.Push({.kind = WindowEvent::Kind::Text, .text = "1x234"});
+    Send(WindowEvent::Kind::Backspace);
+    Send(WindowEvent::Kind::Enter);
+    Send(WindowEvent::Kind::Backspace);
+    EXPECT_EQ(field.Value(), 12);
+}
+
+}  // namespace
+}  // namespace ostrel

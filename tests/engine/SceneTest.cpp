@@ -1,0 +1,120 @@
+#include "EngineFixture.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "platform/Canvas.h"
+
+namespace ostrel {
+namespace {
+
+using SceneTest = EngineFixture;
+
+TEST_F(SceneTest, AnIncludeTakesParametersOverridesAndChildren) {
+    platform.Disk.SetResource("Prefabs/Parts/Sign.xml", R"(
+        <Node param.word="none" param.extra="" size="10">
+          <Text name="Word" text="{word} {0}"/><Node name="Extra" if="{extra}"/><Node name="Hook" slot="true"/>
+        </Node>)");
+    Node& root = Build(R"(<Node><Parts.Sign name="A" word="hello" size="30"><Node name="Hung"/></Parts.Sign>
+                                <Parts.Sign name="B" extra="yes"/></Node>)");
+    EXPECT_EQ(root.Find<Text>("A/Word").GetText(), "hello {0}");
+    EXPECT_EQ(root.Find<Text>("B/Word").GetText(), "none {0}");
+    EXPECT_EQ(root.Find("A").Size().x, 30);
+    EXPECT_EQ(root.Find("Hung").Parent()->Name(), "Hook");
+    EXPECT_FALSE(root.TryFind("A/Extra"));
+    EXPECT_TRUE(root.TryFind("B/Extra"));
+}
+
+TEST_F(SceneTest, ABrokenPrefabNamesItsFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Node>\n<Imgae/></Node>", ".xml:2: unknown component Imgae"},
+        {R"(<Node szie="1"/>)", "unknown attribute szie"},
+        {R"(<Node pos="a b"/>)", "pos must be numbers"},
+        {"<Node><No.Such/></Node>", "Prefabs/No/Such.xml"},
+        {R"(<NumberField name="Field"/>)", "Field has no child Value"},
+        {"<Node>", ".xml"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { Build(test.first); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(test.second)));
+    }
+}
+
+TEST_F(SceneTest, AnchorsLayoutsAndTheCameraPlaceNodesOnTheScreen) {
+    Node& root = Build(R"(<Node><Camera name="Eye" pos="1 0"/><Node name="House" pos="3 2"/>
+      <Canvas><Node name="Corner" anchor="top-left" pos="10 -10" size="100"/>
+        <Stack size="1000 100" spacing="20"><Node name="A" size="100"/><Node name="B" size="200"/></Stack>
+        <Grid name="Grid" size="300 0" anchor="top" cell="100" columns="2" grow="true"><Node/><Node/><Node name="C"/></Grid>
+      </Canvas></Node>)");
+    root.Find<Camera>("Eye").OrthographicSize = 4.8f;
+    EXPECT_THAT(root.Find("House").ScreenPosition(), IsAt(400, 400));
+    EXPECT_THAT(root.Find("Corner").ScreenBounds().Centre(), IsAt(-480, 900));
+    EXPECT_THAT(root.Find("A").ScreenPosition(), IsAt(-110, 0));
+    EXPECT_THAT(root.Find("C").ScreenPosition(), IsAt(-50, 810));
+    EXPECT_EQ(root.Find("Grid").Size().y, 200);
+    root.Find("A").SetActive(false);
+    EXPECT_THAT(root.Find("B").ScreenPosition(), IsAt(0, 0));
+}
+
+TEST_F(SceneTest, PiecesShareABatchOnlyWhereNothingLiesBetween) {
+    const auto batches = [&](const std::string& middle) {
+        Root().DestroyChildren();
+        Build(R"(<Canvas><Image sprite="box"/><Image sprite="panel" )" + middle +
+              R"(/><Image sprite="box"/></Canvas>)");
+        return engine->BuildFrame().batches.size();
+    };
+    EXPECT_EQ(batches(R"(pos="0 0")"), 3u);
+    EXPECT_EQ(batches(R"(pos="300 0")"), 2u);
+    EXPECT_EQ(batches(R"(layer="Popup")"), 2u);
+    EXPECT_EQ(batches(R"(pos="3000 0")"), 1u);
+}
+
+TEST_F(SceneTest, FillAndClippingCutThePictureWithItsTexture) {
+    Build(R"(<Canvas><Node clip="true" size="100 50"><Image sprite="box" amount="0.25"/></Node></Canvas>)");
+    const std::vector<Vertex>& quad = engine->BuildFrame().vertices;
+    ASSERT_EQ(quad.size(), 4u);
+    EXPECT_THAT((Vec2{quad[2].x, quad[2].y}), IsAt(515, 985));
+    EXPECT_THAT((Vec2{quad[2].u, quad[2].v}), IsAt(0.25, 0.75));
+}
+
+TEST_F(SceneTest, ParticlesBurstAndDieOut) {
+    auto& sparks = Build(R"(<ParticleSystem sprites="box" burst="5" life="0.25"/>)").Get<ParticleSystem>();
+    sparks.Play();
+    Step(2);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 20u);
+    Step();
+    EXPECT_EQ(sparks.Count(), 0);
+}
+
+// Each character of the test font is half its size wide.
+TEST_F(SceneTest, ATextShrinksThenWrapsThenOverflows) {
+    struct Case {
+        const char *text, *box;
+        Vec2 measured;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"abcd efgh", "200 50", {180, 40}, false},
+        {"&lt;color=red>abcd&lt;/color> efgh", "145 50", {144, 32}, false},
+        {"abcd efgh", "80 50", {44, 47.96f}, false},
+        {"abcd efgh", "100 100", {80, 87.2f}, false},
+        {"abcd efgh ijkl", "50 50", {40, 67.2f}, true},
+    };
+    for (const Case& test : cases) {
+        const std::string xml =
+            std::string(R"(<Text fontSize="40" minSize="20" text=")") + test.text + "\" size=\"" + test.box + "\"/>";
+        const Text& text = Build(xml).Get<Text>();
+        EXPECT_THAT(text.MeasuredSize(), IsAt(test.measured.x, test.measured.y)) << xml;
+        EXPECT_EQ(text.Overflows(), test.overflows) << xml;
+    }
+}
+
+TEST_F(SceneTest, ALabelFollowsTheLanguageUntilItIsGivenAText) {
+    Node& root = Build(R"(<Node><Text name="A" key="hello"/><Text name="B" key="hello"/></Node>)");
+    root.Find<Text>("B").SetText("a < b");
+    TextSource::instance().Lookup = [](std::string_view) { return "<b>salut</b>"; };
+    TextSource::instance().Refresh();
+    EXPECT_EQ(root.Find<Text>("A").PlainText(), "salut");
+    EXPECT_EQ(root.Find<Text>("B").PlainText(), "a < b");
+}
+
+}  // namespace
+}  // namespace ostrel
