@@ -21,30 +21,41 @@ class PassFightDailyTask : public DailyTaskBase {
 
 class UpgradeCapoDailyTask : public DailyTaskBase {
     std::string CreateTitle() const override { return Localize(Key::lbl_upgrade_capo); }
-    std::string CreateContent() const override { return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_upgrade_capo, Key::lbl_jp_task_upgrade_capos); }
+    std::string CreateContent() const override {
+        return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_upgrade_capo, Key::lbl_jp_task_upgrade_capos);
+    }
     Destination GetDestination() const override { return Destination::CapoTab; }
 };
 
 class WatchVideoDailyTask : public DailyTaskBase {
     std::string CreateTitle() const override { return Localize(Key::lbl_couch_potato); }
-    std::string CreateContent() const override { return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_watch_video, Key::lbl_jp_task_watch_videos); }
+    std::string CreateContent() const override {
+        return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_watch_video, Key::lbl_jp_task_watch_videos);
+    }
 };
 
 class OpenFreeSafeDailyTask : public DailyTaskBase {
     std::string CreateTitle() const override { return Localize(Key::txt_safe_cracker); }
-    std::string CreateContent() const override { return Optimizer::JoinString(Key::lbl_jp_task_open_free_safe, taskConfig->FinishValue); }
+    std::string CreateContent() const override {
+        return Optimizer::JoinString(Key::lbl_jp_task_open_free_safe, taskConfig->FinishValue);
+    }
     Destination GetDestination() const override { return Destination::SafeShop; }
 };
 
 class EvolveCapoDailyTask : public DailyTaskBase {
     std::string CreateTitle() const override { return Localize(Key::txt_add_star_to_capo); }
-    std::string CreateContent() const override { return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_evolve_capo, Key::lbl_jp_task_evolve_capos); }
+    std::string CreateContent() const override {
+        return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_evolve_capo, Key::lbl_jp_task_evolve_capos);
+    }
     Destination GetDestination() const override { return Destination::CapoTab; }
 };
 
 class UseInstantFightDailyTask : public DailyTaskBase {
     std::string CreateTitle() const override { return Localize(Key::lbl_instant_fight); }
-    std::string CreateContent() const override { return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_use_instant_fight, Key::lbl_jp_task_use_instant_fights); }
+    std::string CreateContent() const override {
+        return GoalText(taskConfig->FinishValue, Key::lbl_jp_task_use_instant_fight,
+                        Key::lbl_jp_task_use_instant_fights);
+    }
     Destination GetDestination() const override { return Destination::FightTab; }
 };
 

@@ -49,7 +49,7 @@ void DailyTaskManager::SetTimerWaitRefreshDailyTask() {
 
 void DailyTaskManager::RefreshDailyTask(std::uint8_t dayId) {
     m_TaskMap.clear();
-GameDataModel& saved = SavedGame();
+    GameDataModel& saved = SavedGame();
     saved.DailyTaskDayId = dayId;
     saved.DailyTasks.clear();
     const auto& days = ExclusiveContractConfig::instance().m_MapDailyTask;

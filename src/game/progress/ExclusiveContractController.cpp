@@ -128,7 +128,9 @@ bool ExclusiveContractController::BuyContractPoint() {
 
 // --- Rewards
 
-bool ExclusiveContractController::IsPremiumUnlocked() const { return Contract().ContractLevelPremium != PREMIUM_LOCKED; }
+bool ExclusiveContractController::IsPremiumUnlocked() const {
+    return Contract().ContractLevelPremium != PREMIUM_LOCKED;
+}
 
 void ExclusiveContractController::PurchaseUnlockPremiumSuccess() {
     if (IsPremiumUnlocked()) return;

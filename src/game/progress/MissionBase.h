@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/runtime/Event.h"
-#include "game/progress/Destination.h"
 #include "game/core/config/Enums.h"
+#include "game/progress/Destination.h"
 
 namespace ostrel {
 

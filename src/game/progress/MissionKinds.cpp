@@ -55,7 +55,8 @@ class CigarMission : public MissionAt<WHERE> {
     static constexpr int MINUTES_OF_INCOME = 45;
 
     double OnCalculateFinishValue() const override {
-        return CigarFightCalculator::instance().GetCigarReward(MINUTES_OF_INCOME, static_cast<float>(this->BindParams()));
+        return CigarFightCalculator::instance().GetCigarReward(MINUTES_OF_INCOME,
+                                                               static_cast<float>(this->BindParams()));
     }
 };
 

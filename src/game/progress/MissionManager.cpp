@@ -14,10 +14,8 @@ namespace {
 
 constexpr int RATING_RANK = 4, RATING_MISSION = 5;
 
-
-
 MissionModel& AddRecord(std::uint8_t rankId, const Mission& row) {
-return SavedGame().Missions.emplace_back(MissionModel{rankId, row.MissionID, row.EventID});
+    return SavedGame().Missions.emplace_back(MissionModel{rankId, row.MissionID, row.EventID});
 }
 
 // Null when the rank has no such row, or the row is of no known kind.
@@ -34,14 +32,14 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(id
 
 void MissionManager::CreateMissionFromFileConfig(std::uint8_t rankId) {
     m_ActiveMissionMap.clear();
-GameDataModel& saved = SavedGame(); saved.ListMissionIdRemains.clear();
+    GameDataModel& saved = SavedGame();
+    saved.ListMissionIdRemains.clear();
     saved.Missions.clear();
     const MissionConfig& config = MissionConfig::instance();
     if (!config.m_Ranks.contains(rankId)) return;
     for (const Mission& row : config.m_Ranks.at(rankId)) {
         saved.ListMissionIdRemains.push_back(row.MissionID);
-        if (saved.Missions.size() < config.m_MapMaxJoinMissionSum.at(rankId))
-            AddRecord(rankId, row);
+        if (saved.Missions.size() < config.m_MapMaxJoinMissionSum.at(rankId)) AddRecord(rankId, row);
     }
 }
 
@@ -60,14 +58,14 @@ void MissionManager::LoadMission(bool bLoadInOpenApplication) {
 
     m_ActiveMissionMap.clear();
     std::vector<std::size_t> freedSlots;
-    for (MissionModel& record : saved.Missions) { if (auto mission = RestoreMission(record)) {
+    for (MissionModel& record : saved.Missions) {
+        if (auto mission = RestoreMission(record)) {
             m_ActiveMissionMap.push_back(std::move(mission));
         } else {
             freedSlots.push_back(m_ActiveMissionMap.size() + freedSlots.size());
         }
     }
-    for (const std::size_t slot : freedSlots)
-        FillSlot(saved.RankId, std::min(slot, m_ActiveMissionMap.size()), 0, 0);
+    for (const std::size_t slot : freedSlots) FillSlot(saved.RankId, std::min(slot, m_ActiveMissionMap.size()), 0, 0);
 
     NumberSlots();
     SaveMission();
@@ -82,7 +80,7 @@ std::unique_ptr<MissionBase> MissionManager::RestoreMission(MissionModel& pData)
     if (!row || GetMission(pData.MissionId)) return nullptr;
     // The table has given this id to another kind, for which the saved progress means nothing.
     const bool changedKind = row->EventID != pData.EventID;
-if (changedKind) pData = {pData.RankId, pData.MissionId, row->EventID};
+    if (changedKind) pData = {pData.RankId, pData.MissionId, row->EventID};
 
     auto mission = CreateMissionBase(static_cast<EventTargetType>(row->EventID));
     mission->OnInit(pData, changedKind);
@@ -108,11 +106,11 @@ void MissionManager::NumberSlots() {
 void MissionManager::SaveMission() const {
     GameDataModel& saved = SavedGame();
     std::list<MissionModel> active;
-for (const auto& mission : m_ActiveMissionMap) {
-const auto record = std::ranges::find(saved.Missions, mission->missionData, [](auto& each) { return &each; });
-active.splice(active.end(), saved.Missions, record);
-}
-saved.Missions.swap(active);
+    for (const auto& mission : m_ActiveMissionMap) {
+        const auto record = std::ranges::find(saved.Missions, mission->missionData, [](auto& each) { return &each; });
+        active.splice(active.end(), saved.Missions, record);
+    }
+    saved.Missions.swap(active);
     saved.ListMissionIdRemains = m_ListMissionIdRemains;
 }
 
@@ -131,7 +129,8 @@ bool MissionManager::IsAccomplished(int missionId) const {
 int MissionManager::TotalCount() const {
     const MissionConfig& config = MissionConfig::instance();
     const std::uint8_t rank = SavedGame().RankId;
-    return config.m_Ranks.contains(rank) ? config.m_MapMaxMissionID.at(rank) - config.m_MapMinMissionID.at(rank) + 1 : 0;
+    return config.m_Ranks.contains(rank) ? config.m_MapMaxMissionID.at(rank) - config.m_MapMinMissionID.at(rank) + 1
+                                         : 0;
 }
 
 void MissionManager::OnHandleEvent(EventTargetType EventID, int BindParam, double Param) {

@@ -156,7 +156,8 @@ void TutorialController::GuideToPurchase(int missionId, int busiIndex) {
     if (mission && !mission->IsFinished()) SetGuideBuilding(busiIndex, true, GH_Buy, BUY_HAND_Y);
 }
 
-void TutorialController::SetGuideBuilding(int busiIndex, bool bActive, std::uint8_t pTypeShowGuideTutorial, float posY) {
+void TutorialController::SetGuideBuilding(int busiIndex, bool bActive, std::uint8_t pTypeShowGuideTutorial,
+                                          float posY) {
     OnNotifyGuideBuilding(busiIndex, bActive, pTypeShowGuideTutorial, posY);
 }
 

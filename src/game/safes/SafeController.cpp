@@ -16,8 +16,6 @@ constexpr int SCRIPTED_OPENINGS = 4;
 constexpr int FALLBACK_CAPO = 1;
 constexpr std::uint8_t NO_GUARANTEE = 255;
 
-
-
 SafeModel& Safe(std::uint8_t safeType) { return SavedGame().Safes.at(safeType); }
 
 int PickOne(const SafeController::CapoIds& pool) {

@@ -15,7 +15,9 @@ void AlertAddContractPointUI::OnShow() {
     const int points = ConstValue::EXCLUSIVE_CONTRACT_MAX_POINT_PER_LEVEL;
     const int cost = ExclusiveContractController::instance().GetDiamondCostAddContractPoint();
     GetNode().Find<Text>("AmountText").SetText("+" + std::to_string(points));
-    GetNode().Find<Text>("NoteText").SetText(Optimizer::JoinString(KeyConfigText::lbl_jp_ec_add_gold_point, points, cost));
+    GetNode()
+        .Find<Text>("NoteText")
+        .SetText(Optimizer::JoinString(KeyConfigText::lbl_jp_ec_add_gold_point, points, cost));
     GetNode().Find<Text>("PriceText").SetText(std::to_string(cost));
     GetNode().Find("YesButton").SetGrey(!GameHandler::instance().CanBuyDiamond(cost));
     Bind("YesButton", [this] {

@@ -17,7 +17,8 @@ void ShowCell(RewardCell& cell, const tagContractLevel* row) {
     if (!row) return cell.SetActive(false);
     const State state = ExclusiveContractController::instance().GetRewardState(*row);
     cell.ShowReward(row->RewardId);
-    cell.SetMarks(state == State::Ahead || state == State::NeedsPremium, state == State::Ahead, state == State::Claimed);
+    cell.SetMarks(state == State::Ahead || state == State::NeedsPremium, state == State::Ahead,
+                  state == State::Claimed);
     cell.SetGlowing(state == State::Claimable);
     if (state != State::Claimable) return;
 

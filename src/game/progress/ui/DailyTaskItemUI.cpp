@@ -19,7 +19,8 @@ void DailyTaskItemUI::SetInfo(const DailyTaskBase& taskBase) {
     TitleText->SetText(taskBase.CreateTitle());
     ContentText->SetText(taskBase.CreateContent());
     const double value = std::min(taskBase.taskData->Value, row.FinishValue);
-    ProgressText->SetText(Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, value, ConstValue::END_RICHTEXT, "/", row.FinishValue));
+    ProgressText->SetText(
+        Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, value, ConstValue::END_RICHTEXT, "/", row.FinishValue));
     ProgressImage->SetFillAmount(taskBase.IsFinished() ? 1 : static_cast<float>(value / row.FinishValue));
     PointText->SetText("+" + std::to_string(row.ContractPoint));
     DoneImage->SetActive(taskBase.IsFinished());

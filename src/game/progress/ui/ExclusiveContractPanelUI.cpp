@@ -35,7 +35,8 @@ bool SecondChanged(int& shown, double timer) {
 }  // namespace
 
 void ExclusiveContractPanelUI::OnCreate() {
-    for (const auto& [name, tab] : {std::pair{"RewardsTab", TopPanelState::Rewards}, {"TasksTab", TopPanelState::Tasks}}) {
+    for (const auto& [name, tab] :
+         {std::pair{"RewardsTab", TopPanelState::Rewards}, {"TasksTab", TopPanelState::Tasks}}) {
         Bind(name, [this, chosen = tab] {
             if (chosen == m_TopPanelState) return;
             PlayClick();
@@ -50,9 +51,7 @@ void ExclusiveContractPanelUI::OnCreate() {
         PlayClick();
         AlertAddContractPointUI::instance().Show();
     });
-    Bind("RuleButton", [] {
-        RuleBoard::instance().ShowRule(ConstValueString::RULE_EXCLUSIVE_CONTRACT());
-    });
+    Bind("RuleButton", [] { RuleBoard::instance().ShowRule(ConstValueString::RULE_EXCLUSIVE_CONTRACT()); });
 }
 
 void ExclusiveContractPanelUI::OnShow() {
@@ -133,8 +132,9 @@ void ExclusiveContractPanelUI::UpdateUnlockPremium() {
 
 void ExclusiveContractPanelUI::RefreshExclusiveContractUI() {
     const int points = Contract().GetContractPoint();
-    LevelText->SetText(Optimizer::JoinString(Localize(KeyConfigText::txt_contract_level), " : ", ConstValue::ORANGE_COLOR_RICHTEXT,
-                                             Contract().GetContractLevel(), ConstValue::END_RICHTEXT));
+    LevelText->SetText(Optimizer::JoinString(Localize(KeyConfigText::txt_contract_level), " : ",
+                                             ConstValue::ORANGE_COLOR_RICHTEXT, Contract().GetContractLevel(),
+                                             ConstValue::END_RICHTEXT));
     PointText->SetText(std::to_string(points) + "/" + std::to_string(POINTS_PER_LEVEL));
     PointImage->SetFillAmount(static_cast<float>(points) / POINTS_PER_LEVEL);
     AddPointButton->SetActive(!Contract().IsAtTopLevel());

@@ -44,7 +44,8 @@ private:
     }
 
     Child<Node> FadeImage{this, "Flash"};
-    Child<Image> MissionItemImage{this, "MissionIcon"}, ProgressImage{this, "Fill"}, RewardItemImage{this, "RewardIcon"};
+    Child<Image> MissionItemImage{this, "MissionIcon"}, ProgressImage{this, "Fill"},
+        RewardItemImage{this, "RewardIcon"};
     Child<Text> MissionTitleText{this, "TitleText"};
     bool leaving_ = false;
 };
@@ -58,7 +59,8 @@ class NotifyMissionCompletePanelUI : public Component {
     void HandleEventMissionComplete(int missionId) {
         const MissionBase* mission = MissionManager::instance().GetMission(missionId);
         if (!mission || MissionUI::instance().IsInView()) return;
-        const auto place = std::ranges::find_if(mPosStates, [](auto& notice) { return !notice || notice->IsLeaving(); });
+        const auto place =
+            std::ranges::find_if(mPosStates, [](auto& notice) { return !notice || notice->IsLeaving(); });
         if (place == mPosStates.end()) return;
         *place = Instantiate<NotifyMissionCompleteUI>("Prefabs/Progress/MissionNotice", GetNode());
         (*place)->SetInfo(*mission, static_cast<int>(place - mPosStates.begin()));

@@ -12,7 +12,8 @@ std::optional<ShownReward> ShownReward::Of(int rewardId) {
     const tagItemOnce& first = reward->RewardItemVec.front();
     const tagItemConfig* item = config.FindItem(first.ItemID);
     if (!item) return std::nullopt;
-    return ShownReward{first.ItemID, GameHandler::instance().GetRewardValue(reward->RewardType, first, 0), item->ItemIcon};
+    return ShownReward{first.ItemID, GameHandler::instance().GetRewardValue(reward->RewardType, first, 0),
+                       item->ItemIcon};
 }
 
 }  // namespace ostrel
