@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
@@ -8,10 +11,6 @@
 namespace ostrel {
 
 class BusinessHandler;
-class Button;
-class Image;
-class ParticleSystem;
-class Text;
 
 // What the player sees and touches of a business on the map: its progress ring, the bubble of stored profit, its
 // capo's face with the sign that a free capo could run it, the arrow of an affordable level, the lock sign with the
