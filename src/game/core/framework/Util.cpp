@@ -1,7 +1,6 @@
 #include "game/core/framework/Util.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/scene/Geometry.h"
@@ -62,12 +61,6 @@ Routine ShowEffectDecNumber(Handle<Text> text, double old, double offset, double
         Show(text, NumberFormat::Plain(std::trunc(cur)) + "/" + NumberFormat::Plain(denominator));
         co_await Yielders::Get(time / COUNT_DOWN_STEPS);
     }
-}
-
-int TruncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double LOW = std::numeric_limits<int>::min(), HIGH = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(value, LOW, HIGH)));
 }
 
 }  // namespace ostrel::Util
