@@ -76,6 +76,9 @@ public:
     bool bClaimx2 = false;
     float fClaimx2Multi = 1;
     FightReward WonReward;
+
+private:
+    void ResetMatch();
 };
 
 }  // namespace ostrel
