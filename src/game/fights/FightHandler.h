@@ -19,6 +19,7 @@ public:
     static constexpr std::uint8_t NO_SEAT = 255;
 
     void Init() { ResetMatch(); }
+    void ResetMatch();
     void Update();
 
     // The campaign's and the world's set-up answer false, and change nothing, when the table lacks the fight.
