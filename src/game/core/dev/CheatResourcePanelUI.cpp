@@ -1,39 +1,13 @@
 #include "game/core/dev/CheatResourcePanelUI.h"
 
-#include <charconv>
-#include <limits>
-
 #include "game/city/RankConfig.h"
+#include "game/core/dev/CheatInput.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/progress/TutorialController.h"
 
 namespace ostrel {
 
 OSTREL_COMPONENT(CheatResourcePanelUI);
-
-namespace {
-
-// The whole text as a decimal number; none when anything else stands there or it does not fit.
-std::optional<long long> Whole(std::string_view text) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
-std::optional<std::uint8_t> CheatResourcePanelUI::ParseRank(std::string_view text, int maxRank) {
-    const std::optional<long long> rank = Whole(text);
-    if (!rank || *rank < 1 || *rank > maxRank || *rank > std::numeric_limits<std::uint8_t>::max()) return std::nullopt;
-    return static_cast<std::uint8_t>(*rank);
-}
-
-std::optional<int> CheatResourcePanelUI::ParseDiamonds(std::string_view text) {
-    const std::optional<long long> amount = Whole(text);
-    if (!amount || *amount < 1 || *amount >= std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(*amount);
-}
 
 void CheatResourcePanelUI::OnCreate() {
     Bind("ConfirmRankButton", [this] { RankValueChanged(); });
@@ -42,14 +16,14 @@ void CheatResourcePanelUI::OnCreate() {
 }
 
 void CheatResourcePanelUI::RankValueChanged() {
-    if (const auto rank = ParseRank(RankIF->GetText(), RankConfig::instance().m_MaxRank)) {
+    if (const auto rank = CheatInput::ParseRank(RankIF->GetText(), RankConfig::instance().m_MaxRank)) {
         GameHandler::instance().CheatPrestige(*rank);
         Hide();
     }
 }
 
 void CheatResourcePanelUI::AddDiamondValueChange() {
-    if (const auto amount = ParseDiamonds(AddDiamondIF->GetText())) {
+    if (const auto amount = CheatInput::ParseDiamonds(AddDiamondIF->GetText())) {
         GameHandler::instance().AddDiamond(*amount);
         Hide();
     }

@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/ui/Text.h"
-#include "game/core/state/PersistData.h"
+#include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Xml.h"
 
@@ -76,9 +76,14 @@ const Language& LocalizeManager::CurrentLanguage() {
 
 void LocalizeManager::ChangeLanguage(int nextLanguage) {
     if (nextLanguage == CurrentLanguage().Code) return;
-    Prefs().SetInt(LANGUAGE_KEY, nextLanguage);
-    // At once, as far as the game may write yet.
-    if (PersistData::Exists()) PersistData::instance().SavePreferences();
+    Preferences& prefs = Prefs();
+    prefs.SetInt(LANGUAGE_KEY, nextLanguage);
+    // At once: the choice is the player's, and a crash should not undo it.
+    try {
+        prefs.Save();
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
     Reload();
 }
 

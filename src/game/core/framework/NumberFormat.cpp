@@ -1,8 +1,8 @@
 #include "game/core/framework/NumberFormat.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -31,15 +31,17 @@ const std::map<int, std::string>& Scales() {
 }
 
 // Significant digits, in the way the default text of a number is written: at most `precision` of them, trailing
-// zeros dropped, and the exponent form from 10^precision up and below 10^-5.
+// zeros dropped, and the exponent form from 10^precision up and below 10^-4.
 std::string Write(double number, int precision) {
     if (std::isnan(number)) return "NaN";
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
     if (number == 0) return "0";
 
+    // to_chars, unlike printf, pays no heed to the locale.
     std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*e", precision - 1, number);
-    const std::string scientific = buffer.data();
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                       std::chars_format::scientific, precision - 1);
+    const std::string scientific(buffer.data(), written.ptr);
     const std::size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
     const bool negative = scientific[0] == '-';
@@ -50,7 +52,7 @@ std::string Write(double number, int precision) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text = negative ? "-" : "";
-    if (exponent >= precision || exponent < -5) {
+    if (exponent >= precision || exponent < -4) {
         text += digits.substr(0, 1);
         if (digits.size() > 1) text += "." + digits.substr(1);
         const int magnitude = std::abs(exponent);

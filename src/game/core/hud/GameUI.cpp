@@ -74,8 +74,10 @@ void GameUI::UpdateProfitPerSecondUI() {
 }
 
 void GameUI::UpdateRank() {
-    CurrentRankText->SetBuilder(
-        [] { return Optimizer::JoinString(KeyConfigText::txt_rank_upper, " ", static_cast<int>(SavedGame().RankId)); });
+    CurrentRankText->SetBuilder([] {
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ",
+                                     static_cast<int>(SavedGame().RankId));
+    });
     UpdateProfitPerSecondUI();
 }
 
