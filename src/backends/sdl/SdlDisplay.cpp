@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "backends/host/Resources.h"
@@ -41,11 +42,21 @@ std::string SdlFailure(const std::string& what) {
 }
 
 SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The program handles SIGINT and SIGTERM itself, and quits through its frame loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SdlFailure("no display"));
+    // SDL falls back on drivers that show nothing; a player who asked for a window must hear that there is none.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!options.offscreen && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display: SDL found no screen to open a window on");
+    }
 
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {
