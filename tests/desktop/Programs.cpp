@@ -23,6 +23,9 @@ Running::Running(const std::vector<std::string>& command, const Environment& env
     err_ = stem + ".err";
     pid_ = fork();
     if (pid_ != 0) return;
+    // The graphics drivers that SDL loads keep memory to the end and are unloaded before a leak check could name
+    // them. The engine's own leaks are checked in the tests that run it in their own process.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     for (const auto& [name, value] : environment) {
         if (value.empty()) {
             unsetenv(name.c_str());
