@@ -231,13 +231,22 @@ void SdlDisplay::Present(const DrawList& frame) {
     if (AfterPresent) AfterPresent();
 }
 
+std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {
+    width = outputWidth_;
+    height = outputHeight_;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        throw std::runtime_error(SdlFailure("cannot take a picture"));
+    return pixels;
+}
+
 void SdlDisplay::Snapshot(const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) throw std::runtime_error(SdlFailure("cannot take a picture"));
-    const bool read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = Pixels(width, height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
     if (!saved) throw std::runtime_error(SdlFailure("cannot write " + path));
 }
 
