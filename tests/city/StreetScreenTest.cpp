@@ -1,4 +1,5 @@
 #include "CityFixture.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefab.h"
@@ -9,14 +10,18 @@
 #include "game/city/MapHandler.h"
 #include "game/city/RankConfig.h"
 #include "game/city/Traffic.h"
+#include "game/city/ui/AssignManagerUI.h"
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessUI.h"
+#include "game/city/ui/NewRankUI.h"
 #include "game/city/ui/Seconds.h"
+#include "game/city/ui/TakeBusinessUI.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
+#include "platform/Preferences.h"
 #include "platform/Window.h"
 
 namespace ostrel {
@@ -33,8 +38,12 @@ protected:
         Node& scene = Root().CreateChild("Main");
         scene.Add<BackSystem>();
         Node& street = Instantiate("Prefabs/City/Street", scene);
-        platform.Disk.SetResource("Prefabs/Case/Boards.xml",
-                                  R"(<Canvas layer="Popup"><City.Detail/><City.Reassign/></Canvas>)");
+        // Light around prizes is for the eye alone.
+        platform.Disk.SetResource("Prefabs/Kit/Sunburst.xml", "<Node/>");
+        platform.Disk.SetResource("Prefabs/Kit/Sparkles.xml", "<Node/>");
+        platform.Disk.SetResource(
+            "Prefabs/Case/Boards.xml",
+            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/></Canvas>)");
         Instantiate("Prefabs/Case/Boards", scene);
         MapHandler::instance().SetMapPanel(street.Find("MapPanel"));
         BusinessManager::instance().SetBusinessPanel(street.Find("BusinessPanel"));
@@ -190,11 +199,12 @@ namespace {
 
 TEST_F(StreetScreenTest, TheLockSignSellsTheSlotAndTheNextGoesOnSaleWhenItStands) {
     GameHandler::instance().SetCash(1e12);
-    int asked = 0;
-    const Subscription take = BusinessHandler::OnHandleTakeBusiness.Subscribe([&](int) { ++asked; });
     Tap(Building(1).GetNode().Find("Lock"));
-    EXPECT_EQ(asked, 1);
-    Building(1).BuyWithCash();
+    TakeBusinessUI& board = TakeBusinessUI::instance();
+    ASSERT_TRUE(board.IsShown());
+    Step(0.1f, 4);
+    Tap(board.GetNode().Find("BuyWithCashButton"));
+    EXPECT_FALSE(board.IsShown());
     EXPECT_EQ(Building(1).BusinessInfo->BusinessLevel, 1);
     EXPECT_TRUE(Widget(1).bEffectBuilding);
     EXPECT_FALSE(Building(2).GetNode().Find("Lock").IsActive());
@@ -222,6 +232,67 @@ TEST_F(StreetScreenTest, CarsDriveTheirLanesAndComeBack) {
     Step(0.5f, static_cast<int>(lane->Distance() / lane->Speed() * 2) + 2);
     const auto stillOut = std::ranges::count_if(lanes, [](const MoveCar* lane) { return !lane->bWaiting; });
     EXPECT_LE(stillOut, static_cast<long>(lanes.size()));
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheCapoBoardClosesOnceAfterAnAssignment) {
+    Own(1, 3);
+    BusinessModel& business = *Building(1).BusinessInfo;
+    AddCapo(7, business.BusinessType, 60);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    AssignManagerUI& capos = AssignManagerUI::instance();
+    capos.ViewManager(Building(1));
+    Step(0.1f, 5);
+    ASSERT_TRUE(capos.IsShown());
+    EXPECT_FALSE(MapHandler::instance().TileMapGO->IsActive());
+    const Node& rows = capos.GetNode().Find("List/Content");
+    ASSERT_EQ(rows.ChildCount(), 1);
+    Tap(rows.GetChild(0).Find("AssignButton"));
+    EXPECT_EQ(business.ManagerId, 7);
+    // The back key during the slide is spent on the capo board, which closes by itself, once.
+    Back();
+    EXPECT_TRUE(capos.IsShown());
+    Step(0.1f, 10);
+    EXPECT_FALSE(capos.IsShown());
+    EXPECT_TRUE(MapHandler::instance().TileMapGO->IsActive());
+    EXPECT_TRUE(Board().IsShown());
+    EXPECT_THAT(BackOwners(), testing::ElementsAre(&Board()));
+    Back();
+    EXPECT_EQ(Open(), 0);
+}
+
+TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
+    NewRankUI& board = NewRankUI::instance();
+    Game().RankId = 2;
+    GameHandler::OnShowNewRank();
+    EXPECT_TRUE(board.IsShown());
+    EXPECT_EQ(Prefs().GetInt(NewRankUI::PENDING_RANK_BOARD), 2);
+    // As after a restart: the board comes back for the same rank.
+    board.Hide();
+    PersistData::OnLoadDataComplete();
+    EXPECT_TRUE(board.IsShown());
+    Step(0.1f, 4);
+    board.ConfirmClick();
+    Step(0.1f, 4);
+    ASSERT_TRUE(board.GetNode().Find("ClaimButton").IsActive());
+    Tap(board.GetNode().Find("ClaimButton"));
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_FALSE(Prefs().HasKey(NewRankUI::PENDING_RANK_BOARD));
+    EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+    PersistData::OnLoadDataComplete();
+    EXPECT_FALSE(board.IsShown());
+
+    // A board left for a rank that is past opens no more.
+    Prefs().SetInt(NewRankUI::PENDING_RANK_BOARD, 1);
+    PersistData::OnLoadDataComplete();
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_FALSE(Prefs().HasKey(NewRankUI::PENDING_RANK_BOARD));
 }
 
 }  // namespace
