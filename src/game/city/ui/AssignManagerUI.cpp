@@ -15,6 +15,7 @@
 #include "game/city/ui/UpgradeBusinessUI.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
@@ -71,6 +72,9 @@ void AssignManagerUI::OnShow() {
     });
     if (const BusinessHandler* business = Business()) {
         GetNode().Find<Image>("BusinessAssignTypeImage").SetSprite(TypeIcon(business->BusinessInfo->BusinessType));
+        SetTitle(BusinessManager::instance().GetBusinessName(businessId_));
+        WhileShown(LocalizeManager::Instance().eventChangeLanguage,
+                   [this] { SetTitle(BusinessManager::instance().GetBusinessName(businessId_)); });
     }
     UpdateAssignManagerUI();
     UpdateListManagerUI();

@@ -89,6 +89,12 @@ void BusinessUI::Update() {
     const float progress = business.TimerCurrent / (business.TimerInSeconds * business.TimeCrunchRatio);
     // A running cycle always shows a sliver.
     CircleProgressBar->SetFillAmount(progress > 0 && progress <= 0.02f ? 0.02f : progress);
+    // Green while it works, gold once it is full.
+    const bool full = progress >= 1;
+    if (full != ringFull_) {
+        ringFull_ = full;
+        CircleProgressBar->SetSprite(full ? "ring_gold" : "ring_green");
+    }
 }
 
 void BusinessUI::TapBuilding() {
