@@ -27,11 +27,8 @@ void DailyTaskManager::Init() {
 }
 
 void DailyTaskManager::Update() {
-    if (fTimerWaitRefresh > 0) {
-        fTimerWaitRefresh -= Time::DeltaTime();
-    } else {
-        Renew();
-    }
+    if (fTimerWaitRefresh > 0) fTimerWaitRefresh -= Time::DeltaTime();
+    if (fTimerWaitRefresh <= 0) Renew();
 }
 
 void DailyTaskManager::Renew() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/runtime/Time.h"
 #include "game/core/config/ConstKeyPrefs.h"
@@ -41,6 +42,15 @@ std::optional<std::size_t> EarnedPosition(std::uint8_t id) {
     return static_cast<std::size_t>(found - earned.begin());
 }
 
+// The basic track first: ids are unique across both.
+const tagContractLevel* FindEarnedRow(std::uint8_t id) {
+    for (const ContractTrack* track : {&Table().m_BasicContract, &Table().m_PremiumContract}) {
+        const auto row = std::ranges::find(*track, id, &tagContractLevel::Id);
+        if (row != track->end()) return &*row;
+    }
+    return nullptr;
+}
+
 bool IsUnclaimed(std::size_t position) {
     const auto& received = Contract().ContractLevelReceivedRewards;
     return position < received.size() && !received[position];
@@ -55,15 +65,21 @@ void ExclusiveContractController::Init() {
         TimeUtil::ReadTimeStamp(ConstKeyPrefs::TIMESTAMP_REFRESH_EXCLUSIVE_CONTRACT, TimeUtil::FirstTime());
     fTimerWaitRefresh = (end - TimeUtil::Now()).TotalSeconds();
     NotifyHasReward();
-    if (fTimerWaitRefresh < 0) SetTimerWaitRefreshExclusiveContract();
+    if (fTimerWaitRefresh >= 0) return;
+    // The season ended while the game was closed. Loading has yet to make the saved currencies live, which would
+    // undo what the rewards add, so they are paid once it is complete.
+    std::vector<int> owed = UnclaimedRewards();
+    Contract().ContractLevelRewards.clear();
+    loadComplete_ = PersistData::OnLoadDataComplete.Subscribe([this, owed] {
+        loadComplete_.Reset();
+        for (const int rewardId : owed) GameHandler::instance().ClaimReward(rewardId, 0, true, 1);
+    });
+    SetTimerWaitRefreshExclusiveContract();
 }
 
 void ExclusiveContractController::Update() {
-    if (fTimerWaitRefresh > 0) {
-        fTimerWaitRefresh -= Time::DeltaTime();
-    } else {
-        SetTimerWaitRefreshExclusiveContract();
-    }
+    if (fTimerWaitRefresh > 0) fTimerWaitRefresh -= Time::DeltaTime();
+    if (fTimerWaitRefresh <= 0) SetTimerWaitRefreshExclusiveContract();
 }
 
 void ExclusiveContractController::SetTimerWaitRefreshExclusiveContract() {
@@ -82,11 +98,18 @@ void ExclusiveContractController::SetTimerWaitRefreshExclusiveContract() {
 
 void ExclusiveContractController::PayUnclaimedRewards() {
     for (const std::uint8_t id : Contract().ContractLevelRewards) {
-        for (const ContractTrack* track : {&Table().m_BasicContract, &Table().m_PremiumContract}) {
-            const auto row = std::ranges::find(*track, id, &tagContractLevel::Id);
-            if (row != track->end()) ClaimReward(id, row->RewardId);
-        }
+        if (const tagContractLevel* row = FindEarnedRow(id)) ClaimReward(id, row->RewardId);
     }
+}
+
+std::vector<int> ExclusiveContractController::UnclaimedRewards() const {
+    std::vector<int> rewards;
+    const auto& earned = Contract().ContractLevelRewards;
+    for (std::size_t position = 0; position < earned.size(); ++position) {
+        const tagContractLevel* row = FindEarnedRow(earned[position]);
+        if (row && IsUnclaimed(position)) rewards.push_back(row->RewardId);
+    }
+    return rewards;
 }
 
 void ExclusiveContractController::RefreshExclusiveContract() { Contract() = {}; }

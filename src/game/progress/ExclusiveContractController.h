@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Singleton.h"
@@ -45,8 +46,13 @@ public:
 private:
     void SetTimerWaitRefreshExclusiveContract();
     void PayUnclaimedRewards();
+    // The reward rows of what is earned and not yet claimed.
+    std::vector<int> UnclaimedRewards() const;
     void RefreshExclusiveContract();
     void NotifyHasReward() const { OnNotifyClaimReward(HasReward()); }
+
+    // Pays a season that ended while the game was closed.
+    Subscription loadComplete_;
 };
 
 }  // namespace ostrel

@@ -86,6 +86,8 @@ protected:
     std::string Name() const {
         return Business() ? '"' + BusinessManager::instance().GetBusinessName(BindParams()) + '"' : "<Busi>";
     }
+    // The verb, and the business that it acts on.
+    std::string Act(KeyConfigText verb) const { return Localize(verb) + " " + Name(); }
 
 private:
     bool Counts(int BindParam) const override { return BindParam == BindParams(); }
@@ -93,15 +95,18 @@ private:
 
 class UpgradeBusinessMission : public BusinessMission {
     void OnJoinMission() override { AddProgress(Level()); }
-    std::string CreateTitle() const override { return Localize(Key::txt_upgrade) + " " + Name(); }
+    std::string CreateTitle() const override {
+        return Business() ? Act(Key::txt_upgrade) : Localize(Key::txt_upgrade) + Name();
+    }
     std::string CreateContent() const override {
-        return JoinString(Key::lbl_jp_mission_title_upgrade_business, " " + Name(), Grouped(Goal()));
+        return JoinString(Key::lbl_jp_mission_title_upgrade_business, Business() ? " " + Name() : " <Busi> ",
+                          Grouped(Goal()));
     }
 };
 
 class TakeBusinessMission : public BusinessMission {
     void OnJoinMission() override { AddProgress(Level() > 0 ? 1 : 0); }
-    std::string CreateTitle() const override { return Localize(Key::txt_take) + " " + Name(); }
+    std::string CreateTitle() const override { return Act(Key::txt_take); }
     std::string CreateContent() const override { return CreateTitle(); }
 };
 
@@ -110,7 +115,7 @@ class AutomaticBusinessMission : public BusinessMission {
         const ManagerModel* capo = Level() > 0 ? PersistData::instance().GetManager(Business()->ManagerId) : nullptr;
         if (capo && capo->Level >= Business()->AutoReqManagerLevel) AddProgress(1);
     }
-    std::string CreateTitle() const override { return Localize(Key::txt_automate) + " " + Name(); }
+    std::string CreateTitle() const override { return Act(Key::txt_automate); }
     std::string CreateContent() const override {
         if (!Business()) return CreateTitle();
         return JoinString(Key::lbl_jp_mission_auto_business, Name(), Business()->AutoReqManagerLevel);

@@ -65,7 +65,13 @@ void MissionManager::LoadMission(bool bLoadInOpenApplication) {
             freedSlots.push_back(m_ActiveMissionMap.size() + freedSlots.size());
         }
     }
-    for (const std::size_t slot : freedSlots) FillSlot(saved.RankId, std::min(slot, m_ActiveMissionMap.size()), 0, 0);
+    // As after a claim, the next waiting mission takes a freed slot; a slot that none takes closes.
+    std::size_t closed = 0;
+    for (const std::size_t slot : freedSlots) {
+        const std::size_t before = m_ActiveMissionMap.size();
+        FillSlot(saved.RankId, std::min(slot - closed, before), 0, 0);
+        if (m_ActiveMissionMap.size() == before) ++closed;
+    }
 
     NumberSlots();
     SaveMission();

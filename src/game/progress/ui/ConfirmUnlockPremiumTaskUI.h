@@ -1,12 +1,24 @@
 #pragma once
 
+#include <functional>
+
 #include "game/core/framework/Board.h"
 
 namespace ostrel {
 
 // Sells the premium track: lists what it would pay at once and what later in the season, and starts the purchase.
+// The store gateway grants the track when the purchase completes; this board only asks, and closes on success.
 class ConfirmUnlockPremiumTaskUI : public Board, public Unique<ConfirmUnlockPremiumTaskUI> {
+public:
+    // The purchase of "unlock_premium_task": the store answers with whether it went through, or not at all while it
+    // is not ready.
+    static inline StaticEvent<std::function<void(bool /*success*/)>> OnRequestPurchase;
+    // The store's own price text, left empty while it has none.
+    static inline StaticEvent<std::string& /*price*/> OnAskPrice;
+
+private:
     void OnShow() override;
+    void ShowRewards(const char* section, bool reached);
     void Buy();
 };
 

@@ -37,7 +37,7 @@ class DetailMissionUI : public Board {
     void OnShow() override {
         const MissionBase* mission = Shown();
         if (!mission) return;
-        TutorialPanelUI::instance().Hide();
+        if (TutorialController::instance().bTutorial && TutorialPanelUI::Exists()) TutorialPanelUI::instance().Hide();
         IconMissionImage->SetSprite(mission->missionConfig->MissionIcon);
         DescriptionText->SetBuilder([this] { return Shown() ? Shown()->CreateContent() : std::string(); });
         if (const auto reward = ShownReward::Of(mission->missionConfig->RewardID)) {

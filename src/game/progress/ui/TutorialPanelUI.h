@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "game/progress/TutorialController.h"
 
 namespace ostrel {
@@ -8,7 +9,9 @@ namespace ostrel {
 class TextTypeWriter;
 
 // Plays the tutorial's talks over the dimmed screen, and drops the guide arrow onto the control that a talk names. A
-// first tap completes the typing; the next goes on with the script.
+// first tap completes the typing; the next goes on with the script. The arrow follows its control wherever it moves.
+//
+// The controls of the bottom bar that it points at are found by name: "SafeShopToggle" and "CapoToggle".
 class TutorialPanelUI : public Component, public Unique<TutorialPanelUI> {
 public:
     // The talk and the arrow. The arrow's target stays set.
@@ -16,20 +19,33 @@ public:
     // The talk, and the arrow if it points at the mission bar.
     void HideGuideMission();
 
+    // Whether a talk is on screen, and which.
+    bool IsTalking() const { return MaskGO->IsActiveSelf(); }
+    ETalkId CurrentTalk() const { return talk_.Id; }
+    bool IsGuideShown() const { return GuideArrowGO->IsActiveSelf(); }
+
+    // Characters of the talk's text, as the player sees them; 0 for a talk without one.
+    static int GetTalkLeght(ETalkId eTalkId);
+
 private:
+    // A tap first does nothing, then completes the typing, then goes on.
     enum class Phase { Entering, Typing, Ended };
 
     void OnCreate() override;
     void Update() override;
     void Show(Talk talk);
-    Node& ShowSpeaker();
-    Routine PlayTalk();
-    void EndTalk();
+    void ShowSpeaker();
+    Routine SkipTalk(float delayTime);
+    Routine EndTalk(float delayTime);
+    void OnMaskTap();
+    void MaskClickSkip();
     void MaskClick();
     void ShowGuide();
     void HideTalk();
+    void PlaceGuide();
     const Node* GuideTarget() const;
     Node& Side() const { return talk_.Speaker == TT_Player ? *MainBoardPlayerGO : *MainBoardBossGO; }
+    Node& Marker() const { return Side().Find("EndMarker"); }
     TextTypeWriter& Writer() const;
 
     Child<Node> MaskGO{this, "TalkMask"}, MainBoardBossGO{this, "BossSide"}, MainBoardPlayerGO{this, "PlayerSide"};
@@ -37,6 +53,7 @@ private:
     Child<Node> GuideArrowGO{this, "GuideArrow"}, arrowTip_{this, "GuideArrow/Tip"};
     Talk talk_;
     Phase phase_ = Phase::Entering;
+    Tween TweenGuide;
 };
 
 }  // namespace ostrel
