@@ -1,7 +1,11 @@
 #include "EconomyFixture.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/ScrollView.h"
+#include "game/city/CameraMovement.h"
 #include "game/city/RankConfig.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/fights/CigarFightConfig.h"
+#include "game/progress/TutorialController.h"
 #include "game/safes/FreeSafeController.h"
 
 namespace ostrel {
@@ -49,6 +53,45 @@ TEST_F(Prestige, TheLastStreetHasNoNextOne) {
     EXPECT_EQ(game->RankId, 5);
     EXPECT_EQ(Hub().CurrentCash, 1000);
     EXPECT_EQ(rankChanged, 0);
+}
+
+TEST_F(Prestige, ANewStreetStartsWithFiftyDollarsAndOpensTheOfficeOnce) {
+    Node& camera = Root().CreateChild("camera");
+    camera.Add<Camera>();
+    camera.Add<CameraMovement>();
+    RankConfig::instance().m_MaxRank = 5;
+    game->RankId = 3;
+    Hub().SetCash(1'000'000);
+    Hub().SetCigar(700);
+    Hub().SetDiamond(30);
+    std::vector<std::string> heard;
+    const Subscription a = GameHandler::OnUpdateCash.Subscribe([&] { heard.push_back("cash"); });
+    const Subscription b = GameHandler::OnUpdateRank.Subscribe([&] { heard.push_back("rank"); });
+    const Subscription c = GameHandler::OnShowNewRank.Subscribe([&] { heard.push_back("board"); });
+    const Subscription d = GameHandler::OnHandleBottomUnlock.Subscribe([&] { heard.push_back("office"); });
+    const Subscription e = GameHandler::OnCheatPrestige.Subscribe([&] { heard.push_back("cheat"); });
+
+    Hub().Prestige();  // To the office's rank.
+    EXPECT_EQ(game->RankId, 4);
+    EXPECT_EQ(Hub().CurrentCash, 50);
+    EXPECT_EQ(Hub().CurrentCigar, 700);
+    EXPECT_EQ(Hub().CurrentDiamond, 30);
+    EXPECT_EQ(game->ListBottomUnlock[BP_Office], 1);
+    Hub().Prestige();
+    Hub().Prestige();  // Past the last street: nothing.
+    EXPECT_EQ(game->RankId, 5);
+    EXPECT_THAT(heard, testing::ElementsAre("cash", "rank", "board", "office", "cash", "rank", "board"));
+
+    // A developer may jump anywhere, which hides the tutorial's talk while it runs.
+    heard.clear();
+    TutorialController::instance().bTutorial = false;
+    Hub().CheatPrestige(9);
+    EXPECT_EQ(game->RankId, 9);
+    TutorialController::instance().bTutorial = true;
+    Hub().CheatPrestige(2);
+    EXPECT_EQ(game->RankId, 2);
+    EXPECT_EQ(game->ListBottomUnlock[BP_Office], 1) << "an open tab stays open";
+    EXPECT_THAT(heard, testing::ElementsAre("cash", "rank", "board", "cash", "rank", "board", "cheat"));
 }
 
 TEST_F(Prestige, TheFirstWinStartsTheIdleIncomeAndOpensTheFreeSafe) {
