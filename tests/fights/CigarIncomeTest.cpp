@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/core/state/GameDataModel.h"
+#include "game/fights/BarFill.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 
 namespace ostrel {
@@ -73,6 +74,24 @@ TEST_F(CigarIncome, NothingAccruesBeforeTheFirstWin) {
     handler.Update(campaign, 1);
     EXPECT_FLOAT_EQ(campaign.CurrentTimer, 61);
     EXPECT_EQ(campaign.TotalIncome, 0);
+}
+
+TEST_F(CigarIncome, TheClaimBoardCountsTheTimeSinceTheClaimWithinTheCapAndNeverBelowZero) {
+    EXPECT_EQ(CigarFightIncomeHandler::IdleSeconds(campaign, claim.AddSeconds(600), 3), 600);
+    EXPECT_EQ(CigarFightIncomeHandler::IdleSeconds(campaign, claim.AddSeconds(9000), 3), 5400);
+    EXPECT_EQ(CigarFightIncomeHandler::IdleSeconds(campaign, claim.AddSeconds(-600), 3), 0);
+}
+
+TEST(CigarIncomeBoard, ShowsTheFamilyBonusAsAWholePercent) {
+    for (const auto& [multi, percent] : std::initializer_list<std::pair<float, int>>{
+             {1, 0}, {1.1f, 10}, {1.25f, 25}, {1.15f, 15}, {1.333f, 33}, {2, 100}})
+        EXPECT_EQ(CigarFightIncomeHandler::FamilyBonusPercent(multi), percent) << multi;
+}
+
+TEST(BarFills, AWholeOfNothingShowsAnEmptyBar) {
+    EXPECT_EQ(BarFill(0, 0), 0);
+    EXPECT_EQ(BarFill(5, 0), 0);
+    EXPECT_FLOAT_EQ(BarFill(30, 120), 0.25f);
 }
 
 }  // namespace

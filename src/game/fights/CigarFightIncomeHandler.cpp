@@ -30,6 +30,14 @@ double CigarFightIncomeHandler::IncomeOf(const CigarFightModel& campaign, double
            CigarFightCalculator::instance().GetIncomePerMin(campaign.LevelIncome) / 60;
 }
 
+double CigarFightIncomeHandler::IdleSeconds(const CigarFightModel& campaign, DateTime now, int capoUnlocked) {
+    return std::min(SecondsBetween(campaign.TimeClaim, now), static_cast<double>(MaxTimerOf(capoUnlocked)));
+}
+
+int CigarFightIncomeHandler::FamilyBonusPercent(float familyBonusMulti) {
+    return static_cast<int>(std::lround((familyBonusMulti - 1) * 100));
+}
+
 void CigarFightIncomeHandler::Init() {
     Init(SavedGame().CigarFight, TimeUtil::Now(), PersistData::instance().GetTotalCapoUnlock());
 }

@@ -25,6 +25,10 @@ public:
     static float MaxTimerOf(int capoUnlocked);
     // The cigars of that many seconds at the campaign's income.
     static double IncomeOf(const CigarFightModel& campaign, double seconds);
+    // What the claim board counts up: the seconds since the last claim, within the cap; a clock set back gives 0.
+    static double IdleSeconds(const CigarFightModel& campaign, DateTime now, int capoUnlocked);
+    // The family collection's bonus, as a whole percent: 1.1 gives 10.
+    static int FamilyBonusPercent(float familyBonusMulti);
 
     static inline StaticEvent<> OnUpdateCigarFightIncomeEvent;
 

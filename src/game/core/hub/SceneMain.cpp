@@ -10,6 +10,7 @@
 #include "game/core/state/PersistData.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
+#include "game/fights/FightHandler.h"
 #include "game/fights/InstantFightController.h"
 #include "game/progress/DailyTaskManager.h"
 #include "game/progress/ExclusiveContractController.h"
@@ -37,6 +38,7 @@ void SceneMain::Init(DateTime TimeStamp) {
 
     SafeController::instance().Init();
     TutorialController::instance().Init();
+    FightHandler::instance().Init();
     CigarFightIncomeHandler::instance().Init();
     SkillManager::instance().Init();
     FreeSafeController::instance().Init();
@@ -50,6 +52,7 @@ void SceneMain::Init(DateTime TimeStamp) {
 
 void SceneMain::Update() {
     if (!bUpdate) return;
+    FightHandler::instance().Update();
     CigarFightIncomeHandler::instance().Update();
     FreeSafeController::instance().Update();
     InstantFightController::instance().Update();
