@@ -113,7 +113,8 @@ void ExchangeCapoConfirmPanelUI::OnCreate() {
 void ExchangeCapoConfirmPanelUI::Open(const ExchangePicks& picks) {
     picks_ = &picks;
     Show();
-    ShowTarget(CapoExchangeTargets, picks.Target());
+    for (int i = 0; i < CapoExchangeTargets->ChildCount(); ++i)
+        CapoExchangeTargets->GetChild(i).SetActive(i == picks.Target());
     CapoContentTransform->DestroyChildren();
     for (const ExchangePicks::Pick& pick : picks.Picks()) {
         if (pick.CurNum > 0) AddRow(CapoContentTransform, pick).Find<Button>("CapoButton").SetInteractable(false);

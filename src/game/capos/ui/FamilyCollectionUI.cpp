@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/capos/FamilyCollectionController.h"
 #include "game/capos/ui/CapoCard.h"
+#include "game/city/ui/OfficeUI.h"
 #include "game/core/framework/AudioManager.h"
 
 namespace ostrel {
@@ -24,6 +25,10 @@ void ShowTile(Node& tile, int managerId) {
 }
 
 }  // namespace
+
+void FamilyCollectionPanelUI::OnCreate() {
+    WhileAlive(OfficeUI::OnShowFamilyCollection, [this] { Show(); });
+}
 
 void FamilyCollectionPanelUI::OnShow() {
     ContentTransf->DestroyChildren();

@@ -10,6 +10,7 @@ namespace ostrel {
 
 // The family collections, one row each, opened from the office.
 class FamilyCollectionPanelUI : public Board, public Unique<FamilyCollectionPanelUI> {
+    void OnCreate() override;
     void OnShow() override;
 
     Child<Node> ContentTransf{this, "ContentTransf"};

@@ -56,7 +56,7 @@ void CapoInSVUI::Start() {
     tile.Find<Image>("ManagerThemeImage").SetSprite(CapoCard::Theme(capo.RarityType));
     const bool world = Manager.g_FightType == FT_ConquerTheWorld;
     tile.Find("HPGO").SetActive(world);
-    if (world) tile.Find<Image>("HPGO/HPFillImage").SetFillAmount(capo.CurRatioHP_ConquerTheWorld);
+    if (world) tile.Find<Image>("HPGO/Fill").SetFillAmount(capo.CurRatioHP_ConquerTheWorld);
     tile.Find<Text>("FightPowerText").SetText(NumberFormat::Default(ShownFightPower(capo, world)));
     UpdateUI();
 }

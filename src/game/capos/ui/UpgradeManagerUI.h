@@ -44,8 +44,8 @@ private:
     Child<Text> ManagerNameText{this, "ManagerNameText"}, RarityText{this, "RarityText"};
     Child<Text> PriceUpgradeText{this, "UpgradeButton/PriceText"}, LevelText{this, "LevelText"};
     Child<Text> CapoNumberText{this, "CapoNumberText"};
-    Child<Text> IncomeMultiplierText{this, "IncomeMultiplierText"}, FightPowerText{this, "FightPowerText"};
-    Child<Text> HPText{this, "HPText"};
+    Child<Text> IncomeMultiplierText{this, "Income/ValueText"}, FightPowerText{this, "Power/ValueText"};
+    Child<Text> HPText{this, "Health/ValueText"};
     Child<Text> WorkingCashFromText{this, "WorkingCashFromText"}, WorkingCashToText{this, "WorkingCashToText"};
     Child<Text> WorkingAutoText{this, "WorkingAutoText"};
 };
