@@ -297,3 +297,38 @@ TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
 
 }  // namespace
 }  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
+    Own(1, 3);
+    BusinessModel& business = *Building(1).BusinessInfo;
+    AddCapo(7, business.BusinessType, 60);
+    Building(1).AssignManager(7);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    const Node& panel = Board().GetNode().Find("BusinessChangePanel");
+
+    // Recalling a capo who automated it: less cash, and no more automation.
+    Board().ShowBusinessChangeMessage(7, 0, 1, 1);
+    ASSERT_EQ(panel.ChildCount(), 2);
+    const Node& cash = panel.GetChild(0);
+    EXPECT_EQ(cash.Find<Text>("Unit").GetText(), "Cash");
+    EXPECT_THAT(cash.Find<Text>("ToText").GetText(), testing::StartsWith(ConstValue::RED_COLOR_RICHTEXT));
+    EXPECT_EQ(cash.Position().y, 200);
+    const Node& automation = panel.GetChild(1);
+    EXPECT_EQ(automation.Find<Text>("FromText").GetText(), "ON");
+    EXPECT_THAT(automation.Find<Text>("ToText").GetText(), testing::HasSubstr("OFF"));
+    EXPECT_EQ(automation.Position().y, 100);
+    EXPECT_EQ(automation.Find("ArrowImage").Rotation(), 180);
+
+    // The same capo again changes nothing; and each line goes after two seconds.
+    Board().ShowBusinessChangeMessage(7, 7, 1, 1);
+    EXPECT_EQ(panel.ChildCount(), 2);
+    Step(0.5f, 5);
+    EXPECT_EQ(panel.ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace ostrel
