@@ -224,8 +224,9 @@ void UpgradeBusinessUI::HideUpgrade(bool bEffect) {
 }
 
 void UpgradeBusinessUI::ForceClose() {
-    AssignManagerUI::instance().ForceHideBoardAssignManager();
-    if (BusinessDetailPanelUI::instance().IsShown()) BusinessDetailPanelUI::instance().Hide();
+    if (AssignManagerUI::Exists()) AssignManagerUI::instance().ForceHideBoardAssignManager();
+    if (BusinessDetailPanelUI::Exists() && BusinessDetailPanelUI::instance().IsShown())
+        BusinessDetailPanelUI::instance().Hide();
     BusinessManager& manager = BusinessManager::instance();
     if (IsShown()) {
         if (BusinessHandler* business = manager.FindBuilding(businessId_)) business->HideUpgrade();
