@@ -17,6 +17,7 @@
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/hud/GameFeaturesPanelUI.h"
 #include "game/core/state/GameDataModel.h"
 #include "game/progress/MissionManager.h"
 #include "game/progress/TutorialController.h"
@@ -208,6 +209,7 @@ void BusinessUI::BusinessClick(bool bTouchBuilding) {
     if (bTouchBuilding) {
         PlayClick();
         manager.SetActiveMissionPanel(false);
+        if (GameFeaturesPanelUI::Exists()) GameFeaturesPanelUI::instance().SetActiveWhenUpgradeBussiness(false);
         ClearGuide(GH_Open);
     }
     if (TutorialController::instance().bTutorial && TutorialPanelUI::Exists())

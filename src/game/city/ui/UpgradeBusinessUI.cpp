@@ -26,6 +26,7 @@
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/hud/GameFeaturesPanelUI.h"
 #include "game/core/state/PersistData.h"
 #include "game/progress/TutorialController.h"
 
@@ -216,7 +217,7 @@ void UpgradeBusinessUI::HideUpgrade(bool bEffect) {
         Tween::KillAll(*Body);
         Tween::MoveY(*Body, -SLIDE, SLIDE_SECONDS).SetRelative().OnComplete(this, [this] { Hide(); });
         if (CameraMovement::Exists()) CameraMovement::instance().ClearZoom();
-        manager.SetActiveMissionPanel(true);
+        ShowStreetPanels();
     }
     ArrowLeftButton->SetActive(false);
     ArrowRightButton->SetActive(false);
@@ -235,7 +236,12 @@ void UpgradeBusinessUI::ForceClose() {
     }
     closing_ = false;
     manager.CurUpgradeBusinessId = 0;
-    manager.SetActiveMissionPanel(true);
+    ShowStreetPanels();
+}
+
+void UpgradeBusinessUI::ShowStreetPanels() {
+    BusinessManager::instance().SetActiveMissionPanel(true);
+    if (GameFeaturesPanelUI::Exists()) GameFeaturesPanelUI::instance().SetActiveWhenUpgradeBussiness(true);
 }
 
 int UpgradeBusinessUI::CountUnlockBusiness() const {

@@ -31,6 +31,8 @@ private:
 
     void ShowUpgrade(int businessId);
     void HideUpgrade(bool bEffect);
+    // The mission panel and the feature buttons, which the board hides.
+    void ShowStreetPanels();
     void Upgrade();
     void SetStepMode(std::uint8_t mode);
     void PreBusiness();
