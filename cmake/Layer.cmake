@@ -12,9 +12,11 @@ function(ostrel_precompile target)
 endfunction()
 
 # Builds src/NAME as a library that links the given layers. Its include path holds a link to that folder alone.
-# Components register themselves and nothing else may name them, so a layer is always linked whole.
+# Components register themselves and nothing else may name them, so a layer is always linked whole. A main.cpp is
+# left out: it is a program's, which links the layer.
 function(ostrel_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${include_dir})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${include_dir}/${name} SYMBOLIC)
