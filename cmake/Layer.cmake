@@ -26,3 +26,12 @@ function(ostrel_layer name)
     target_link_libraries(${name} PUBLIC ${ARGN} INTERFACE $<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,gch$>)
     ostrel_precompile(${name})
 endfunction()
+
+# Builds a program from one main file and the libraries that it links. A layer's objects come through its interface, so
+# the program links them through a library of its own, and never names a layer itself.
+function(ostrel_program name source)
+    add_library(${name}-main OBJECT ${source})
+    target_link_libraries(${name}-main PUBLIC ${ARGN})
+    add_executable(${name})
+    target_link_libraries(${name} PRIVATE ${name}-main)
+endfunction()

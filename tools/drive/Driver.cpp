@@ -7,6 +7,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -124,8 +125,9 @@ Vec2 Driver::TapPoint(const std::string& path) {
     const Rect seen = node.ScreenBounds().Intersection(node.ScreenClip()).Intersection(SCREEN_RECT);
     if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) throw StepFailure(path + " is off screen");
     const Vec2 centre = seen.Centre();
+    // A collider gets its tap whatever lies over it; a part of the interface only when it is the topmost one there.
     const std::vector<PointerTarget*> hits = Pointer::RayCast(centre);
-    if (!hits.empty()) {
+    if (!hits.empty() && !node.TryGet<Collider>()) {
         const Node& hit = hits.front()->GetNode();
         if (!hit.IsWithin(node) && !node.IsWithin(hit)) throw StepFailure(path + " is covered by " + hit.Path());
     }

@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "backends/host/HostFiles.h"
 #include "backends/host/Resources.h"
@@ -38,7 +40,29 @@ std::optional<float> OggVorbisLength(std::string_view bytes) {
     return static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate));
 }
 
+namespace {
+
+// Whether a sound server or a sound card could be there. Asking the sound libraries when neither is fills the error
+// output with their complaints.
+bool MayHaveSound() {
+    if (std::getenv("SDL_AUDIODRIVER")) return true;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    for (const char* server : {"/pulse/native", "/pipewire-0"}) {
+        if (std::filesystem::exists(std::string(runtime) + server, ignored)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio() {
+    if (!MayHaveSound()) {
+        silence_ = "no sound device";
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(RATE, AUDIO_S16SYS, CHANNELS, BUFFER_FRAMES) != 0) {
         silence_ = SDL_GetError();
         if (silence_.empty()) silence_ = "no sound device";

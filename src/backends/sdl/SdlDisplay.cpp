@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "backends/host/Resources.h"
@@ -41,11 +42,21 @@ std::string SdlFailure(const std::string& what) {
 }
 
 SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.offscreen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The program handles SIGINT and SIGTERM itself, and quits through its frame loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SdlFailure("no display"));
+    // SDL falls back on drivers that show nothing; a player who asked for a window must hear that there is none.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!options.offscreen && !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display: SDL found no screen to open a window on");
+    }
 
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {
@@ -220,13 +231,22 @@ void SdlDisplay::Present(const DrawList& frame) {
     if (AfterPresent) AfterPresent();
 }
 
+std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {
+    width = outputWidth_;
+    height = outputHeight_;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        throw std::runtime_error(SdlFailure("cannot take a picture"));
+    return pixels;
+}
+
 void SdlDisplay::Snapshot(const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, outputWidth_, outputHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) throw std::runtime_error(SdlFailure("cannot take a picture"));
-    const bool read =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels = Pixels(width, height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
     if (!saved) throw std::runtime_error(SdlFailure("cannot write " + path));
 }
 

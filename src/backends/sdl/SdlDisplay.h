@@ -34,7 +34,8 @@ public:
     TextureId Page(const std::string& resource) override;
     void Present(const DrawList& frame) override;
 
-    // Writes what was last presented to a PNG file. Throws std::runtime_error.
+    // What was last presented, as 0xAARRGGBB rows from the top, and as a PNG file. Throw std::runtime_error.
+    std::vector<std::uint32_t> Pixels(int& width, int& height);
     void Snapshot(const std::string& path);
 
     SDL_Window* NativeWindow() const { return window_; }
