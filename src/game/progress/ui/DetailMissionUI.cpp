@@ -1,5 +1,6 @@
 #include "game/progress/ui/DetailMissionUI.h"
 
+#include "engine/scene/Camera.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/framework/AudioManager.h"
