@@ -2,11 +2,15 @@
 
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/core/framework/LocalizeManager.h"
 
 namespace ostrel {
 
 void StartGame(const GameSettings& settings) {
     GameSettings::instance() = settings;
+    // Labels with a key show its text in the player's language.
+    TextSource::instance().Lookup = [](std::string_view key) { return Localize(key); };
     Instantiate("Prefabs/Main", Scene::instance().Root());
 }
 

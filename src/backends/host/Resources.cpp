@@ -13,6 +13,11 @@ std::string BesidePrograms(const char* name) {
     return fs::weakly_canonical(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / name);
 }
 
+std::vector<std::string>& Folders() {
+    static std::vector<std::string> folders{EditedFolder(), BuiltFolder()};
+    return folders;
+}
+
 }  // namespace
 
 std::string EditedFolder() {
@@ -25,8 +30,10 @@ std::string BuiltFolder() {
     return FOLDER;
 }
 
+void AddFolder(const std::string& folder) { Folders().insert(Folders().begin(), folder); }
+
 std::optional<std::string> Locate(const std::string& name) {
-    for (const std::string& folder : {EditedFolder(), BuiltFolder()}) {
+    for (const std::string& folder : Folders()) {
         const std::string path = folder + "/" + name;
         if (std::error_code ignored; fs::is_regular_file(path, ignored)) return path;
     }

@@ -11,6 +11,9 @@ std::string EditedFolder();
 // The pictures and sounds that the build makes.
 std::string BuiltFolder();
 
+// Looks in that folder before the two others: a test brings its own prefabs so.
+void AddFolder(const std::string& folder);
+
 // The path of a resource such as "Sprites.xml"; an edited one comes before a built one.
 std::optional<std::string> Locate(const std::string& name);
 std::optional<std::string> Read(const std::string& name);

@@ -12,7 +12,11 @@ namespace ostrel {
 // the three counts is set.
 struct tagCondition {
     // Negative when this one is to be met first: own cards, then the larger demands.
-    int CompareTo(const tagCondition& other) const;
+    int CompareTo(const tagCondition& other) const {
+        if (Own != other.Own) return -(Own - other.Own);
+        const int sum = SameManage + SameCountry, otherSum = other.SameManage + other.SameCountry;
+        return sum == otherSum ? 0 : sum > otherSum ? -1 : 1;
+    }
     int CardCount() const { return Own ? Own : SameManage ? SameManage : SameCountry; }
 
     std::uint8_t ID = 0, Own = 0, SameManage = 0, SameCountry = 0, Rarity = 0;

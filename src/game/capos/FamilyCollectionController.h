@@ -7,10 +7,9 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Singleton.h"
+#include "game/core/state/PersistData.h"
 
 namespace ostrel {
-
-struct FamilyCollectionModel;
 
 enum EFamilyCollectionId : int { FC_InstantFight = 1, FC_IdleFight = 2 };
 
@@ -21,7 +20,10 @@ public:
     static constexpr std::array<std::uint8_t, 2> lActiveFamilyCollection{FC_InstantFight, FC_IdleFight};
     static constexpr std::uint8_t TOP_STAR = 20;
 
-    void Init();
+    // Makes the records of both collections in the saved game, which the controller then works on. Comes before the
+    // rest.
+    void Init() { Init(SavedGame()); }
+    void Init(GameDataModel& game);
     // Makes the saved record on first use.
     FamilyCollectionModel& GetFamilyCollectionData(std::uint8_t fcId);
     // The owned capos with at least that star, best first, and no more than a level needs.
@@ -30,6 +32,7 @@ public:
     void HandleWhenEvolveCapo(int capoId);
     void Notify();
 
+    // Whether the level in progress has all its capos.
     bool IsReady(std::uint8_t fcId);
     // Finishes the level in progress; false when it is not ready.
     bool LevelUpCollection(std::uint8_t fcId);
@@ -48,6 +51,9 @@ public:
 
     // Whether some collection has a level ready to finish.
     static inline StaticEvent<bool> OnNotifyFamilyCollection;
+
+private:
+    GameDataModel* game_ = nullptr;
 };
 
 }  // namespace ostrel

@@ -16,8 +16,16 @@ public:
 
     std::string GetTitle() const;
     std::string GetContent(std::uint8_t LevelSkill, std::uint8_t RarityCapo, int CapoId) const;
-    // 1 while the skill is locked.
-    double GetValue(std::uint8_t LevelSkill, std::uint8_t RarityCapo) const;
+    // 1 while the skill is locked; the same for every skill.
+    static double GetValue(std::uint8_t LevelSkill, std::uint8_t RarityCapo) {
+        if (LevelSkill == 0) return 1;
+        switch (RarityCapo) {
+            case 1: return LevelSkill + 1;
+            case 2: return LevelSkill + 2;
+            case 3: return LevelSkill + 4;
+            default: return 0;
+        }
+    }
 
 private:
     KeyConfigText title_, content_;

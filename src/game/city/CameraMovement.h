@@ -1,19 +1,25 @@
 #pragma once
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 
 namespace ostrel {
 
-class Camera;
 class ScrollView;
 
 // Moves the main camera. On the street it follows an invisible scroll view that the player drags, unless a zoom on a
 // building or a glide has taken it over. While another tab or a fight covers the street it waits at the origin.
 class CameraMovement : public Component, public Unique<CameraMovement> {
 public:
+    // Scroll-content pixels per world unit.
+    static constexpr float distanceX = 160, distanceY = 284.44446f;
+
     void LoadMapSize();
     void Prestige();
     bool CanMovementCamera() const { return !streetCovered_ && !bTakeBusinessWithFight; }
+    bool IsStreetShown() const { return !streetCovered_; }
+    // Half the camera's vertical travel, in world units.
+    float HalfMaxY() const { return halfMaxY_; }
 
     void Zoom(float posX, float posY);
     void ClearZoom();

@@ -5,6 +5,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Routine.h"
 #include "engine/runtime/Singleton.h"
+#include "game/core/state/OwedGrant.h"
 #include "game/fights/EFightType.h"
 #include "game/fights/FightReward.h"
 #include "game/fights/LaneBattle.h"
@@ -19,6 +20,7 @@ public:
     static constexpr std::uint8_t NO_SEAT = 255;
 
     void Init() { ResetMatch(); }
+    void ResetMatch();
     void Update();
 
     // The campaign's and the world's set-up answer false, and change nothing, when the table lacks the fight.
@@ -78,7 +80,25 @@ public:
     FightReward WonReward;
 
 private:
-    void ResetMatch();
+    // The line-up of this kind of fight as it is saved.
+    Lanes<int>& SavedSquad() const;
+    void SetUp(EFightType fightType, int param);
+    void CreateCapoId();
+    void CreateEnemy(int param);
+    void CalTotalPower();
+    void CalTotalPowerEnemies();
+    void SetCurSeatToFirstEmpty();
+    void Seat(int index, int capoId);
+    void FinishFight();
+    void WinCigarFight();
+    void EndConquerTheWorldFight(bool bWin);
+    void SetClaimx2(bool bWin);
+    // Pays the won reward up to that many times in all.
+    void PayWonReward(float multi, bool bEffect);
+
+    // The won fight's reward (a take-over's business) and the campaign's pass-fight reports, owed from the win.
+    OwedGrant rewardOwed_, passFightOwed_;
+    float paidMulti_ = 0;
 };
 
 }  // namespace ostrel

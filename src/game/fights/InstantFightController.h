@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Singleton.h"
+#include "game/core/state/OwedGrant.h"
 #include "game/fights/FightReward.h"
 
 namespace ostrel {
@@ -36,6 +37,12 @@ public:
 
     bool bFree = false;
     double fTimerWaitFree = 0;
+
+private:
+    void PayWinnings(bool bEffect);
+
+    OwedGrant winnings_;
+    bool bClaimWithEffect_ = false;
 };
 
 }  // namespace ostrel

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
+#include "engine/runtime/Random.h"
 #include "game/fights/tagEnemy.h"
 #include "game/fights/tagPlayerFight.h"
 
@@ -25,7 +27,7 @@ inline std::span<const tagEnemy> EnemiesInLanes(std::span<const tagEnemy> row) {
 
 // The rules that every fight shares. The capo and the enemy of a lane shoot at each other without pause. Damage that
 // meets nobody, or more than a fighter can take, spills onto the living neighbours: the nearest first, and of two
-// equally near the weaker.
+// equally near the weaker. A fight draws its skills from a generator of its own, so that its seed alone decides it.
 class LaneBattle {
 public:
     // Removes the fighters.
@@ -33,6 +35,7 @@ public:
     // Makes a fighter at full health of each seated capo and each enemy.
     void CreateFighters();
     void PlaceEnemies(std::span<const tagEnemy> row);
+    void Seed(std::uint64_t seed) { rolls_ = RandomGenerator(seed); }
 
     // Deals that many seconds of damage. Whoever falls records `moment` as the time of death.
     void Step(float seconds, float moment = 0);
@@ -52,6 +55,9 @@ public:
     Lanes<float> LostHPCapos{}, LostHPEnemies{};
     // Each lane's health after the spill; below 0 where damage was left that nobody could take.
     Lanes<float> CompensationHPCapos{}, CompensationHPEnemies{};
+
+private:
+    RandomGenerator rolls_;
 };
 
 }  // namespace ostrel

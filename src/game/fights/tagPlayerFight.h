@@ -2,6 +2,8 @@
 
 namespace ostrel {
 
+class RandomGenerator;
+
 // One fighter of a running fight.
 struct tagPlayerFight {
     tagPlayerFight(int id, int fightpower, float hp, float maxHp, float headshotChange = 0, float dodgeChange = 0)
@@ -14,7 +16,7 @@ struct tagPlayerFight {
           fDodgeChange(dodgeChange) {}
 
     // Rolls the headshot, then the dodge.
-    void GenerateSkill();
+    void GenerateSkill(RandomGenerator& random);
     void ResetSkill() { bX2Damage = bDodge = bGotHeadshot = false; }
 
     int Id;

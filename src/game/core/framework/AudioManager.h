@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Event.h"
@@ -26,6 +28,11 @@ public:
     void TurnMusic(bool bTurnOn);
 
 private:
+    void PlayMusic(const std::string& clip) const;
+
+    // Each clip's length in seconds; none for one that is missing.
+    std::map<std::string, std::optional<float>, std::less<>> m_ListSounds, m_ListMusicFights, m_ListMusicStreets;
+    bool m_LoadDone = false;
     bool bSoundOn = false, bMusicOn = false;
     Subscription closeClicks_;
 };

@@ -23,10 +23,15 @@ public:
     // A stamp that is absent or makes no sense gives the default.
     static DateTime ReadTimeStamp(std::string_view key, DateTime defaultValue);
 
+    // Seconds.
+    static constexpr float REQUEST_TIMEOUT = 4, RETRY_OFFLINE = 30, AGREEMENT = 60;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
+    // Asks once a run, as soon as the device is online.
+    void RequestNetworkTime();
     Routine NetTime();
     DateTime MonotonicUtc() const;
 
@@ -37,6 +42,7 @@ private:
     DateTime NetworkTimeGMT;
     double answeredAt_ = 0;  // In game time.
     bool hasNetworkTime = false, isUsingDeviceClock = false;
+    bool requested_ = false;
 };
 
 namespace DateTimeExtensions {

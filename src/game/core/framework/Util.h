@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/runtime/Handle.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Routine.h"
@@ -26,7 +30,11 @@ void Shuffle(List& list) {
 }
 
 // Both stop at the ends of the int range. Not a number gives 0.
-int TruncateToInt(double value);
+inline int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double LOW = std::numeric_limits<int>::min(), HIGH = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::clamp(value, LOW, HIGH)));
+}
 inline int SaturatingAdd(int a, int b) { return TruncateToInt(static_cast<double>(a) + b); }
 }  // namespace Util
 

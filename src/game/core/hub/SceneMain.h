@@ -7,7 +7,8 @@
 
 namespace ostrel {
 
-// Starts the feature controllers and ticks them, each time in one fixed order, and notices a new calendar day.
+// Starts the feature controllers and ticks them, each time in one fixed order, and notices a new calendar day. It
+// lives on the object of the saved game, whose developer panel it allows only to a developer.
 class SceneMain : public Component, public Unique<SceneMain> {
 public:
     // The time stamp is that of the last save.
@@ -20,7 +21,10 @@ public:
     // Whether this is the first start of a calendar day.
     bool bNewDay = false;
 
+    static constexpr int FRAMES_PER_SECOND = 60;
+
 private:
+    void OnCreate() override;
     void Update() override;
     void CheckLoginCalendar();
 

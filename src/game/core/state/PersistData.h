@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "game/core/load/OfflineIncome.h"
 #include "game/core/state/GameDataModel.h"
+#include "game/core/state/SaveSlot.h"
 
 namespace ostrel {
-
-struct OfflineIncome;
 
 // Owns the saved game. It loads the game step by step when the scene starts, and saves it when the application goes to
 // the background or quits.
 //
-// Attributes: loadData (false wipes the save at every start); rank (of a new player).
+// Attributes: loadData (false wipes the save at every start); rank (of a new player); businessPanel and mapPanel (the
+// paths from the scene's root of the nodes that hold the buildings and the street's map).
 class PersistData : public Component, public Unique<PersistData> {
 public:
     // Null when there is no such capo.
@@ -49,12 +51,20 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The load sequence and its steps are in core/load.
     Routine Load();
+    void LoadXmlConfig();
+    void LoadTextures();
     void LoadGameData();
+    void CreateDefaultGameData();
     void UpdateGameData();
     void CollectDataToSave();
 
+    std::optional<SaveSlot> saveSlot_;
     std::string saveNotice_;
+    std::string businessPanelPath_ = "Main/Street/BusinessPanel", mapPanelPath_ = "Main/Street/MapPanel";
+    OfflineIncome offline_;
+    float fDuration = 0;
     bool gamePaused = false;
     bool currenciesLive_ = false;
 };

@@ -1,0 +1,162 @@
+#include "app/Desktop.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "OstrelVersion.h"
+#include "app/DataLock.h"
+#include "backends/host/HostClock.h"
+#include "backends/host/HostFiles.h"
+#include "backends/host/HostHttp.h"
+#include "backends/host/HostMessagePack.h"
+#include "backends/host/HostXml.h"
+#include "backends/host/Resources.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "backends/sdl/SdlFonts.h"
+#include "backends/sdl/SdlWindow.h"
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+
+namespace ostrel {
+namespace {
+
+// A frame that took longer, such as one that loaded a screen, counts as this long, so that nothing jumps.
+constexpr double LONGEST_FRAME = 0.25;
+constexpr int FRAMES_PER_SECOND = 60;
+
+void Fail(const std::string& line) { std::cerr << "ostrel: " << line << "\n"; }
+
+extern "C" void OnSignal(int) { SdlWindow::RequestQuit(); }
+
+// Flags first, then the file that they name or the default one, which a first run writes with every key explained.
+DesktopSettings ReadFlagsAndSettings(int argc, char** argv, std::optional<int>& exitNow) {
+    CLI::App flags("Ostrel: run a street, win capos, conquer seven continents.", "ostrel");
+    std::string dataFolder, window, clockUrl, settingsFile;
+    bool developer = false;
+    flags.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
+    flags.add_option("--window", window, "The window's size in points, such as 540x960")->type_name("WxH");
+    flags.add_option("--clock-url", clockUrl, "The server that tells the true time; empty: offline")->type_name("URL");
+    flags.add_flag("--developer", developer, "Opens the developer tools");
+    flags.add_option("--settings", settingsFile, "The settings file, instead of " + DefaultSettingsPath())
+        ->type_name("FILE");
+    flags.set_version_flag("--version", "ostrel " OSTREL_VERSION);
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) {
+            exitNow = flags.exit(error);
+        } else {
+            Fail(std::string(error.what()) + " (see --help)");
+            exitNow = 2;
+        }
+        return {};
+    }
+
+    DesktopSettings settings;
+    const std::string path = settingsFile.empty() ? DefaultSettingsPath() : settingsFile;
+    HostFiles files("");
+    if (files.Exists(path)) {
+        ReadSettings(path, files.Read(path), settings);
+    } else if (!settingsFile.empty()) {
+        throw SettingsError("the settings file " + path + " does not exist");
+    } else {
+        try {
+            files.CreateFolder(std::filesystem::path(path).parent_path());
+            files.Write(path, DefaultSettingsText());
+        } catch (const FileError&) {
+            // The defaults are all there is to it; a settings folder that cannot be written is no reason not to play.
+        }
+    }
+    if (!dataFolder.empty()) settings.DataFolder = dataFolder;
+    if (!window.empty()) std::tie(settings.Width, settings.Height) = ParseWindowSize(window);
+    if (!clockUrl.empty()) settings.ClockUrl = clockUrl;
+    settings.Developer |= developer;
+    if (settings.DataFolder.empty()) settings.DataFolder = DefaultDataFolder();
+    return settings;
+}
+
+int DeviceLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        return LanguageNumber(value).value_or(10);
+    }
+    return 10;
+}
+
+int Play(const DesktopSettings& settings, const Program& program) {
+    const DataLock lock(settings.DataFolder);
+    Resources::Require();
+
+    // Quitting goes through the frame loop, so that it saves.
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    SdlDisplay display({settings.Width, settings.Height, false});
+    SdlWindow window(display);
+    SdlFonts fonts(&display);
+    SdlAudio audio;
+    HostFiles files(settings.DataFolder);
+    HostClock clock;
+    HostHttp http;
+    HostXml xml;
+    HostMessagePack messagePack;
+    Platform platform;
+    platform.window = &window;
+    platform.canvas = &display;
+    platform.fonts = &fonts;
+    platform.audio = &audio;
+    platform.files = &files;
+    platform.clock = &clock;
+    platform.http = &http;
+    platform.xml = &xml;
+    platform.messagePack = &messagePack;
+    platform.deviceLanguage = DeviceLanguage();
+    platform.log = [developer = settings.Developer](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Developer && !developer) return;
+        std::cerr << (level == LogLevel::ContentFault ? "ostrel: missing: " : "ostrel: ") << line << "\n";
+    };
+    if (settings.Developer && !audio.Silence().empty()) platform.log(LogLevel::Developer, "silent: " + audio.Silence());
+
+    Engine engine(platform);
+    window.SetFrameRate(FRAMES_PER_SECOND, true);
+    try {
+        program.Start(settings);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(std::string("cannot start: ") + error.what());
+    }
+    double last = clock.MonotonicSeconds();
+    while (!engine.WantsToQuit()) {
+        const double now = clock.MonotonicSeconds();
+        engine.Frame(static_cast<float>(std::min(now - last, LONGEST_FRAME)));
+        last = now;
+        if (!engine.IsMinimised() && !engine.IsInBackground()) display.Present(engine.BuildFrame());
+        // Vertical sync paces the loop where there is a display that has it; elsewhere the loop waits for itself.
+        const double due = now + 1.0 / window.FramesPerSecond(), left = due - clock.MonotonicSeconds();
+        if (left > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+    return engine.Shutdown();
+}
+
+}  // namespace
+
+int RunDesktop(int argc, char** argv, const Program& program) {
+    try {
+        std::optional<int> exitNow;
+        const DesktopSettings settings = ReadFlagsAndSettings(argc, argv, exitNow);
+        if (exitNow) return *exitNow;
+        return Play(settings, program);
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        return 1;
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "app/Settings.h"
+
+namespace ostrel {
+
+// What the desktop shell runs: the game, or a test's own scene. Start puts the scene into the running Engine.
+struct Program {
+    std::function<void(const DesktopSettings&)> Start;
+};
+
+// Reads the flags and the settings, opens the window, and runs frames in real time until the player quits. Returns
+// the exit status; every failure before play is one line on the standard error.
+int RunDesktop(int argc, char** argv, const Program& program);
+
+}  // namespace ostrel

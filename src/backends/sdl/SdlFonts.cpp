@@ -1,0 +1,221 @@
+#include "backends/sdl/SdlFonts.h"
+
+#include <SDL_ttf.h>
+#include <linebreak.h>
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "backends/sdl/SdlDisplay.h"
+
+namespace ostrel {
+namespace {
+
+// Advances are measured in pixels at this size, then given per unit of size.
+constexpr int MEASURE_SIZE = 64;
+constexpr int PAGE_SIZE = 1024, PADDING = 1;
+// Past this many glyph pages, all are dropped after the frame and drawn again as they are needed.
+constexpr std::size_t PAGES_KEPT = 6;
+
+struct Candidate {
+    const char* name;
+    const char* script;
+};
+
+// From the packages fonts-yanone-kaffeesatz, fonts-roboto-slab, fonts-tlwg-garuda-otf and fonts-wqy-microhei.
+constexpr Candidate DISPLAY = {"opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf", nullptr};
+constexpr Candidate BODY = {"opentype/roboto/slab/RobotoSlab-Regular.otf", nullptr};
+constexpr Candidate THAI = {"opentype/tlwg/Garuda.otf", "Thai"};
+constexpr Candidate EAST_ASIAN = {"truetype/wqy/wqy-microhei.ttc", nullptr};
+
+std::string Utf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | c >> 6);
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | c >> 12);
+            bytes += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | c >> 18);
+            bytes += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            bytes += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+std::string FindFont(const char* name) {
+    for (const char* folder : {"/usr/share/fonts/", "/usr/local/share/fonts/"}) {
+        const std::string path = std::string(folder) + name;
+        if (std::error_code ignored; std::filesystem::is_regular_file(path, ignored)) return path;
+    }
+    return "";
+}
+
+}  // namespace
+
+SdlFonts::SdlFonts(SdlDisplay* display) : display_(display) {
+    if (TTF_Init() != 0) throw std::runtime_error(SdlFailure("cannot draw text"));
+    init_linebreak();
+    std::map<const Candidate*, int> found;
+    for (const Candidate* candidate : {&DISPLAY, &BODY, &THAI, &EAST_ASIAN}) {
+        const std::string path = FindFont(candidate->name);
+        if (path.empty()) continue;
+        found[candidate] = static_cast<int>(files_.size());
+        files_.push_back({path, candidate->script});
+    }
+    if (!found.contains(&BODY)) throw std::runtime_error("the font Roboto Slab is missing: install fonts-roboto-slab");
+    for (const auto& [face, order] : {std::pair{FontFace::Display, std::vector{&DISPLAY, &BODY, &THAI, &EAST_ASIAN}},
+                                      std::pair{FontFace::Body, std::vector{&BODY, &THAI, &EAST_ASIAN}}}) {
+        for (const Candidate* candidate : order) {
+            if (found.contains(candidate)) chains_[face].push_back(found[candidate]);
+        }
+    }
+    if (display_) {
+        scale_ = display_->Scale();
+        display_->AfterPresent = [this] { AfterFrame(); };
+    }
+}
+
+SdlFonts::~SdlFonts() {
+    if (display_) display_->AfterPresent = nullptr;
+    DropPages();
+    for (const auto& [key, font] : open_) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+int SdlFonts::Choose(FontFace face, char32_t character) {
+    const std::vector<int>& chain = chains_.at(face);
+    for (const int file : chain) {
+        if (TTF_GlyphIsProvided32(Open(file, MEASURE_SIZE, 0), character)) return file;
+    }
+    return chain.front();
+}
+
+TTF_Font* SdlFonts::Open(int file, int pixels, int outline) {
+    TTF_Font*& font = open_[{file, pixels, outline}];
+    if (font) return font;
+    font = TTF_OpenFont(files_[file].path.c_str(), pixels);
+    if (!font) throw std::runtime_error(SdlFailure("cannot read the font " + files_[file].path));
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (files_[file].script) TTF_SetFontScriptName(font, files_[file].script);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    return font;
+}
+
+float SdlFonts::Advance(FontFace face, std::u32string_view cluster) {
+    if (cluster.empty()) return 0;
+    float& advance = advances_[{face, std::u32string(cluster)}];
+    if (advance == 0) {
+        int width = 0;
+        TTF_SizeUTF8(Open(Choose(face, cluster.front()), MEASURE_SIZE, 0), Utf8(cluster).c_str(), &width, nullptr);
+        advance = static_cast<float>(width) / MEASURE_SIZE;
+    }
+    return advance;
+}
+
+float SdlFonts::Kerning(FontFace face, char32_t left, char32_t right) {
+    const int file = Choose(face, left);
+    if (file != Choose(face, right)) return 0;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(Open(file, MEASURE_SIZE, 0), left, right)) / MEASURE_SIZE;
+}
+
+bool SdlFonts::HasGlyph(FontFace face, char32_t character) {
+    for (const int file : chains_.at(face)) {
+        if (TTF_GlyphIsProvided32(Open(file, MEASURE_SIZE, 0), character)) return true;
+    }
+    return false;
+}
+
+std::vector<bool> SdlFonts::LineBreaks(std::u32string_view text) {
+    std::vector<char> breaks(text.size());
+    if (!text.empty()) {
+        static_assert(sizeof(utf32_t) == sizeof(char32_t));
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
+    }
+    std::vector<bool> allowed(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        allowed[i] = breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK;
+    return allowed;
+}
+
+GlyphImage SdlFonts::Rasterise(FontFace face, std::u32string_view cluster, int size, int outline) {
+    if (!display_ || cluster.empty()) return {};
+    const int pixels = std::max(1, static_cast<int>(std::lround(size * scale_)));
+    const int rim = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * scale_))) : 0;
+    const int file = Choose(face, cluster.front());
+    const Key key{file, std::u32string(cluster), pixels, rim};
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(Open(file, pixels, rim), Utf8(cluster).c_str(), {255, 255, 255, 255});
+    if (!surface) return glyphs_[key] = {};
+    GlyphImage glyph = Pack(*surface);
+    SDL_FreeSurface(surface);
+    // The picture's top edge is the font's ascent above the baseline, and an outline grows it on every side.
+    glyph.left = -rim / scale_;
+    glyph.top = -(TTF_FontAscent(Open(file, pixels, 0)) + rim) / scale_;
+    return glyphs_[key] = glyph;
+}
+
+GlyphImage SdlFonts::Pack(const SDL_Surface& original) {
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&original), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!surface) return {};
+    const int width = std::min(surface->w, PAGE_SIZE - 2 * PADDING);
+    const int height = std::min(surface->h, PAGE_SIZE - 2 * PADDING);
+    Page* page = pages_.empty() ? nullptr : &pages_.back();
+    if (page && page->x + width + 2 * PADDING > PAGE_SIZE) {
+        page->x = 0;
+        page->y += page->shelf;
+        page->shelf = 0;
+    }
+    if (!page || page->y + height + 2 * PADDING > PAGE_SIZE) {
+        SDL_Texture* texture = SDL_CreateTexture(display_->NativeRenderer(), SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
+        const std::vector<Uint32> clear(static_cast<std::size_t>(PAGE_SIZE) * PAGE_SIZE, 0x00FFFFFF);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), PAGE_SIZE * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        pages_.push_back({texture, display_->AddTexture(texture)});
+        page = &pages_.back();
+    }
+    const SDL_Rect place{page->x + PADDING, page->y + PADDING, width, height};
+    SDL_UpdateTexture(page->texture, &place, surface->pixels, surface->pitch);
+    SDL_FreeSurface(surface);
+    page->x += width + 2 * PADDING;
+    page->shelf = std::max(page->shelf, height + 2 * PADDING);
+
+    constexpr float PER_PIXEL = 1.f / PAGE_SIZE;
+    return {page->id,
+            0,
+            0,
+            width / scale_,
+            height / scale_,
+            place.x * PER_PIXEL,
+            place.y * PER_PIXEL,
+            (place.x + width) * PER_PIXEL,
+            (place.y + height) * PER_PIXEL};
+}
+
+void SdlFonts::AfterFrame() {
+    if (display_->Scale() == scale_ && pages_.size() <= PAGES_KEPT) return;
+    scale_ = display_->Scale();
+    DropPages();
+    ++generation_;
+}
+
+void SdlFonts::DropPages() {
+    for (const Page& page : pages_) {
+        if (display_) display_->RemoveTexture(page.id);
+        SDL_DestroyTexture(page.texture);
+    }
+    pages_.clear();
+    glyphs_.clear();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/NumberField.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/framework/Board.h"
+
+namespace ostrel {
+
+// A developer's short cuts, shown only under --developer: jump to a rank, add diamonds, switch the tutorial off.
+class CheatResourcePanelUI : public Board, public Unique<CheatResourcePanelUI> {
+    void OnCreate() override;
+    void RankValueChanged();
+    void AddDiamondValueChange();
+
+    Child<NumberField> RankIF{this, "RankField"}, AddDiamondIF{this, "DiamondField"};
+    Child<Toggle> HideTutorialToggle{this, "HideTutorialToggle"};
+};
+
+}  // namespace ostrel

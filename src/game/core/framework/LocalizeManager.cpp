@@ -1,0 +1,111 @@
+#include "game/core/framework/LocalizeManager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/runtime/Application.h"
+#include "engine/ui/Text.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/Xml.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(LocalizeManager);
+
+namespace {
+
+constexpr const char* LANGUAGE_KEY = "language";
+
+const Language* FindLanguage(int code) {
+    const auto found = std::ranges::find(LANGUAGES, code, &Language::Code);
+    return found == LANGUAGES.end() ? nullptr : &*found;
+}
+
+// In a text, ":n" stands for a line break.
+std::string WithLineBreaks(std::string value) {
+    for (std::size_t at = value.find(":n"); at != std::string::npos; at = value.find(":n", at + 1))
+        value.replace(at, 2, "\n");
+    return value;
+}
+
+// Reads "XmlConfigs/LanguageCODE": one element per text, with the attributes key and value, in the first config.
+LocalizeManager::Texts ReadLanguageFile(int code) {
+    const std::string file = "XmlConfigs/Language" + std::to_string(code);
+    const XmlNode root = Application::LoadXml(file);
+    const XmlNode* config = root.Name == "LocalizationConfig" ? root.SelectFirst("config") : nullptr;
+    if (!config) throw XmlError(file + ".xml: there is no LocalizationConfig/config");
+    LocalizeManager::Texts texts;
+    for (const XmlNode& child : config->Children) {
+        const std::string *key = child.Attribute("key"), *value = child.Attribute("value");
+        const std::string where = file + ".xml:" + std::to_string(child.Line) + ": ";
+        if (!key || !value) throw XmlError(where + "a text needs both key and value");
+        if (!texts.emplace(*key, WithLineBreaks(*value)).second) throw XmlError(where + "the key " + *key + " twice");
+    }
+    return texts;
+}
+
+}  // namespace
+
+std::string LocalizeManager::GetTextLocalize(std::string_view key) {
+    const Texts& texts = GetTexts();
+    if (const auto found = texts.find(key); found != texts.end()) return found->second;
+    // Each missing key is reported once, and only for a table that was read: a failed read has been reported.
+    static std::set<std::string, std::less<>> reported;
+    if (!texts.empty() && reported.emplace(key).second)
+        Log::ContentFault("no text for the key " + std::string(key) + " in " + CurrentLanguage().Name);
+    return std::string(key);
+}
+
+const LocalizeManager::Texts& LocalizeManager::GetTexts() {
+    if (!dictLocalize) LoadConfig(CurrentLanguage().Code);
+    return *dictLocalize;
+}
+
+const Language& LocalizeManager::CurrentLanguage() {
+    if (!currentLanguage) {
+        Preferences& prefs = Prefs();
+        const int chosen =
+            prefs.HasKey(LANGUAGE_KEY) ? prefs.GetInt(LANGUAGE_KEY) : Application::GetPlatform().deviceLanguage;
+        // A language without texts of its own reads English.
+        currentLanguage = FindLanguage(chosen);
+        if (!currentLanguage) currentLanguage = FindLanguage(LANGUAGE_ENGLISH);
+    }
+    return *currentLanguage;
+}
+
+void LocalizeManager::ChangeLanguage(int nextLanguage) {
+    if (nextLanguage == CurrentLanguage().Code) return;
+    Preferences& prefs = Prefs();
+    prefs.SetInt(LANGUAGE_KEY, nextLanguage);
+    // At once: the choice is the player's, and a crash should not undo it.
+    try {
+        prefs.Save();
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
+    Reload();
+}
+
+void LocalizeManager::Reload() {
+    dictLocalize.reset();
+    currentLanguage = nullptr;
+    eventChangeLanguage();
+    TextSource::instance().Refresh();
+}
+
+void LocalizeManager::LoadConfig(int language) {
+    dictLocalize.emplace();
+    try {
+        *dictLocalize = ReadLanguageFile(language);
+    } catch (const XmlError& error) {
+        // Key names show until the language changes. English must always be there.
+        if (language == LANGUAGE_ENGLISH) {
+            Log::ContentFault(error.what());
+        } else {
+            Log::Developer(error.what());
+        }
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,75 @@
+#include "game/core/hub/SceneMain.h"
+
+#include "engine/runtime/Application.h"
+#include "game/Game.h"
+#include "game/capos/FamilyCollectionController.h"
+#include "game/capos/SkillManager.h"
+#include "game/core/framework/TimeUtil.h"
+#include "game/core/hub/LoginDays.h"
+#include "game/core/hub/PlayerRole.h"
+#include "game/core/state/PersistData.h"
+#include "game/fights/AutoFightHandler.h"
+#include "game/fights/CigarFightIncomeHandler.h"
+#include "game/fights/FightHandler.h"
+#include "game/fights/InstantFightController.h"
+#include "game/progress/DailyTaskManager.h"
+#include "game/progress/ExclusiveContractController.h"
+#include "game/progress/TutorialController.h"
+#include "game/safes/FreeSafeController.h"
+#include "game/safes/SafeController.h"
+#include "game/world/ConquerTheWorldController.h"
+#include "platform/Window.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(SceneMain);
+
+void SceneMain::OnCreate() {
+    if (PersistData::Exists()) PersistData::instance().CheatResource = GameSettings::instance().Developer;
+}
+
+// Each controller may rely on those before it: the skills come before the rules of businesses and capos, and the new
+// day is known before any of them starts.
+void SceneMain::Init(DateTime TimeStamp) {
+    Application::GetPlatform().window->SetFrameRate(FRAMES_PER_SECOND, false);
+    PlayerRole::instance().Init();
+    bUpdate = true;
+    CheckLoginCalendar();
+
+    SafeController::instance().Init();
+    TutorialController::instance().Init();
+    FightHandler::instance().Init();
+    CigarFightIncomeHandler::instance().Init();
+    SkillManager::instance().Init();
+    FreeSafeController::instance().Init();
+    InstantFightController::instance().Init();
+    AutoFightHandler::instance().Init();
+    DailyTaskManager::instance().Init();
+    ExclusiveContractController::instance().Init();
+    FamilyCollectionController::instance().Init();
+    ConquerTheWorldController::instance().Init(TimeStamp);
+}
+
+void SceneMain::Update() {
+    if (!bUpdate) return;
+    FightHandler::instance().Update();
+    CigarFightIncomeHandler::instance().Update();
+    FreeSafeController::instance().Update();
+    InstantFightController::instance().Update();
+    ExclusiveContractController::instance().Update();
+    DailyTaskManager::instance().Update();
+    ConquerTheWorldController::instance().Update();
+}
+
+void SceneMain::CheckLoginCalendar() {
+    const LoginCheck check = CheckLoginDay(TimeUtil::Now());
+    bNewDay = check.bNewDay;
+    if (check.rewardsWaiting) OnNotifyLoginCalendar(*check.rewardsWaiting);
+}
+
+Routine SceneMain::DelayAction(float dTime, std::function<void()> callback) {
+    co_await Yielders::Get(dTime);
+    callback();
+}
+
+}  // namespace ostrel

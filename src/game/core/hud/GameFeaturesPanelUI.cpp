@@ -1,0 +1,68 @@
+#include "game/core/hud/GameFeaturesPanelUI.h"
+
+#include "game/city/MapHandler.h"
+#include "game/core/config/Config.h"
+#include "game/core/dev/CheatResourcePanelUI.h"
+#include "game/core/hub/GameHandler.h"
+#include "game/core/state/PersistData.h"
+#include "game/fights/FightHandler.h"
+#include "game/progress/ui/ExclusiveContractPanelUI.h"
+#include "game/world/ConquerTheWorldController.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(GameFeaturesPanelUI);
+
+void GameFeaturesPanelUI::OnCreate() {
+    Bind("ContractButton", [] {
+        MapHandler::instance().SetActive(false, false);
+        ExclusiveContractPanelUI::instance().Show();
+    });
+    ShowButton("CheatResourceButton", PersistData::instance().CheatResource);
+    if (PersistData::instance().CheatResource)
+        Bind("CheatResourceButton", [] { CheatResourcePanelUI::instance().Show(); });
+
+    WhileAlive(FightHandler::OnCreateFightEvent, [this](EFightType) {
+        bInFight = true;
+        Refresh();
+    });
+    WhileAlive(FightHandler::OnHandleWhenPlayerLeave, [this](EFightType type) {
+        // After a fight of the world mode the world map is still on screen.
+        if (type == FT_CigarFight || type == FT_TakeBusiness) bInFight = false;
+        Refresh();
+    });
+    WhileAlive(ConquerTheWorldController::OnHandleEnterConquerTheWorld, [this] {
+        bInWorld = true;
+        Refresh();
+    });
+    WhileAlive(ConquerTheWorldController::OnHandleLeaveConquerTheWorld, [this] {
+        bInWorld = bInFight = false;
+        Refresh();
+    });
+}
+
+void GameFeaturesPanelUI::OnEnable() {
+    WhileShown(GameHandler::OnUpdateRank, [this] { UpdateRank(); });
+    WhileShown(PersistData::OnLoadDataComplete, [this] { UpdateRank(); });
+}
+
+void GameFeaturesPanelUI::SetActiveWhenUpgradeBussiness(bool bActive) {
+    bActiveWhenUpgradeBusiness = bActive;
+    Refresh();
+}
+
+void GameFeaturesPanelUI::UpdateRank() {
+    const std::uint8_t r = SavedGame().RankId;
+    const tagSystemConfig& S = Config::instance().m_SystemConfig;
+    ShowButton("ContractButton", r >= S.RankActiveExclusiveContract);
+    ShowButton("CollectCashButton", r >= S.RankActiveCollectCash);
+}
+
+// A button that its feature has not put into the column yet is left out.
+void GameFeaturesPanelUI::ShowButton(const char* name, bool shown) const {
+    if (Node* button = column_->TryFind(name)) button->SetActive(shown);
+}
+
+void GameFeaturesPanelUI::Refresh() { column_->SetActive(bActiveWhenUpgradeBusiness && !bInFight && !bInWorld); }
+
+}  // namespace ostrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Scene.h"
+#include "game/fights/EFightType.h"
+
+namespace ostrel {
+
+// The column of feature buttons beside the street. Each shows from the rank that the common table sets for it, and
+// the whole column goes while a fight, the world mode or a business's upgrade board fills the screen.
+class GameFeaturesPanelUI : public Component, public Unique<GameFeaturesPanelUI> {
+public:
+    // The upgrade board hides the column while it is open.
+    void SetActiveWhenUpgradeBussiness(bool bActive);
+    void UpdateRank();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void ShowButton(const char* name, bool shown) const;
+    void Refresh();
+
+    bool bActiveWhenUpgradeBusiness = true, bInFight = false, bInWorld = false;
+    Child<Node> column_{this, "Column"};
+};
+
+}  // namespace ostrel

@@ -1,0 +1,82 @@
+#include "game/core/state/SaveSlot.h"
+
+#include "game/core/state/SaveFile.h"
+#include "platform/Files.h"
+
+namespace ostrel {
+
+struct SaveSlot::Attempt {
+    enum class Outcome { Missing, Unreadable, Read } outcome = Outcome::Missing;
+    std::optional<GameDataModel> game;
+    std::string cause;
+};
+
+SaveSlot::Attempt SaveSlot::Try(const std::string& path, const Check& check) {
+    Attempt attempt;
+    try {
+        if (!files_.Exists(path)) return attempt;
+        attempt.outcome = Attempt::Outcome::Unreadable;
+        GameDataModel game = ReadSave(files_.Read(path));
+        if (const std::optional<std::string> nonsense = check ? check(game) : std::nullopt) {
+            attempt.cause = *nonsense;
+            return attempt;
+        }
+        attempt.game = std::move(game);
+        attempt.outcome = Attempt::Outcome::Read;
+    } catch (const FileError& error) {
+        attempt.outcome = Attempt::Outcome::Unreadable;
+        attempt.cause = error.what();
+    } catch (const SaveError& error) {
+        attempt.cause = error.what();
+    }
+    return attempt;
+}
+
+std::string SaveSlot::SetAside(const std::string& path) {
+    try {
+        std::string aside = path + ".unreadable";
+        for (int n = 2; files_.Exists(aside); ++n) aside = path + ".unreadable-" + std::to_string(n);
+        files_.Rename(path, aside);
+        return "it is kept as " + aside;
+    } catch (const FileError& error) {
+        stuck_ = path;
+        return std::string("it could not be set aside (") + error.what() + "), so the game will not save over it";
+    }
+}
+
+SaveSlot::Loaded SaveSlot::Load(const Check& check) {
+    using Outcome = Attempt::Outcome;
+    Loaded loaded;
+    Attempt save = Try(path_, check);
+    if (save.outcome == Outcome::Read) {
+        loaded.game = std::move(save.game);
+        return loaded;
+    }
+    std::string what;
+    if (save.outcome == Outcome::Unreadable) {
+        what = "The saved game could not be read (" + save.cause + "); " + SetAside(path_) + ".";
+    } else {
+        what = "The saved game was missing.";
+    }
+
+    const std::string backupPath = BackupPath(path_);
+    Attempt backup = Try(backupPath, check);
+    if (backup.outcome == Outcome::Read) {
+        loaded.game = std::move(backup.game);
+        loaded.notice = what + " The game goes on from the save before it.";
+        return loaded;
+    }
+    if (backup.outcome == Outcome::Missing && save.outcome == Outcome::Missing) return loaded;
+    if (backup.outcome == Outcome::Unreadable) {
+        what += " Its backup could not be read either (" + backup.cause + "); " + SetAside(backupPath) + ".";
+    }
+    loaded.notice = what + " A new game has begun.";
+    return loaded;
+}
+
+void SaveSlot::Write(const GameDataModel& game) {
+    if (!stuck_.empty()) throw FileError("cannot write " + path_ + ": " + stuck_ + " is unreadable and kept as it is");
+    ReplaceFile(files_, path_, WriteSave(game));
+}
+
+}  // namespace ostrel

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "backends/sdl/SdlFonts.h"
+#include "engine/scene/Geometry.h"
+
+namespace ostrel {
+namespace {
+
+TEST(SdlFonts, EveryLanguageFindsAFaceForEachOfItsCharacters) {
+    SdlFonts fonts(nullptr);
+    const std::u32string samples[] = {
+        U"The boss's safe",    U"Le coffre-fort du patron",
+        U"Brankas bos",        U"La cassaforte del capo",
+        U"ボスの金庫を開ける", U"보스의 금고를 여세요",
+        U"O cofre do chefão",  U"Сейф босса",
+        U"¡La caja fuerte!",   U"ตู้เซฟของบอสใหญ่",
+    };
+    for (const std::u32string& sample : samples) {
+        for (const FontFace face : {FontFace::Display, FontFace::Body}) {
+            for (const char32_t character : sample) {
+                EXPECT_TRUE(fonts.HasGlyph(face, character)) << static_cast<std::uint32_t>(character);
+                if (character != U' ') {
+                    EXPECT_GT(fonts.Advance(face, std::u32string(1, character)), 0);
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(fonts.HasGlyph(FontFace::Body, U'\U0001F9FF'));
+}
+
+TEST(SdlFonts, ALineEndsAfterASpaceOrAMarkedThaiWordEndButNeverWithinAWord) {
+    SdlFonts fonts(nullptr);
+    const struct {
+        std::u32string text;
+        std::vector<bool> breaks;
+    } cases[] = {
+        {U"ab cd", {false, false, true, false, true}},
+        // Thai has no spaces between words: the texts mark each word's end with a zero-width space.
+        {U"ตู้เซฟ\u200Bบอส", {false, false, false, false, false, false, true, false, false, true}},
+        // Between two ideographs a line may always end.
+        {U"金庫", {true, true}},
+        {U"", {}},
+    };
+    for (const auto& [text, breaks] : cases) EXPECT_EQ(fonts.LineBreaks(text), breaks);
+}
+
+TEST(SdlFonts, LayoutsDoNotDependOnTheWindowButGlyphsAreDrawnAtItsDensity) {
+    SdlFonts measuring(nullptr);
+    const float advance = measuring.Advance(FontFace::Body, U"W");
+    EXPECT_GT(advance, measuring.Advance(FontFace::Body, U"i"));
+    EXPECT_NE(measuring.Kerning(FontFace::Display, U'A', U'V'), 1.f);
+
+    std::vector<GlyphImage> glyphs;
+    for (const int width : {270, 1080}) {
+        SdlDisplay display({width, width * 16 / 9, true});
+        SdlFonts fonts(&display);
+        EXPECT_EQ(fonts.Advance(FontFace::Body, U"W"), advance);
+        glyphs.push_back(fonts.Rasterise(FontFace::Body, U"W", 80, 0));
+        const GlyphImage outlined = fonts.Rasterise(FontFace::Body, U"W", 80, 4);
+        EXPECT_NEAR(outlined.width - glyphs.back().width, 8, 2);
+        EXPECT_NEAR(outlined.left, -4, 0.01);
+    }
+    // The same size on the reference screen, from four times the pixels on the larger window.
+    EXPECT_NEAR(glyphs[0].width, glyphs[1].width, 4);
+    EXPECT_NEAR(glyphs[0].top, glyphs[1].top, 4);
+    EXPECT_LT(glyphs[0].top, -40);
+    EXPECT_NEAR((glyphs[1].u1 - glyphs[1].u0) / (glyphs[0].u1 - glyphs[0].u0), 4, 0.3);
+}
+
+// A rectangle in reference pixels, as the renderer writes them.
+void AddQuad(DrawList& list, Rect rect, std::array<std::uint8_t, 4> colour, DrawState state = {}) {
+    const int first = static_cast<int>(list.vertices.size());
+    const auto [r, g, b, a] = colour;
+    for (const Vec2 corner : {rect.Min, Vec2{rect.Max.x, rect.Min.y}, rect.Max, Vec2{rect.Min.x, rect.Max.y}})
+        list.vertices.push_back({corner.x, corner.y, r, g, b, a, 0, 0});
+    list.batches.push_back({state, static_cast<int>(list.indices.size()), 6});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+}
+
+MATCHER_P(IsColour, hex, "") {
+    const std::uint32_t rgb = arg & 0xFFFFFF;
+    *result_listener << "is " << std::hex << rgb;
+    for (const int shift : {16, 8, 0}) {
+        if (std::abs(static_cast<int>(rgb >> shift & 255) - static_cast<int>(hex >> shift & 255)) > 2) return false;
+    }
+    return true;
+}
+
+TEST(SdlDisplay, PaintsBatchesWithStraightAlphaAndTheirGreyAdditiveAndClippedStates) {
+    // A tenth of the reference screen, so one output pixel is ten reference pixels.
+    SdlDisplay display({108, 192, true});
+    ASSERT_FLOAT_EQ(display.Scale(), 0.1f);
+    DrawList list;
+    AddQuad(list, {{0, 0}, {540, 960}}, {255, 0, 0, 255});
+    AddQuad(list, {{0, 0}, {540, 480}}, {0, 0, 255, 128}, {.additive = true, .clip = {}});
+    AddQuad(list, {{540, 0}, {1080, 960}}, {0, 255, 0, 255}, {.grey = true, .clip = {}});
+    AddQuad(list, {{0, 960}, {540, 1920}}, {255, 255, 255, 128});
+    AddQuad(list, {{540, 960}, {1080, 1920}}, {255, 255, 0, 255}, {.clip = {540, 1440, 1080, 1920}});
+    display.Present(list);
+
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = display.Pixels(width, height);
+    ASSERT_EQ(width, 108);
+    const auto at = [&](int x, int y) { return pixels.at(y / 10 * width + x / 10); };
+    EXPECT_THAT(at(270, 700), IsColour(0xFF0000u));
+    EXPECT_THAT(at(270, 200), IsColour(0xFF0080u));   // Half the blue added to the red.
+    EXPECT_THAT(at(800, 500), IsColour(0x969696u));   // Green's luminance.
+    EXPECT_THAT(at(270, 1400), IsColour(0x808080u));  // Half white over the black of the letterbox.
+    EXPECT_THAT(at(800, 1200), IsColour(0x000000u));
+    EXPECT_THAT(at(800, 1700), IsColour(0xFFFF00u));
+}
+
+TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
+    SdlDisplay display({400, 200, true});
+    EXPECT_FLOAT_EQ(display.Scale(), 200 / 1920.f);
+    EXPECT_NEAR(display.Offset().x, (400 - 1080 * display.Scale()) / 2, 1);
+    const SdlDisplay::Point middle = display.ToReference(200, 100);
+    EXPECT_NEAR(middle.x, 540, 6);
+    EXPECT_NEAR(middle.y, 960, 6);
+
+    DrawList list;
+    AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255});
+    display.Present(list);
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> pixels = display.Pixels(width, height);
+    EXPECT_THAT(pixels[100 * width + 200], IsColour(0xFFFFFFu));
+    EXPECT_THAT(pixels[100 * width + 10], IsColour(0x000000u));
+}
+
+// An Ogg stream as far as its length goes: a first page that holds the Vorbis identification header, and a last
+// page that holds the position of the last sample.
+std::string OggStream(std::uint32_t rate, std::uint64_t lastSample) {
+    const auto little = [](std::uint64_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 255);
+        return out;
+    };
+    std::string identification = std::string("\x01vorbis", 7) + little(0, 4) + '\x02' + little(rate, 4);
+    identification.resize(30, '\0');
+    const std::string firstPage = std::string("OggS\0\x02", 6) + little(0, 8) + little(7, 4) + little(0, 4) +
+                                  little(0, 4) + '\x01' + static_cast<char>(identification.size()) + identification;
+    const std::string lastPage =
+        std::string("OggS\0\x04", 6) + little(lastSample, 8) + little(7, 4) + little(9, 4) + little(0, 4) + '\0';
+    return firstPage + std::string(100, 'x') + lastPage;
+}
+
+TEST(OggVorbisLength, IsTheLastSamplesPositionOverTheRate) {
+    EXPECT_FLOAT_EQ(OggVorbisLength(OggStream(44100, 88200)).value(), 2.f);
+    EXPECT_FLOAT_EQ(OggVorbisLength(OggStream(48000, 12000)).value(), 0.25f);
+    EXPECT_EQ(OggVorbisLength("RIFF....WAVE"), std::nullopt);
+    EXPECT_EQ(OggVorbisLength(OggStream(0, 100)), std::nullopt);
+    EXPECT_EQ(OggVorbisLength(OggStream(44100, 88200).substr(0, 40)), std::nullopt);
+}
+
+}  // namespace
+}  // namespace ostrel

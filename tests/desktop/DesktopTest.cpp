@@ -1,0 +1,208 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Programs.h"
+#include "backends/host/HostFiles.h"
+#include "platform/Preferences.h"
+
+namespace ostrel {
+namespace {
+
+using testing::HasSubstr;
+
+// The desktop program with the engine's own scene: a button that counts taps, changes the backdrop's shade and keeps
+// the count when the program quits.
+class DesktopTest : public testing::Test {
+protected:
+    DesktopTest() { WriteWhole(folder / "settings.conf", "# Nothing set.\n"); }
+
+    // With this test's own settings file and data folder, unless the flags name others.
+    std::vector<std::string> Command(std::vector<std::string> flags) {
+        std::vector<std::string> command{ProgramPath("ostrel-demo")};
+        for (const std::string flag : {"--settings", "--data-dir"}) {
+            if (std::ranges::find(flags, flag) == flags.end())
+                command.insert(command.end(),
+                               {flag, flag == "--settings" ? folder / "settings.conf" : folder / "data"});
+        }
+        command.insert(command.end(), flags.begin(), flags.end());
+        return command;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(DesktopTest, BadInputIsOneLineThatNamesTheCause) {
+    const std::string settings = folder / "settings.conf";
+    const struct {
+        std::vector<std::string> flags;
+        const char* settingsText;
+        const char* says;
+    } cases[] = {
+        {{"--bogus"}, nullptr, "--bogus"},
+        {{"--window", "12"}, nullptr, "the window size \"12\" is not WIDTHxHEIGHT"},
+        {{"--window", "540x"}, nullptr, "the window size \"540x\""},
+        {{}, "# fine\nvolume loud\n", "settings.conf:2: \"volume loud\" is not a line of the form key = value"},
+        {{}, "developer = maybe\n", "settings.conf:1: developer must be true or false, not \"maybe\""},
+        {{}, "speed = 2\n", "settings.conf:1: there is no setting \"speed\""},
+        {{}, "window = 10x10\n", "settings.conf:1: the window size \"10x10\""},
+        {{"--settings", folder / "none.conf"}, nullptr, "none.conf does not exist"},
+        {{"--data-dir", "/dev/null/data"}, nullptr, "the data folder /dev/null/data"},
+    };
+    for (const auto& [flags, settingsText, says] : cases) {
+        WriteWhole(settings, settingsText ? settingsText : "");
+        const Outcome outcome = RunProgram(Command(flags), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        EXPECT_NE(outcome.status, 0) << says;
+        EXPECT_THAT(outcome.err, IsOneLineSaying(std::string(says)));
+    }
+}
+
+TEST_F(DesktopTest, WithoutADisplayItSaysSo) {
+    const Outcome outcome =
+        RunProgram(Command({}), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}, 20);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsOneLineSaying(std::string("ostrel: no display")));
+}
+
+TEST_F(DesktopTest, HelpAndVersionAnswerAndEnd) {
+    const Outcome help = RunProgram({ProgramPath("ostrel-demo"), "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag : {"--data-dir", "--window", "--clock-url", "--developer", "--settings", "--version"})
+        EXPECT_THAT(help.out, HasSubstr(flag));
+    const Outcome version = RunProgram({ProgramPath("ostrel-demo"), "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_THAT(version.out, testing::StartsWith("ostrel "));
+}
+
+TEST_F(DesktopTest, AFirstRunWritesTheSettingsFileWithEveryKey) {
+    const std::string home = folder / "config";
+    RunProgram({ProgramPath("ostrel-demo"), "--data-dir", "/dev/null/data"}, {{"XDG_CONFIG_HOME", home}});
+    const std::string written = ReadWhole(home + "/ostrel/settings.conf");
+    for (const char* key : {"data_dir", "window", "clock_url", "developer", "dev_server_port"})
+        EXPECT_THAT(written, HasSubstr(std::string("# ") + key + " ="));
+    // The file that it wrote reads back: the run goes on to the data folder.
+    const Outcome again =
+        RunProgram({ProgramPath("ostrel-demo"), "--data-dir", "/dev/null/data"}, {{"XDG_CONFIG_HOME", home}});
+    EXPECT_THAT(again.err, IsOneLineSaying(std::string("the data folder /dev/null/data")));
+}
+
+TEST_F(DesktopTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
+    std::filesystem::create_directories(folder.Path() / "data");
+    WriteWhole(folder / "data/preferences.txt", "the first copy's");
+    const int first = open((folder / "data/ostrel.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
+
+    const Outcome outcome = RunProgram(Command({}));
+    close(first);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsOneLineSaying(std::string("already running on the data folder")));
+    EXPECT_EQ(ReadWhole(folder / "data/preferences.txt"), "the first copy's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "data"), {}), 2);
+}
+
+TEST_F(DesktopTest, AMissingResourceFolderIsNamed) {
+    std::filesystem::create_directories(folder.Path() / "bin");
+    std::filesystem::copy_file(ProgramPath("ostrel-demo"), folder.Path() / "bin/ostrel-demo");
+    const Outcome outcome =
+        RunProgram({folder / "bin/ostrel-demo", "--settings", folder / "settings.conf", "--data-dir", folder / "data"});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsOneLineSaying("the resource folder " + folder / "resources" + " is missing"));
+}
+
+// --- In a real window, under Xvfb
+
+// An X server of its own, on a display number that no other is using.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        for (int number = 90 + getpid() % 100;; ++number) {
+            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+            name_ = ":" + std::to_string(number);
+            server_.emplace(
+                std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"});
+            for (int tries = 0; tries < 500 && !std::filesystem::exists("/tmp/.X11-unix/X" + name_.substr(1)); ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return;
+        }
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::string name_;
+    std::optional<Running> server_;
+};
+
+// The colour of one pixel of a window, from the dump that xwd makes of it: a header of 32-bit big-endian fields, a
+// colour map, then the pixels.
+std::array<int, 3> PixelOf(const std::string& display, const std::string& window, int x, int y) {
+    const Outcome dump = RunProgram({"xwd", "-silent", "-display", display, "-id", window});
+    const std::string& bytes = dump.out;
+    const auto field = [&](int index) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(index * 4 + i));
+        return value;
+    };
+    const std::uint32_t headerSize = field(0), bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19),
+                        littleEndian = field(7) == 0;
+    EXPECT_EQ(bitsPerPixel, 32u);
+    const std::size_t at = headerSize + colours * 12 + y * bytesPerLine + x * 4;
+    std::uint32_t pixel = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(at + (littleEndian ? 3 - i : i)));
+        pixel = pixel << 8 | byte;
+    }
+    return {static_cast<int>(pixel >> 16 & 255), static_cast<int>(pixel >> 8 & 255), static_cast<int>(pixel & 255)};
+}
+
+MATCHER_P(IsNearColour, hex, "") {
+    const std::array<int, 3> expected{hex >> 16 & 255, hex >> 8 & 255, hex & 255};
+    *result_listener << "is " << arg[0] << " " << arg[1] << " " << arg[2];
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(arg[i] - expected[i]) > 3) return false;
+    }
+    return true;
+}
+
+TEST_F(DesktopTest, LongClicksInARealWindowAndQuitsOnSigtermSaving) {
+    ASSERT_EQ(RunProgram({"sh", "-c", "command -v Xvfb xdotool xwd"}).status, 0) << "install xvfb, xdotool, x11-apps";
+    const VirtualScreen screen;
+    const Environment environment{{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}};
+    Running game(Command({"--window", "540x960"}), environment);
+
+    const Outcome found = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ostrel$"},
+                                     {{"DISPLAY", screen.Name()}}, 30);
+    ASSERT_EQ(found.status, 0) << "no window appeared";
+    const std::string window = found.out.substr(0, found.out.find('\n'));
+    // The backdrop's first shade, then the second after one tap on the button, in the lower middle of the window.
+    const auto backdrop = [&] { return PixelOf(screen.Name(), window, 20, 20); };
+    for (int tries = 0; tries < 100 && !testing::Value(backdrop(), IsNearColour(0x1F2938)); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(backdrop(), IsNearColour(0x1F2938));
+
+    RunProgram({"xdotool", "mousemove", "--window", window, "270", "605", "click", "1"}, {{"DISPLAY", screen.Name()}});
+    for (int tries = 0; tries < 100 && !testing::Value(backdrop(), IsNearColour(0x4D244D)); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(backdrop(), IsNearColour(0x4D244D));
+
+    kill(game.Pid(), SIGTERM);
+    const Outcome ended = game.Wait(20);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    HostFiles files(folder / "data");
+    EXPECT_EQ(Preferences(files).GetInt("demo_taps"), 1);
+}
+
+TEST_F(DesktopTest, LongABrokenSceneIsOneLine) {
+    const VirtualScreen screen;
+    const Outcome outcome = RunProgram(
+        Command({}),
+        {{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}, {"OSTREL_DEMO_PREFAB", "Prefabs/Broken"}});
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.err, IsOneLineSaying(std::string("cannot start: Prefabs/Broken.xml")));
+}
+
+}  // namespace
+}  // namespace ostrel

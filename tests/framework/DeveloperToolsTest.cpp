@@ -1,0 +1,87 @@
+#include "FrameworkFixture.h"
+#include "game/core/dev/CheatInput.h"
+#include "game/core/dev/LanguageConverter.h"
+#include "game/core/dev/TestFormular.h"
+
+namespace ostrel {
+namespace {
+
+using DeveloperToolsTest = FrameworkFixture;
+
+// What a translator's spreadsheet holds: quotes, ampersands, tags and commas inside the texts.
+constexpr const char* SHEET_ONE = "lbl_sound,Son \"fort\" & <b>clair</b>\r\nlbl_music,Musique, douce\r\n";
+constexpr const char* SHEET_TWO = "\ntxt_for,Deux:nlignes";
+
+TEST_F(DeveloperToolsTest, TheConverterWritesAFileThatTheGameReads) {
+    const std::string path = LanguageConverter::Convert(platform.Disk, {SHEET_ONE, SHEET_TWO, ""}, 14);
+    EXPECT_EQ(path, "/resources/XmlConfigs/Language14.xml");
+    ASSERT_TRUE(platform.Disk.Contents().contains(path));
+
+    platform.Disk.SetResource("XmlConfigs/Language14.xml", platform.Disk.Contents().at(path));
+    LocalizeManager::Instance().ChangeLanguage(14);
+    EXPECT_EQ(Localize(KeyConfigText::lbl_sound), "Son \"fort\" & <b>clair</b>");
+    EXPECT_EQ(Localize(KeyConfigText::lbl_music), "Musique, douce");
+    EXPECT_EQ(Localize(KeyConfigText::txt_for), "Deux\nlignes");
+    EXPECT_THAT(platform.DeveloperLines, testing::IsEmpty());
+}
+
+TEST_F(DeveloperToolsTest, TheConverterRefusesABrokenSheet) {
+    using LanguageConverter::ConvertError;
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    EXPECT_THAT(
+        [] {
+            LanguageConverter::Read({SHEET_ONE, "lbl_sound,again"});
+        },
+        ThrowsMessage<ConvertError>(HasSubstr("export 2, line 1: the key lbl_sound again")));
+    EXPECT_THAT([] { LanguageConverter::Read({"lbl_sound,a\nno comma here"}); },
+                ThrowsMessage<ConvertError>(HasSubstr("line 2: no comma")));
+    EXPECT_THROW(LanguageConverter::Convert(platform.Disk, {"broken"}, 14), ConvertError);
+    EXPECT_FALSE(platform.Disk.Contents().contains("/resources/XmlConfigs/Language14.xml"));
+}
+
+TEST_F(DeveloperToolsTest, TheUntranslatedKeysAreListed) {
+    SetLanguage(10, "lbl_sound=Sound\nlbl_music=Music\ntxt_for=Two:nlines\nlbl_capo=Capos, all");
+    const std::string path =
+        LanguageConverter::WriteUntranslated(platform.Disk, {"lbl_sound,Son\nlbl_music,Musique"}, 14);
+    EXPECT_EQ(path, "/data/14.csv");
+    EXPECT_EQ(platform.Disk.Contents().at(path), "id,us\nlbl_capo,Capos, all\ntxt_for,Two:nlines\n");
+}
+
+TEST_F(DeveloperToolsTest, TheResourcePanelTakesOnlyWhatItMayGive) {
+    EXPECT_EQ(CheatInput::ParseRank("1", 20), 1);
+    EXPECT_EQ(CheatInput::ParseRank("20", 20), 20);
+    for (const char* text : {"0", "21", "", "x", "3a", "-1", "300", "99999999999999999999"})
+        EXPECT_EQ(CheatInput::ParseRank(text, 20), std::nullopt) << text;
+
+    EXPECT_EQ(CheatInput::ParseDiamonds("1"), 1);
+    EXPECT_EQ(CheatInput::ParseDiamonds("2147483646"), 2147483646);
+    for (const char* text : {"0", "2147483647", "5000000000", "", "12 ", "-5"})
+        EXPECT_EQ(CheatInput::ParseDiamonds(text), std::nullopt) << text;
+}
+
+TEST(TestFormularTest, TheTrialCostCurveAndItsInverse) {
+    EXPECT_EQ(TestFormular::CapoUpgradeCost(1), 10);
+    EXPECT_EQ(TestFormular::CapoUpgradeCost(10), 100);
+    EXPECT_EQ(TestFormular::CapoUpgradeCost(11), 200);
+    EXPECT_EQ(TestFormular::CapoUpgradeCost(20), 560);
+    EXPECT_EQ(TestFormular::CapoUpgradeCost(21), 1120);
+    EXPECT_DOUBLE_EQ(TestFormular::CapoUpgradeCost(22), 1120 * 1.0399999618530273);
+    EXPECT_DOUBLE_EQ(TestFormular::CapoUpgradeCost(31), 2240 * std::pow(1.0399999618530273, 10));
+
+    EXPECT_EQ(TestFormular::GetLevelFromCost(0), 0);
+    EXPECT_EQ(TestFormular::GetLevelFromCost(4350), 0);
+    EXPECT_EQ(TestFormular::GetLevelFromCost(4350 + 1119), 20);
+    EXPECT_EQ(TestFormular::GetLevelFromCost(4350 + 1120), 21);
+    // Every level up to 80 is reached by exactly what the levels up to it cost together, and not by a little less.
+    double total = 0;
+    for (int level = 1; level <= 80; ++level) {
+        total += TestFormular::CapoUpgradeCost(level);
+        if (level <= 20) continue;
+        EXPECT_EQ(TestFormular::GetLevelFromCost(total * (1 + 1e-12)), level);
+        EXPECT_EQ(TestFormular::GetLevelFromCost(total - 1), level - 1);
+    }
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,207 @@
+#include "Driver.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "backends/host/Resources.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "backends/sdl/SdlFonts.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int DRAG_MOVES = 10;
+
+// From the engine's screen space, y up from the middle, to the window's, y down from the top left.
+Vec2 ToWindow(Vec2 point) { return {point.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - point.y}; }
+
+bool IsShown(const Node& node) {
+    if (!node.IsActive()) return false;
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above->Alpha() <= 0) return false;
+    }
+    return true;
+}
+
+std::string TextsOf(const Node& node) {
+    std::string texts;
+    for (const Text* text : node.GetAll<Text>()) {
+        if (!text->GetNode().IsActive()) continue;
+        texts += (texts.empty() ? "\"" : ", \"") + text->PlainText() + "\"";
+    }
+    return texts.empty() ? "no text" : texts;
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options, Program program) : program_(std::move(program)) {
+    Resources::Require();
+    settings_.DataFolder = options.DataFolder;
+    clock_.Utc = options.StartTicks;
+    clock_.Seed = options.Seed;
+    audio_.LengthOf = [](const std::string& clip) -> std::optional<float> {
+        const std::optional<std::string> bytes = Resources::Read("Sounds/" + clip + ".ogg");
+        return bytes ? OggVorbisLength(*bytes) : std::nullopt;
+    };
+    files_ = std::make_unique<HostFiles>(options.DataFolder);
+    display_ = std::make_unique<SdlDisplay>(SdlDisplay::Options{options.Width, options.Height, true});
+    fonts_ = std::make_unique<SdlFonts>(display_.get());
+
+    platform_.window = &input_;
+    platform_.canvas = display_.get();
+    platform_.fonts = fonts_.get();
+    platform_.audio = &audio_;
+    platform_.files = files_.get();
+    platform_.clock = &clock_;
+    platform_.http = &http_;
+    platform_.xml = &xml_;
+    platform_.messagePack = &messagePack_;
+    platform_.deviceLanguage = options.Language;
+    platform_.log = [this](LogLevel level, const std::string& line) {
+        if (level == LogLevel::ContentFault) faults_.push_back(line);
+        if (level == LogLevel::Error) std::cerr << "ostrel-drive: the game says: " << line << "\n";
+    };
+    input_.SetFrameRate(60, true);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+    engine_.emplace(platform_);
+    broken_ = true;
+    program_.Start(settings_);
+    broken_ = false;
+    Step();
+}
+
+void Driver::Finish() {
+    // An engine that has thrown out of a frame is in no state to save.
+    if (engine_ && !broken_) engine_->Shutdown();
+    engine_.reset();
+}
+
+void Driver::CheckContent() {
+    if (faults_.empty()) return;
+    const std::string fault = faults_.front();
+    faults_.clear();
+    throw StepFailure(fault);
+}
+
+void Driver::Step() {
+    clock_.Advance(FRAME_SECONDS);
+    try {
+        engine_->Frame(FRAME_SECONDS);
+    } catch (...) {
+        broken_ = true;
+        throw;
+    }
+    if (engine_->WantsToQuit()) throw StepFailure("the game quit");
+}
+
+void Driver::Send(WindowEvent::Kind kind, Vec2 point) {
+    input_.Push({kind, point.x, point.y});
+    Step();
+}
+
+void Driver::Wait(float seconds) {
+    for (int frame = std::lround(seconds / FRAME_SECONDS); frame > 0; --frame) Step();
+}
+
+Node& Driver::Shown(const std::string& path) {
+    Scene::instance().ArrangeLayouts();
+    Node* node = Scene::instance().Root().TryFind(path);
+    if (!node) throw StepFailure("there is no " + path);
+    if (!IsShown(*node)) throw StepFailure(path + " is hidden");
+    return *node;
+}
+
+Vec2 Driver::TapPoint(const std::string& path) {
+    Node& node = Shown(path);
+    const Rect seen = node.ScreenBounds().Intersection(node.ScreenClip()).Intersection(SCREEN_RECT);
+    if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) throw StepFailure(path + " is off screen");
+    const Vec2 centre = seen.Centre();
+    // A collider gets its tap whatever lies over it; a part of the interface only when it is the topmost one there.
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(centre);
+    if (!hits.empty() && !node.TryGet<Collider>()) {
+        const Node& hit = hits.front()->GetNode();
+        if (!hit.IsWithin(node) && !node.IsWithin(hit)) throw StepFailure(path + " is covered by " + hit.Path());
+    }
+    return ToWindow(centre);
+}
+
+void Driver::Tap(const std::string& path) { Tap(TapPoint(path)); }
+
+void Driver::Tap(Vec2 point) {
+    if (point.x < 0 || point.y < 0 || point.x > SCREEN_SIZE.x || point.y > SCREEN_SIZE.y)
+        throw StepFailure("the point is off screen");
+    Send(WindowEvent::Kind::PointerDown, point);
+    Send(WindowEvent::Kind::PointerUp, point);
+}
+
+void Driver::Drag(const std::string& from, const std::string& to) {
+    const Vec2 start = TapPoint(from), end = ToWindow(Shown(to).ScreenBounds().Centre());
+    Send(WindowEvent::Kind::PointerDown, start);
+    for (int move = 1; move <= DRAG_MOVES; ++move)
+        Send(WindowEvent::Kind::PointerMove, start + (end - start) * (static_cast<float>(move) / DRAG_MOVES));
+    Send(WindowEvent::Kind::PointerUp, end);
+}
+
+void Driver::Back() { Send(WindowEvent::Kind::Back); }
+
+void Driver::Type(const std::string& text) {
+    input_.Push({WindowEvent::Kind::Text, 0, 0, 0, text});
+    Step();
+}
+
+void Driver::Background() { Send(WindowEvent::Kind::Background); }
+void Driver::Foreground() { Send(WindowEvent::Kind::Foreground); }
+
+void Driver::Restart(double secondsAway) {
+    Finish();
+    clock_.Advance(secondsAway);
+    Start();
+}
+
+void Driver::Shot(const std::string& file) {
+    display_->Present(engine_->BuildFrame());
+    display_->Snapshot(file);
+}
+
+void Driver::Expect(const std::string& path, const std::optional<std::string>& text) {
+    const Node& node = Shown(path);
+    if (!text) return;
+    for (const Text* shown : node.GetAll<Text>()) {
+        if (shown->GetNode().IsActive() && shown->PlainText() == *text) return;
+    }
+    throw StepFailure(path + " shows " + TextsOf(node) + ", not \"" + *text + "\"");
+}
+
+std::vector<std::string> Driver::List() {
+    Scene::instance().ArrangeLayouts();
+    std::vector<std::string> lines;
+    std::vector<const Node*> stack{&Scene::instance().Root()};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        const std::vector<Node*> children = node->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (IsShown(**child)) stack.push_back(*child);
+        }
+        const bool tappable = !node->GetOwn<PointerTarget>().empty();
+        const std::vector<Text*> texts = node->GetOwn<Text>();
+        if (!tappable && texts.empty()) continue;
+        const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
+        if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
+        std::string line = node->Path() + (tappable ? " [tap]" : "");
+        for (const Text* text : texts) line += " \"" + text->PlainText() + "\"";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,6 @@
+#include "Drive.h"
+#include "game/Game.h"
+
+int main(int argc, char** argv) {
+    return ostrel::RunDrive(argc, argv, {[](const ostrel::DesktopSettings&) { ostrel::StartGame({}); }});
+}
