@@ -14,6 +14,8 @@ class DetailBoard : public ProgressGame {
 protected:
     DetailBoard() {
         MissionConfig::instance().Init();
+        // A mission with nowhere to lead, so that the guided board's way on stays on this screen.
+        MissionConfig::instance().m_Ranks[1][0].EventID = ET_Total_Level_Busi;
         SavedGame().RankId = 1;
         MissionManager::instance().Prestige(1);
         BackSystem::Instance().AddAction([this] { ++tabClosings; });
@@ -73,10 +75,11 @@ protected:
 };
 
 TEST_F(DetailBoard, EveryWayOfClosingTakesOnlyItsOwnBackAction) {
-    for (const char* way : {"CloseButton", "back key", "DoButton"}) {
+    for (const char* way : {"CloseButton", "back key"}) {
         SCOPED_TRACE(way);
         Open(1, false);
         EXPECT_THAT(Stack(), ElementsAre("tab", "detail"));
+        EXPECT_FALSE(board->GetNode().Find("DoButton").IsActiveSelf()) << "a total-level mission leads nowhere";
         std::string_view(way) == "back key" ? Back() : Tap(way);
         EXPECT_FALSE(board->IsShown());
         EXPECT_THAT(Stack(), ElementsAre("tab"));
@@ -96,7 +99,7 @@ TEST_F(DetailBoard, TheGuidedBoardLeadsOnAndLeavesTheStackAsItFoundIt) {
 }
 
 TEST_F(DetailBoard, AClaimClosesTheBoardAndLeavesThePopupThatItOpens) {
-    MissionManager::instance().OnHandleEvent(ET_Open_Safe, 0, 2);
+    MissionManager::instance().OnHandleEvent(ET_Total_Level_Busi, 0, 2);
     Open(1, false);
     EXPECT_TRUE(board->GetNode().Find("ClaimButton").IsActiveSelf());
     EXPECT_FALSE(board->GetNode().Find("DoButton").IsActiveSelf());
