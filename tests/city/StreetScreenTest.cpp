@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/capos/SkillManager.h"
 #include "game/city/BusinessCalculator.h"
@@ -328,6 +329,47 @@ TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
     EXPECT_EQ(panel.ChildCount(), 2);
     Step(0.5f, 5);
     EXPECT_EQ(panel.ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheTakeOverBoardOffersWhatTheTableAllows) {
+    struct Case {
+        std::uint8_t option;
+        bool enemies, cash, fight;
+    };
+    const Case cases[] = {
+        {BO_All, true, true, true},          {BO_All, false, true, false},
+        {BO_TakeByFight, true, false, true}, {BO_TakeByFight, false, false, false},
+        {BO_BuyWithCash, true, true, false},
+    };
+    tagBusinessInRankConfig& slot = RankConfig::instance().m_Ranks.at(1).front();
+    TakeBusinessUI& board = TakeBusinessUI::instance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.option * 10 + test.enemies);
+        slot.BuyOption = test.option;
+        slot.EnemyVec.assign(test.enemies ? 2 : 0, tagEnemy{101, 1, 1, 1, 0});
+        Widget(1).BuyClick();
+        Step(0.05f);
+        ASSERT_TRUE(board.IsShown());
+        EXPECT_EQ(board.GetNode().Find("BuyWithCashButton").IsActive(), test.cash);
+        EXPECT_EQ(board.GetNode().Find("TakeWithFightButton").IsActive(), test.fight);
+        Back();
+        EXPECT_FALSE(board.IsShown());
+    }
+    // The price is checked as the board opens.
+    slot.BuyOption = BO_BuyWithCash;
+    GameHandler::instance().SetCash(Building(1).BusinessInfo->BuyCost - 1);
+    Widget(1).BuyClick();
+    Step(0.05f);
+    GameHandler::instance().SetCash(Building(1).BusinessInfo->BuyCost);
+    EXPECT_FALSE(board.GetNode().Find<Button>("BuyWithCashButton").IsInteractable());
+    Tap(board.GetNode().Find("BuyWithCashButton"));
+    EXPECT_EQ(Building(1).BusinessInfo->BusinessLevel, 0);
 }
 
 }  // namespace
