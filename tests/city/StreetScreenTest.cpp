@@ -28,6 +28,8 @@
 namespace ostrel {
 namespace {
 
+MATCHER_P(IsNear, point, "") { return (arg - point).Length() < 0.01f; }
+
 // The street as the game builds it, from the shipped prefabs, art and tables.
 class StreetScreenTest : public CityFixture {
 protected:
@@ -230,9 +232,16 @@ TEST_F(StreetScreenTest, CarsDriveTheirLanesAndComeBack) {
     const MoveCar* lane = *std::ranges::find_if(lanes, [](const MoveCar* lane) { return !lane->bWaiting; });
     EXPECT_GE(lane->Speed(), 2);
     EXPECT_LE(lane->Speed(), 2.2f);
-    Step(0.5f, static_cast<int>(lane->Distance() / lane->Speed() * 2) + 2);
-    const auto stillOut = std::ranges::count_if(lanes, [](const MoveCar* lane) { return !lane->bWaiting; });
-    EXPECT_LE(stillOut, static_cast<long>(lanes.size()));
+    // The closing way home is never driven: the car is back at its start after the open path's length.
+    const float open = lane->Distance() - (lane->Ways().back() - lane->Ways().front()).Length();
+    float driven = 0;
+    while (!lane->bWaiting && driven < lane->Distance() / lane->Speed() + 1) {
+        Step(0.05f);
+        driven += 0.05f;
+    }
+    EXPECT_TRUE(lane->bWaiting);
+    EXPECT_LE(driven, open / lane->Speed() + 0.6f);
+    EXPECT_THAT(lane->GetNode().Position(), IsNear(lane->Ways().front()));
 }
 
 }  // namespace
