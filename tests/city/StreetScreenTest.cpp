@@ -383,3 +383,37 @@ TEST_F(StreetScreenTest, TheTakeOverBoardOffersWhatTheTableAllows) {
 
 }  // namespace
 }  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheArrowsGoRoundTheOwnedBusinesses) {
+    Game().RankId = 5;
+    BusinessManager::instance().Prestige(5);
+    Step(0.05f);
+    for (std::size_t slot = 1; slot <= 3; ++slot) Own(slot, 2);
+    const auto kind = [this](std::size_t slot) { return Building(slot).BusinessInfo->BusinessId; };
+    Widget(3).BusinessClick(true);
+    Step(0.1f, 6);
+    const Node& right = Board().GetNode().Find("ArrowRightButton");
+    const Node& left = Board().GetNode().Find("ArrowLeftButton");
+    ASSERT_TRUE(right.IsActive());
+    Tap(right);  // From the highest owned slot back to the first.
+    EXPECT_EQ(Open(), kind(1));
+    Step(0.1f, 6);
+    Tap(left);  // And from the first to the highest.
+    EXPECT_EQ(Open(), kind(3));
+    Step(0.1f, 6);
+    Tap(left);
+    EXPECT_EQ(Open(), kind(2));
+    // However many switches, one back press closes the board, and the camera comes back.
+    EXPECT_EQ(BackOwners().size(), 1u);
+    Back();
+    EXPECT_EQ(Open(), 0);
+    EXPECT_THAT(BackOwners(), testing::IsEmpty());
+    Step(0.1f, 6);
+    EXPECT_FALSE(Camera().bZoom);
+}
+
+}  // namespace
+}  // namespace ostrel
