@@ -20,6 +20,7 @@
 #include "game/city/ui/UpgradeBusinessUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
 #include "platform/Preferences.h"
@@ -413,6 +414,41 @@ TEST_F(StreetScreenTest, TheArrowsGoRoundTheOwnedBusinesses) {
     EXPECT_THAT(BackOwners(), testing::IsEmpty());
     Step(0.1f, 6);
     EXPECT_FALSE(Camera().bZoom);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, BuildingsAreHeardGoingUpAndUpgrading) {
+    AudioManager::instance().Init();
+    Game().RankId = 5;
+    BusinessManager::instance().Prestige(5);
+    Step(0.05f);
+    GameHandler::instance().SetCash(1e30);
+    std::vector<std::string>& heard = platform.Speaker.Effects;
+    const auto count = [&heard](const char* clip) { return std::ranges::count(heard, std::string(clip)); };
+    heard.clear();
+    // Slot 3 builds in three rounds of the one-second hammering, and then is done.
+    Building(3).BuyWithCash();
+    const std::tuple<float, long, long> timeline[] = {{0.1f, 1, 0}, {1.0f, 2, 0}, {1.0f, 3, 0}, {1.0f, 3, 1}};
+    for (const auto& [seconds, construct, done] : timeline) {
+        Step(0.05f, static_cast<int>(seconds / 0.05f + 0.5f));
+        EXPECT_EQ(count(ConstAudio::SOUND_CONSTRUCT), construct);
+        EXPECT_EQ(count(ConstAudio::SOUND_CONSTRUCT_DONE), done);
+    }
+
+    Own(1, 24);
+    Building(1).Upgrade(1);
+    EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_xMAX);
+    Building(1).Upgrade(1);
+    EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_x1);
+    Building(1).Upgrade(24);
+    EXPECT_EQ(Building(1).BusinessInfo->BusinessLevel, 50);
+    EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_xMAX);
+    EXPECT_EQ(Building(1).BusinessInfo->ProfitMultiplier, 4);
 }
 
 }  // namespace
