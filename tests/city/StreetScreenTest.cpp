@@ -14,6 +14,7 @@
 #include "game/city/ui/AssignManagerUI.h"
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessUI.h"
+#include "game/city/ui/ButtonCollectCashUI.h"
 #include "game/city/ui/NewRankUI.h"
 #include "game/city/ui/Seconds.h"
 #include "game/city/ui/TakeBusinessUI.h"
@@ -449,6 +450,29 @@ TEST_F(StreetScreenTest, BuildingsAreHeardGoingUpAndUpgrading) {
     EXPECT_EQ(Building(1).BusinessInfo->BusinessLevel, 50);
     EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_xMAX);
     EXPECT_EQ(Building(1).BusinessInfo->ProfitMultiplier, 4);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheCollectAllButtonRestsASecondAndAHalf) {
+    platform.Disk.SetResource("Prefabs/Case/Collect.xml",
+                              R"(<Canvas><Button name="Collect" with="Image ButtonCollectCashUI"
+        sprite="white" size="140"><Image name="Fill" sprite="white" fill="radial"/></Button></Canvas>)");
+    Node& button = Instantiate("Prefabs/Case/Collect", Root()).Find("Collect");
+    Step(0.05f);
+    int collects = 0;
+    const Subscription count = BusinessManager::OnHandleAutoCollectProfit.Subscribe([&] { ++collects; });
+    const std::pair<float, int> presses[] = {{0, 1}, {0.5f, 1}, {0.8f, 1}, {0.4f, 2}};
+    for (const auto& [wait, expected] : presses) {
+        Step(0.05f, static_cast<int>(wait / 0.05f + 0.5f));
+        button.Get<ButtonCollectCashUI>().Collect();
+        EXPECT_EQ(collects, expected) << wait;
+    }
+    EXPECT_FALSE(button.Get<Button>().IsInteractable());
 }
 
 }  // namespace
