@@ -23,9 +23,11 @@ namespace ostrel {
 OSTREL_COMPONENT(SceneMain);
 
 // Each controller may rely on those before it: the skills come before the rules of businesses and capos, and the new
-// day is known before any of them starts.
+// day is known before any of them starts. The whole order is: safes, cash shop, diamond shop, tutorial, analytics,
+// rewarded video, fights, idle cigars, skills, free safe, instant fight, auto fight, video boost, daily tasks,
+// contract, free gift, lucky spin, family collections, clean-the-street pack, weekend pack, piggy bank, world.
 void SceneMain::Init(DateTime TimeStamp) {
-    Application::GetPlatform().window->SetFrameRate(FRAMES_PER_SECOND, false);
+    if (Window* window = Application::GetPlatform().window) window->SetFrameRate(FRAMES_PER_SECOND, false);
     PlayerRole::instance().Init();
     bUpdate = true;
     CheckLoginCalendar();
@@ -44,6 +46,8 @@ void SceneMain::Init(DateTime TimeStamp) {
     ConquerTheWorldController::instance().Init(TimeStamp);
 }
 
+// In the order: fights, idle cigars, free safe, instant fight, video boost, contract, daily tasks, free gift, lucky
+// spin, clean-the-street pack, weekend pack, world.
 void SceneMain::Update() {
     if (!bUpdate) return;
     FightHandler::instance().Update();
