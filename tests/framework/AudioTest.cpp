@@ -10,12 +10,7 @@ namespace {
 
 class AudioTest : public FrameworkFixture {
 protected:
-    AudioTest() {
-        Node& state = Root().CreateChild("State");
-        state.SetActive(false);
-        state.Add<PersistData>();
-        SavedGame().RankId = 1;
-    }
+    AudioTest() { AddSavedGame(1); }
     static AudioManager& Audio() { return AudioManager::instance(); }
     SilentAudio& Speaker() { return platform.Speaker; }
 };

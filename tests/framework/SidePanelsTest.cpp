@@ -22,10 +22,7 @@ protected:
         // The contract's own button, without its countdown.
         platform.Disk.SetResource("Prefabs/Progress/ContractButton.xml",
                                   R"(<Kit.SideButton name="ContractButton" icon="icon_contract"/>)");
-        Node& state = Root().CreateChild("State");
-        state.SetActive(false);
-        state.Add<PersistData>().CheatResource = developer;
-        SavedGame().RankId = 2;
+        AddSavedGame(2).CheatResource = developer;
         Config::instance().m_SystemConfig.RankActiveExclusiveContract = 3;
         main_ = &Build(R"(<Node><BackSystem/><Canvas><Core.Features/></Canvas>
                            <Canvas name="Boards"><Core.PlayerInfo/></Canvas></Node>)");
