@@ -43,6 +43,9 @@ TEST_F(SidePanelsTest, AButtonShowsFromItsRankAndTheResourcesOnlyForADeveloper) 
     GameHandler::OnUpdateRank();
     EXPECT_TRUE(Shown("ContractButton"));
     EXPECT_FALSE(Shown("CheatResourceButton"));
+    // Under the rank plate, at the left edge.
+    Scene::instance().ArrangeLayouts();
+    EXPECT_THAT(Find("Features/Column/ContractButton").ScreenPosition(), IsAt(76 - 540, 960 - 226 - 56));
 }
 
 TEST_F(SidePanelsTest, TheResourceButtonIsThereUnderDeveloper) {
