@@ -26,6 +26,7 @@ protected:
         Config::instance().m_SystemConfig.RankActiveExclusiveContract = 3;
         main_ = &Build(R"(<Node><BackSystem/><Canvas><Core.Features/></Canvas>
                            <Canvas name="Boards"><Core.PlayerInfo/></Canvas></Node>)");
+        Step();
         PersistData::OnLoadDataComplete();
     }
     Node& Find(const char* path) const { return main_->Find(path); }
