@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Toggle.h"
+#include "game/city/ui/ButtonCollectCashUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/AudioManager.h"
@@ -15,6 +16,9 @@
 namespace ostrel {
 namespace {
 
+// The column's buttons come from other folders. Naming one links its class, so that the prefab can make it.
+[[maybe_unused]] const auto COLLECT_CASH = &ButtonCollectCashUI::Collect;
+
 // The feature column and the player's board, over a saved game that is not loaded.
 class SidePanelsTest : public FrameworkFixture {
 protected:
@@ -24,6 +28,7 @@ protected:
                                   R"(<Kit.SideButton name="ContractButton" icon="icon_contract"/>)");
         AddSavedGame(2).CheatResource = developer;
         Config::instance().m_SystemConfig.RankActiveExclusiveContract = 3;
+        Config::instance().m_SystemConfig.RankActiveCollectCash = 2;
         main_ = &Build(R"(<Node><BackSystem/><Canvas><Core.Features/></Canvas>
                            <Canvas name="Boards"><Core.PlayerInfo/></Canvas></Node>)");
         Step();
@@ -39,6 +44,7 @@ private:
 TEST_F(SidePanelsTest, AButtonShowsFromItsRankAndTheResourcesOnlyForADeveloper) {
     Start(false);
     EXPECT_FALSE(Shown("ContractButton"));
+    EXPECT_TRUE(Shown("CollectCashButton"));
     EXPECT_FALSE(Shown("CheatResourceButton"));
     SavedGame().RankId = 3;
     GameHandler::OnUpdateRank();
@@ -47,6 +53,7 @@ TEST_F(SidePanelsTest, AButtonShowsFromItsRankAndTheResourcesOnlyForADeveloper) 
     // Under the rank plate, at the left edge.
     Scene::instance().ArrangeLayouts();
     EXPECT_THAT(Find("Features/Column/ContractButton").ScreenPosition(), IsAt(76 - 540, 960 - 226 - 56));
+    EXPECT_THAT(Find("Features/Column/CollectCashButton").ScreenPosition(), IsAt(76 - 540, 960 - 226 - 56 - 134));
 }
 
 TEST_F(SidePanelsTest, TheResourceButtonIsThereUnderDeveloper) {
