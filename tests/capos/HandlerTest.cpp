@@ -1,5 +1,6 @@
 #include "CapoGame.h"
 #include "game/capos/ManagerHandler.h"
+#include "game/capos/ui/ManagerController.h"
 
 namespace ostrel {
 namespace {
@@ -86,6 +87,17 @@ TEST_F(Handler, ACapoRunsTheFirstBusinessThatNamesIt) {
         record.ManagerId = manager;
     }
     EXPECT_EQ(For(capo).ManagerWorkingInBusiness(), 9);
+}
+
+TEST_F(Handler, TheTabShowsTheRarestCaposFirstThenTheHighestLevels) {
+    AddCapo(1, 3).Level = 10;
+    AddCapo(2, 2).Level = 50;
+    AddCapo(3, 1, 0, false).Level = 90;
+    AddCapo(4, 3).Level = 30;
+    AddCapo(5, 3).Level = 10;
+    std::vector<int> order;
+    for (const ManagerModel* capo : ManagerController::OwnedInOrder()) order.push_back(capo->ManagerId);
+    EXPECT_EQ(order, (std::vector<int>{4, 1, 5, 2}));
 }
 
 }  // namespace
