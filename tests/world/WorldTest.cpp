@@ -20,8 +20,8 @@
 namespace ostrel {
 namespace {
 
-// Three continents: one of ten fights, one of nine and a last one of ten that opens late. A colony of level 1 earns
-// 10 cigars a minute.
+// Four continents with a gap before the last: ten fights, nine, four and ten. A colony of level 1 earns 10 cigars a
+// minute.
 constexpr const char* CONTINENTS = R"(<World>
   <Continent ID="1" MaxFightID="10" Name="Africa" LevelIncomeTribute="1" MaxIdleTimeInHourTribute="8" RankUnlock="5">
     <Fight ID="1" RewardID="3301" LCI="2" PosX="0" PosY="0" PosUIX="10" PosUIY="20">
@@ -31,6 +31,7 @@ constexpr const char* CONTINENTS = R"(<World>
     <Fight ID="2" RewardID="3302" LCI="3" PosX="1" PosY="1" PosUIX="30" PosUIY="40"/>
   </Continent>
   <Continent ID="2" MaxFightID="9" Name="Oceania" LevelIncomeTribute="2" MaxIdleTimeInHourTribute="8" RankUnlock="7"/>
+  <Continent ID="3" MaxFightID="4" Name="Asia" LevelIncomeTribute="2" MaxIdleTimeInHourTribute="8" RankUnlock="9"/>
   <Continent ID="7" MaxFightID="10" Name="Atlantis" LevelIncomeTribute="3" MaxIdleTimeInHourTribute="8" RankUnlock="9"/>
 </World>)";
 
@@ -138,8 +139,8 @@ TEST_F(WorldTest, AFirstStartResetsTheDayAtTheFirstTick) {
     EXPECT_EQ(Game().Managers[2].CurRatioHP_ConquerTheWorld, 1);
     EXPECT_EQ(Game().Managers[2].CurAddRatioHP_CTW, 0);
     EXPECT_EQ(Game().Managers[3].CurRatioHP_ConquerTheWorld, 0);  // Locked.
-    // The simulated day starts at 09:00, so midnight is 15 hours away.
-    EXPECT_DOUBLE_EQ(Rules().fTimerWaitRefresh, 15 * 3600);
+    // The simulated day starts at 09:00, so midnight is 15 hours away, less the frame.
+    EXPECT_NEAR(Rules().fTimerWaitRefresh, 15 * 3600 - 0.1, 1e-6);
     const DateTime midnight = TimeUtil::ReadTimeStamp(ConstKeyPrefs::TIMESTAMP_REFRESH_CONQUER_THE_WORLD, {});
     EXPECT_EQ(midnight, TimeUtil::Now().Date().AddDays(1));
 }
@@ -190,7 +191,8 @@ TEST_F(WorldTest, WinsAdvanceTheFrontierAndConquerIt) {
     EXPECT_EQ(Continent(1).FightId, 4);
     EXPECT_FALSE(Rules().bShowPickBoosterWhenWin);
 
-    // Continent 2 opens with the rank, and its last fight leads past the last continent of the table.
+    // Continent 2 opens with the rank; after continent 3, which has no continent 4 after it, the frontier passes the
+    // last continent of the table.
     Game().RankId = 7;
     Rules().CheckUnlockNewContinent();
     EXPECT_TRUE(Continent(2).IsUnlock);
@@ -198,11 +200,13 @@ TEST_F(WorldTest, WinsAdvanceTheFrontierAndConquerIt) {
     Rules().CurContinentId = 2;
     Continent(2).FightId = 9;
     Rules().IncrementConquerTheWorldFightId();
-    EXPECT_EQ(World().ContinentId, 7);
-    Rules().CurContinentId = 7;
+    EXPECT_EQ(World().ContinentId, 3);
+    EXPECT_FALSE(Continent(3).IsUnlock);
+    Rules().CurContinentId = 3;
     Game().RankId = 9;
     Rules().CheckUnlockNewContinent();
-    Continent(7).FightId = 10;
+    EXPECT_TRUE(Continent(3).IsUnlock);
+    Continent(3).FightId = 4;
     Rules().IncrementConquerTheWorldFightId();
     EXPECT_EQ(World().ContinentId, 8);
     Rules().CheckUnlockNewContinent();
@@ -238,7 +242,8 @@ TEST_F(WorldTest, BlitzCoinsRiseByFiveAroundTheContinentsMiddle) {
     EXPECT_THAT(row(1), testing::ElementsAre(20, 25, 30, 35, 40, 40, 45, 50, 55, 60));
     EXPECT_THAT(row(2), testing::ElementsAre(30, 35, 40, 45, 50, 55, 60, 65, 70));
     EXPECT_THAT(row(7), testing::ElementsAre(105, 110, 115, 120, 125, 125, 130, 135, 140, 145));
-    EXPECT_EQ(Rules().GetBlitzCoinsOfFight(3, 1), 0);
+    EXPECT_EQ(Rules().GetBlitzCoinsOfFight(3, 1), 55);  // Base 60, four fights.
+    EXPECT_EQ(Rules().GetBlitzCoinsOfFight(5, 1), 0);   // Not in the table.
 }
 
 TEST_F(WorldTest, TheTableReadsFightsAndStepsBack) {
