@@ -98,6 +98,18 @@ TEST_F(Handler, TheTabShowsTheRarestCaposFirstThenTheHighestLevels) {
     std::vector<int> order;
     for (const ManagerModel* capo : ManagerController::OwnedInOrder()) order.push_back(capo->ManagerId);
     EXPECT_EQ(order, (std::vector<int>{4, 1, 5, 2}));
+    EXPECT_EQ(ManagerController::NeighborCapo(2, true), 4);
+    EXPECT_EQ(ManagerController::NeighborCapo(4, false), 2);
+    EXPECT_EQ(ManagerController::NeighborCapo(1, true), 5);
+}
+
+TEST_F(Handler, WithOneOwnedCapoTheNeighbourIsItself) {
+    AddCapo(7, 2);
+    AddCapo(8, 2, 0, false);
+    EXPECT_EQ(ManagerController::NeighborCapo(7, true), 7);
+    EXPECT_EQ(ManagerController::NeighborCapo(7, false), 7);
+    SavedGame().Managers.at(7).Unlocked = false;
+    EXPECT_EQ(ManagerController::NeighborCapo(7, true), 0);
 }
 
 }  // namespace
