@@ -15,6 +15,8 @@
 #include "game/progress/TutorialController.h"
 #include "game/safes/FreeSafeController.h"
 #include "game/safes/SafeController.h"
+#include "game/shop/AnalysticManager.h"
+#include "game/shop/RewardedVideoManager.h"
 #include "game/world/ConquerTheWorldController.h"
 #include "platform/Window.h"
 
@@ -34,6 +36,8 @@ void SceneMain::Init(DateTime TimeStamp) {
 
     SafeController::instance().Init();
     TutorialController::instance().Init();
+    AnalysticManager::instance().Init();
+    RewardedVideoManager::instance().Init();
     FightHandler::instance().Init();
     CigarFightIncomeHandler::instance().Init();
     SkillManager::instance().Init();
@@ -50,6 +54,8 @@ void SceneMain::Init(DateTime TimeStamp) {
 // spin, clean-the-street pack, weekend pack, world.
 void SceneMain::Update() {
     if (!bUpdate) return;
+    // The network's answers arrive between frames, before anything counts time down.
+    RewardedVideoManager::instance().Pump();
     FightHandler::instance().Update();
     CigarFightIncomeHandler::instance().Update();
     FreeSafeController::instance().Update();
