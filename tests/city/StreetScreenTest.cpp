@@ -16,6 +16,8 @@
 #include "game/city/ui/BusinessUI.h"
 #include "game/city/ui/ButtonCollectCashUI.h"
 #include "game/city/ui/NewRankUI.h"
+#include "game/city/ui/NotifyOfficeUI.h"
+#include "game/city/ui/OfficeUI.h"
 #include "game/city/ui/Seconds.h"
 #include "game/city/ui/TakeBusinessUI.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
@@ -473,6 +475,32 @@ TEST_F(StreetScreenTest, TheCollectAllButtonRestsASecondAndAHalf) {
         EXPECT_EQ(collects, expected) << wait;
     }
     EXPECT_FALSE(button.Get<Button>().IsInteractable());
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
+    platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
+        <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
+    Node& canvas = Instantiate("Prefabs/Case/Office", Root());
+    OfficeUI& office = canvas.Find("Office").Get<OfficeUI>();
+    const Node& tabBadge = canvas.Find("Tab/Badge");
+    const Node& stash = canvas.Find("StashButton/Badge");
+    office.NotifyStash(true);
+    office.NotifyLoginCalendar(true);
+    EXPECT_TRUE(tabBadge.IsActiveSelf());
+    office.NotifyStash(false);
+    EXPECT_FALSE(stash.IsActiveSelf());
+    EXPECT_TRUE(canvas.Find("LoginCalendarButton/Badge").IsActiveSelf());
+    EXPECT_TRUE(tabBadge.IsActiveSelf());
+    office.NotifyLoginCalendar(false);
+    EXPECT_FALSE(tabBadge.IsActiveSelf());
+    office.NotifyFamilyCollection(true);
+    EXPECT_TRUE(tabBadge.IsActiveSelf());
 }
 
 }  // namespace
