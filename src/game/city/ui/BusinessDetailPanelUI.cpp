@@ -36,6 +36,8 @@ void BusinessDetailPanelUI::Show(int businessId) {
 void BusinessDetailPanelUI::OnShow() {
     ContentTransform->DestroyChildren();
     SetTitle(BusinessManager::instance().GetBusinessName(businessId_));
+    WhileShown(LocalizeManager::Instance().eventChangeLanguage,
+               [this] { SetTitle(BusinessManager::instance().GetBusinessName(businessId_)); });
     if (const BusinessModel* business = BusinessManager::instance().FindBusiness(businessId_)) Fill(*business);
 }
 
