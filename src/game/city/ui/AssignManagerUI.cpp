@@ -10,12 +10,12 @@
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/MapHandler.h"
+#include "game/city/ui/BusinessName.h"
 #include "game/city/ui/CapoCard.h"
 #include "game/city/ui/ReassignBoard.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
-#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
@@ -72,9 +72,7 @@ void AssignManagerUI::OnShow() {
     });
     if (const BusinessHandler* business = Business()) {
         GetNode().Find<Image>("BusinessAssignTypeImage").SetSprite(TypeIcon(business->BusinessInfo->BusinessType));
-        SetTitle(BusinessManager::instance().GetBusinessName(businessId_));
-        WhileShown(LocalizeManager::Instance().eventChangeLanguage,
-                   [this] { SetTitle(BusinessManager::instance().GetBusinessName(businessId_)); });
+        ShowBusinessName(GetNode().Find<Text>("TitleText"), businessId_);
     }
     UpdateAssignManagerUI();
     UpdateListManagerUI();

@@ -13,7 +13,6 @@
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
-#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
@@ -54,8 +53,6 @@ void BusinessUI::OnEnable() {
                [this](int busiIndex, bool bActive, std::uint8_t type, float posY) {
                    UpdateGuideTutorial(busiIndex, bActive, type, posY);
                });
-    WhileShown(LocalizeManager::Instance().eventChangeLanguage, [this] { ShowLockName(); });
-    if (business_->BusinessInfo) ShowLockName();
 }
 
 void BusinessUI::Start() {
@@ -81,8 +78,9 @@ void BusinessUI::BindArt() {
 }
 
 void BusinessUI::ShowLockName() {
-    LockBusinessNameText->SetText(
-        '"' + BusinessManager::instance().GetBusinessName(business_->BusinessInfo->BusinessId) + '"');
+    const int busiId = business_->BusinessInfo->BusinessId;
+    LockBusinessNameText->SetBuilder(
+        [busiId] { return '"' + BusinessManager::instance().GetBusinessName(busiId) + '"'; });
 }
 
 void BusinessUI::Update() {

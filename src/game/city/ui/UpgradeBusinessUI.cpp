@@ -17,13 +17,13 @@
 #include "game/city/ui/Bob.h"
 #include "game/city/ui/BusinessChangeDetailUI.h"
 #include "game/city/ui/BusinessDetailPanelUI.h"
+#include "game/city/ui/BusinessName.h"
 #include "game/city/ui/BusinessUI.h"
 #include "game/city/ui/CapoCard.h"
 #include "game/city/ui/Seconds.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
-#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hud/GameFeaturesPanelUI.h"
@@ -79,8 +79,6 @@ void UpgradeBusinessUI::OnShow() {
             UpdateUI(0, 0, false);
     });
     WhileShown(BusinessHandler::OnUpdateManagerBusiness, [this] { UpdateUI(0, 0, false); });
-    WhileShown(LocalizeManager::Instance().eventChangeLanguage,
-               [this] { BusinessNameText->SetText(BusinessManager::instance().GetBusinessName(businessId_)); });
 }
 
 void UpgradeBusinessUI::ShowUpgrade(int businessId) {
@@ -101,7 +99,7 @@ void UpgradeBusinessUI::ShowUpgrade(int businessId) {
     Tween::MoveY(*Body, localPosYBoardUpgrade, SLIDE_SECONDS).SetEase(Ease::OutCubic).OnComplete(this, [this] {
         ShowArrows();
     });
-    BusinessNameText->SetText(BusinessManager::instance().GetBusinessName(businessId));
+    ShowBusinessName(*BusinessNameText, businessId);
     BusinessTypeImage->SetSprite(TypeIcon(record.BusinessType));
     UpgradeInfoTransf->SetX(TutorialController::instance().IsBuildingActiveAssignCapo() ? -130 : 0);
     UpdateUI(0, 0, false);
