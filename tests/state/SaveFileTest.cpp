@@ -61,13 +61,13 @@ TEST(SaveFile, TheCodecWritesTheStreamFormat) {
                    nrbf::Value::Null()};
 
     const std::string expected = Bytes({
-        0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0,  // header: root 1, version 1.0
-        0x0C, 2, 0, 0, 0, 1, 'L',                                          // library 2
-        0x05, 1, 0, 0, 0, 1, 'A', 3, 0, 0, 0, 1, 'x', 1, 's', 1, 'n',      // class 1: name, members
-        0x00, 0x01, 0x02, 0x08, 2, 0, 0, 0,                                // types, Int32, library 2
-        5, 0, 0, 0,                                                        // x
-        0x06, 3, 0, 0, 0, 2, 'h', 'i',                                     // s: string 3
-        0x0A,                                                              // n: null
+        0x00, 1,    0,    0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0,   0, 0,   0, 0,    // header: root 1, version 1.0
+        0x0C, 2,    0,    0,    0, 1,    'L',                                             // library 2
+        0x05, 1,    0,    0,    0, 1,    'A',  3,    0,    0, 0, 1, 'x', 1, 's', 1, 'n',  // class 1: name, members
+        0x00, 0x01, 0x02, 0x08, 2, 0,    0,    0,                                         // types, Int32, library 2
+        5,    0,    0,    0,                                                              // x
+        0x06, 3,    0,    0,    0, 2,    'h',  'i',                                       // s: string 3
+        0x0A,                                                                             // n: null
         0x0B,
     });
     EXPECT_EQ(nrbf::Write(root), expected);
@@ -146,17 +146,18 @@ TEST(SaveFile, HostileStreamsAreRefusedWithoutTheirMemory) {
     const std::string header = Bytes({0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0});
     const std::vector<std::pair<const char*, std::string>> streams{
         {"a huge array of numbers", Bytes({0x0F, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x08, 0x0B})},
-        {"a huge array of nulls", Bytes({0x10, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x0E, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B})},
+        {"a huge array of nulls",
+         Bytes({0x10, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x0E, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B})},
         {"a huge class", Bytes({0x04, 1, 0, 0, 0, 1, 'A', 0xFF, 0xFF, 0xFF, 0x7F, 0x0B})},
         {"a string longer than the stream", Bytes({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x0B})},
         {"a missing root", Bytes({0x06, 2, 0, 0, 0, 1, 'x', 0x0B})},
         {"a root that is text", Bytes({0x06, 1, 0, 0, 0, 1, 'x', 0x0B})},
-        {"a reference to nothing",
-         Bytes({0x04, 1, 0, 0, 0, 1, 'A', 1, 0, 0, 0, 1, 'm', 0x02, 0x09, 7, 0, 0, 0, 0x0B})},
+        {"a reference to nothing", Bytes({0x04, 1, 0, 0, 0, 1, 'A', 1, 0, 0, 0, 1, 'm', 0x02, 0x09, 7, 0, 0, 0, 0x0B})},
         {"a record that holds itself",
-         Bytes({0x0C, 2, 0, 0, 0, 6, 'O', 's', 't', 'r', 'e', 'l', 0x05, 1, 0, 0, 0, 20, 'O', 's', 't', 'r', 'e', 'l',
-                '.', 'G', 'a', 'm', 'e', 'D', 'a', 't', 'a', 'M', 'o', 'd', 'e', 'l', 1, 0, 0, 0, 10, 'C', 'i', 'g',
-                'a', 'r', 'F', 'i', 'g', 'h', 't', 0x02, 2, 0, 0, 0, 0x09, 1, 0, 0, 0, 0x0B})},
+         Bytes({0x0C, 2,   0,   0,   0,   6,    'O', 's', 't', 'r', 'e',  'l', 0x05, 1,   0,   0,
+                0,    20,  'O', 's', 't', 'r',  'e', 'l', '.', 'G', 'a',  'm', 'e',  'D', 'a', 't',
+                'a',  'M', 'o', 'd', 'e', 'l',  1,   0,   0,   0,   10,   'C', 'i',  'g', 'a', 'r',
+                'F',  'i', 'g', 'h', 't', 0x02, 2,   0,   0,   0,   0x09, 1,   0,    0,   0,   0x0B})},
         {"two objects with one id", Bytes({0x06, 1, 0, 0, 0, 0, 0x06, 1, 0, 0, 0, 0, 0x0B})},
         {"an unknown record", Bytes({0x15, 0x0B})},
         {"bytes after the end", Bytes({0x06, 1, 0, 0, 0, 0, 0x0B, 0})},
