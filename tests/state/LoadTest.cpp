@@ -2,6 +2,7 @@
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/Engine.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "game/core/config/Config.h"
 #include "game/core/hub/GameHandler.h"
@@ -32,13 +33,15 @@ public:
     }
     ~Session() { Drop(); }
 
-    void Start() {
+    // The owner's attributes as the scene would give them.
+    void Start(const std::string& attributes = "") {
         engine.emplace(platform);
         Node& main = Scene::instance().Root().CreateChild("Main");
         Node& street = main.CreateChild("Street");
         street.CreateChild("BusinessPanel");
         street.CreateChild("MapPanel");
-        main.CreateChild("PersistData").Add<PersistData>();
+        platform.Disk.SetResource("Prefabs/Owner.xml", "<PersistData " + attributes + "/>");
+        Instantiate("Prefabs/Owner", main);
         completed = 0;
         steps.clear();
         notices.clear();
@@ -241,6 +244,22 @@ TEST_F(LoadTest, TheLoginCalendarOpensOnANewDayFromTheOfficesRank) {
     EXPECT_EQ(run.calendars, 0);  // The same day.
     run.Restart(24 * 3600);
     EXPECT_EQ(run.calendars, 1);
+}
+
+TEST_F(LoadTest, WithoutLoadingEveryStartIsANewPlayerWhoseGameIsStillSaved) {
+    run.Start();
+    run.Load();
+    run.Hub().AddCash(1000);
+    run.Quit();
+    run.platform.Disk.Write("/data/userData/other", "kept until the folder goes");
+    run.Start(R"(loadData="false" rank="2")");
+    EXPECT_FALSE(run.Has("/data/userData/other"));
+    EXPECT_FALSE(run.Has(SAVE));
+    run.Load();
+    EXPECT_EQ(run.Hub().CurrentCash, 50);
+    EXPECT_EQ(run.Game().RankId, 2);
+    run.Quit();
+    EXPECT_EQ(run.Saved().RankId, 2);
 }
 
 TEST(LoadAgain, TheSameStartGivesTheSameSave) {
