@@ -44,12 +44,16 @@ public:
         Instantiate("Prefabs/Owner", main);
         completed = 0;
         steps.clear();
+        waits.clear();
         notices.clear();
         offline.clear();
         live = false;
         subscriptions.push_back(PersistData::OnLoadDataComplete.Subscribe([this] { ++completed; }));
-        subscriptions.push_back(PersistData::OnLoadingData.Subscribe(
-            [this](const std::string& text, float progress, float) { steps.emplace_back(text, progress); }));
+        subscriptions.push_back(
+            PersistData::OnLoadingData.Subscribe([this](const std::string& text, float progress, float seconds) {
+                steps.emplace_back(text, progress);
+                waits.push_back(seconds);
+            }));
         subscriptions.push_back(
             PersistData::OnShowSaveNotice.Subscribe([this](const std::string& text) { notices.push_back(text); }));
         subscriptions.push_back(
@@ -98,6 +102,7 @@ public:
     int completed = 0, calendars = 0;
     bool live = false;  // The saved currencies have reached the hub.
     std::vector<std::pair<std::string, float>> steps;
+    std::vector<float> waits;
     std::vector<std::string> notices;
     std::vector<OfflineIncome> offline;
 
@@ -128,6 +133,12 @@ TEST_F(LoadTest, ANewPlayerGoesThroughTheStepsAndNothingIsWrittenBeforeTheCurren
     using Step = std::pair<std::string, float>;
     EXPECT_THAT(run.steps, testing::ElementsAre(Step{"Loading ...", 0.2f}, Step{"Gathering Capos ...", 0.4f},
                                                 Step{"Counting dollar ...", 0.68f}, Step{"Entering street ...", 1.0f}));
+    for (const float wait : run.waits) {
+        EXPECT_GE(wait, 0.2f);
+        EXPECT_LE(wait, 0.4f);
+    }
+    EXPECT_EQ(PersistData::instance().GameFilePath + "/" + PersistData::instance().GameFileName,
+              "/data/userData//data.dat");
     run.Frames(10);
     EXPECT_TRUE(run.notices.empty());
     EXPECT_TRUE(run.offline.empty());
@@ -157,6 +168,38 @@ TEST_F(LoadTest, AQuitOnTheLoadingScreenLeavesTheLastSaveAsItWas) {
     run.Start();
     run.Load();
     EXPECT_EQ(run.Hub().CurrentCash, 1050);
+}
+
+TEST_F(LoadTest, AStayInTheBackgroundSavesOnceAndQuittingSavesAgain) {
+    run.Start();
+    run.Load();
+    const auto cash = [this] { return run.Saved().CurrentBalance; };
+    const auto send = [this](WindowEvent::Kind kind) {
+        run.platform.Input.Push({kind});
+        run.Frames(1);
+    };
+    send(WindowEvent::Kind::Background);
+    EXPECT_EQ(cash(), 50);
+    run.Hub().AddCash(1);
+    send(WindowEvent::Kind::Background);
+    EXPECT_EQ(cash(), 50);
+    send(WindowEvent::Kind::Foreground);
+    EXPECT_EQ(cash(), 50);
+    send(WindowEvent::Kind::Background);
+    EXPECT_EQ(cash(), 51);
+    run.Hub().AddCash(1);
+    run.Quit();
+    EXPECT_EQ(cash(), 52);
+}
+
+TEST_F(LoadTest, ASecondOwnerTakesItselfAway) {
+    run.Start();
+    Node& second = Scene::instance().Root().CreateChild("Second");
+    PersistData& copy = second.Add<PersistData>();
+    EXPECT_NE(&PersistData::instance(), &copy);
+    run.Load();
+    EXPECT_EQ(Scene::instance().Root().TryFind("Second"), nullptr);
+    EXPECT_EQ(run.completed, 1);
 }
 
 TEST_F(LoadTest, RewardsPaidWhileTheControllersStartSurviveTheSavedCurrencies) {
