@@ -278,6 +278,21 @@ TEST_F(LoadTest, AFailedLastSaveSaysWhereAndWhyAndEndsWithAFailure) {
     EXPECT_EQ(run.platform.Disk.Contents().at(SAVE), good);
 }
 
+TEST_F(LoadTest, TheOfficeHearsWhetherTheShardsMakeALegendaryCapo) {
+    run.Start();
+    run.Load();
+    for (const auto& [shards, badge] : {std::pair{60, true}, std::pair{59, false}}) {
+        run.Game().Stashs[II_Shard_Legendary_Capo].Value = shards;
+        run.Quit();
+        run.Start();
+        std::vector<bool> heard;
+        const Subscription listening =
+            GameHandler::OnNotifyStash.Subscribe([&](bool notify) { heard.push_back(notify); });
+        run.Load();
+        EXPECT_EQ(heard, std::vector<bool>{badge}) << shards;
+    }
+}
+
 TEST_F(LoadTest, TheLoginCalendarOpensOnANewDayFromTheOfficesRank) {
     run.Start();
     run.Load();
