@@ -20,9 +20,9 @@ constexpr char PREFERENCES[] = "/data/preferences.txt";
 
 // The game on the shipped tables in a bare scene: the state owner, and the two nodes that hold the street, whose
 // buildings and maps are bare too. It starts, quits and starts again on the same disk and clock.
-class Session {
+class Playthrough {
 public:
-    Session() {
+    Playthrough() {
         platform.Disk.SetResource("Prefabs/Building.xml",
                                   R"(<Node with="BusinessHandler"><Node name="Animation"/></Node>)");
         for (int id = 1; id <= 100; ++id) {
@@ -31,7 +31,7 @@ public:
                                       R"(<Node><Node name="Tilemap"/></Node>)");
         }
     }
-    ~Session() { Drop(); }
+    ~Playthrough() { Drop(); }
 
     // The owner's attributes as the scene would give them.
     void Start(const std::string& attributes = "") {
@@ -116,7 +116,7 @@ private:
 
 class LoadTest : public testing::Test {
 protected:
-    Session run;
+    Playthrough run;
 };
 
 TEST_F(LoadTest, ANewPlayerGoesThroughTheStepsAndNothingIsWrittenBeforeTheCurrenciesAreLive) {
@@ -323,7 +323,7 @@ TEST_F(LoadTest, WithoutLoadingEveryStartIsANewPlayerWhoseGameIsStillSaved) {
 TEST(LoadAgain, TheSameStartGivesTheSameSave) {
     std::string bytes[2];
     for (std::string& save : bytes) {
-        Session run;
+        Playthrough run;
         run.Start();
         run.Load();
         run.Frames(50);
