@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Application.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
@@ -10,9 +11,11 @@
 #include "game/capos/ManagerCalculator.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"
+#include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
+#include "game/core/framework/Util.h"
 #include "game/core/hud/GameUI.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/BarFill.h"
@@ -29,11 +32,6 @@ OSTREL_COMPONENT(FightUI);
 
 namespace {
 
-// Lanes run along the slanted grid: one step is this far in the layout's units.
-constexpr Vec2 LANE_STEP{173, 84};
-// Between a capo and the enemy of its lane.
-constexpr Vec2 ENEMY_OFFSET{230, 168};
-constexpr float SEAT_SPACING = 0.62f;
 constexpr int SHOWN_POWER_LIMIT = 1'000'000;
 
 FightHandler& Fight() { return FightHandler::instance(); }
@@ -85,21 +83,38 @@ void FightUI::OnCreate() {
         ShowBoardCapoInfo(false);
     });
     WhileAlive(BoardCapoInfoGO->Get<DropArea>().OnDrop, [this](DropReport& report) {
-        if (report.TriggerKind == DropReport::Kind::Finished && report.Permission) DropCapo();
+        if (report.TriggerKind != DropReport::Kind::Finished) return;
+        if (report.Permission) {
+            DropCapo();
+        } else {
+            Log::Developer("Denied drop " + report.Item->GetNode().Name() + " from " + report.Source->GetNode().Name() +
+                           " to " + report.Destination->GetNode().Name());
+        }
     });
     InitSeat();
 }
 
 // --- Opening
 
+// Seats in world units, as the camera sees the street at rest, slanting down to the right along the lanes.
 void FightUI::InitSeat() {
+    const float ratio = ConstValue::SCREEN_WIDTH / Util::GetScreenHeight();
+    const float k = ratio < 0.5f ? 1 : (ratio - 0.5f) * 8 + 1;
+    const float a = Util::GetMaxUnitWidth();
+    const float c = (a - 3.46f - 2 * k) * 0.25f;
+    const auto seat = [&](int i) {
+        return Vec2{k + c * i - a / 2 + 0.15f, c * (LANE_COUNT - 1 - i) * 0.84f / 1.73f} * PIXELS_PER_UNIT;
+    };
+    const auto enemySeat = [&](int i) {
+        return Vec2{a / 2 - k - c * (LANE_COUNT - 1 - i) - 0.15f, c * (LANE_COUNT - 1 - i) * 0.84f / 1.73f + 1.68f} *
+               PIXELS_PER_UNIT;
+    };
     Node& field = FightLayerGO->Find("Field");
     for (int i = 0; i < LANE_COUNT; ++i) {
-        const float along = (i - 2) * SEAT_SPACING;
-        const Vec2 seat{along * LANE_STEP.x * 2.2f - 120, -along * LANE_STEP.y * 2.2f - 60};
         for (const bool bCapo : {true, false}) {
             Lane& lane = (bCapo ? capos_ : enemies_)[i];
-            const Vec2 at = bCapo ? seat : seat + ENEMY_OFFSET;
+            const Vec2 at = bCapo ? seat(i) : enemySeat(i);
+            if (!bCapo) enemySeats_[i] = at;
             if (bCapo) {
                 lane.seat = &Instantiate("Prefabs/Fights/Seat", field);
                 lane.seat->SetName("Seat" + std::to_string(i + 1));
@@ -190,7 +205,7 @@ void FightUI::InitUI() {
         Lane& enemy = enemies_[i];
         enemy.hp->SetActive(false);
         enemy.skill->GetNode().SetActive(false);
-        enemy.holder->SetPosition(capo.seat->Position() + ENEMY_OFFSET);
+        enemy.holder->SetPosition(enemySeats_[i]);
         const tagEnemy* row = fight.tagEnemies[i];
         enemy.holder->SetActive(row != nullptr);
         if (row) {

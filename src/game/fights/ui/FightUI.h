@@ -69,6 +69,7 @@ private:
     Child<Node> BoardCapoInfoGO{this, "Layer/LineUp"}, CaposInfo{this, "Layer/LineUp/Frame/Sheet/Cells"};
 
     Lanes<Lane> capos_{}, enemies_{};
+    Lanes<Vec2> enemySeats_{};
     float curTotalHpCapo = 0, curTotalHpEnemy = 0;
     EFightType type_ = FT_Null;
 };
