@@ -115,25 +115,25 @@ TEST_F(DesktopTest, AMissingResourceFolderIsNamed) {
 
 // --- In a real window, under Xvfb
 
-// An X server of its own, on a display number that no other is using.
+// An X server of its own, on a display number that it picks itself and tells.
 class VirtualScreen {
 public:
-    VirtualScreen() {
-        for (int number = 90 + getpid() % 100;; ++number) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
-            name_ = ":" + std::to_string(number);
-            server_.emplace(
-                std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"});
-            for (int tries = 0; tries < 500 && !std::filesystem::exists("/tmp/.X11-unix/X" + name_.substr(1)); ++tries)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return;
+    VirtualScreen() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}) {
+        for (int tries = 0; tries < 1000; ++tries) {
+            const std::string told = server_.OutputSoFar();
+            if (told.ends_with('\n')) {
+                name_ = ":" + told.substr(0, told.size() - 1);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        ADD_FAILURE() << "Xvfb did not start";
     }
     const std::string& Name() const { return name_; }
 
 private:
-    std::string name_;
-    std::optional<Running> server_;
+    Running server_;
+    std::string name_ = ":none";
 };
 
 // The colour of one pixel of a window, from the dump that xwd makes of it: a header of 32-bit big-endian fields, a

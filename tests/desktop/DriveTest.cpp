@@ -102,7 +102,9 @@ TEST_F(DriveTest, BadFlagsAndBrokenScenesAreOneLine) {
         {{drive, "--language", "xx", "play", script}, {}, "no language \"xx\""},
         {{drive, "play", folder / "missing.txt"}, {}, "missing.txt"},
         {{drive, "--data-dir", "/dev/null/data", "play", script}, {}, "data folder /dev/null/data"},
-        {{drive, "play", script}, {{"OSTREL_DEMO_PREFAB", "Prefabs/Broken"}}, "step 0 (starting): Prefabs/Broken.xml"},
+        {{drive, "--data-dir", folder / "data", "play", script},
+         {{"OSTREL_DEMO_PREFAB", "Prefabs/Broken"}},
+         "step 0 (starting): Prefabs/Broken.xml"},
     };
     for (const auto& [command, environment, says] : cases) {
         const Outcome outcome = RunProgram(command, environment);

@@ -51,6 +51,8 @@ Running::~Running() {
     std::filesystem::remove(err_);
 }
 
+std::string Running::OutputSoFar() const { return ReadWhole(out_); }
+
 Outcome Running::Wait(double seconds) {
     if (ended_) return *ended_;
     const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -30,6 +30,8 @@ public:
     Running& operator=(const Running&) = delete;
 
     int Pid() const { return pid_; }
+    // What it has written to its standard output so far.
+    std::string OutputSoFar() const;
     // Waits at most that long for the end.
     Outcome Wait(double seconds);
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "Driver.h"
@@ -65,8 +66,9 @@ int RunDrive(int argc, char** argv, const Program& program) {
         if (!number) throw std::runtime_error("there is no language \"" + language + "\"");
         options.Language = *number;
         std::tie(options.Width, options.Height) = ParseWindowSize(window);
-        if (options.DataFolder.empty()) options.DataFolder = TemporaryFolder();
         const std::string text = ReadFile(script);
+        const bool temporary = options.DataFolder.empty();
+        if (temporary) options.DataFolder = TemporaryFolder();
         const DataLock lock(options.DataFolder);
 
         Driver driver(options, program);
@@ -79,8 +81,13 @@ int RunDrive(int argc, char** argv, const Program& program) {
         }
         if (failure.empty()) failure = PlayScript(driver, script, text, std::cout);
         driver.Finish();
-        if (failure.empty()) return 0;
-        std::cerr << "ostrel-drive: seed " << options.Seed << ", " << failure << "\n";
+        // A folder of its own goes when all went well; after a failure it is kept, and named, to be looked into.
+        if (failure.empty()) {
+            if (temporary) std::filesystem::remove_all(options.DataFolder);
+            return 0;
+        }
+        std::cerr << "ostrel-drive: seed " << options.Seed << ", " << failure
+                  << (temporary ? " (the save is in " + options.DataFolder + ")" : "") << "\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "ostrel-drive: seed " << options.Seed << ": " << error.what() << "\n";

@@ -69,6 +69,12 @@ SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
     window_ = SDL_CreateWindow("Ostrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) throw std::runtime_error(SdlFailure("cannot open a window"));
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (const std::optional<std::string> icon = Resources::Locate("icon.png")) {
+        if (SDL_Surface* picture = IMG_Load(icon->c_str())) {
+            SDL_SetWindowIcon(window_, picture);
+            SDL_FreeSurface(picture);
+        }
+    }
     renderer_ = CreateRenderer(window_, options.offscreen);
     if (!renderer_) throw std::runtime_error(SdlFailure("cannot draw in the window"));
     if (options.offscreen) {

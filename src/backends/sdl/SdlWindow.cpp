@@ -61,7 +61,10 @@ void SdlWindow::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                case SDLK_AC_BACK: pending_.push_back({Kind::Back}); break;
+                case SDLK_AC_BACK:
+                    // A held key repeats; a held back key must not close one board after another.
+                    if (!event.key.repeat) pending_.push_back({Kind::Back});
+                    break;
                 case SDLK_BACKSPACE: pending_.push_back({Kind::Backspace}); break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER: pending_.push_back({Kind::Enter}); break;
