@@ -1,0 +1,153 @@
+#include "FightFixture.h"
+#include "engine/scene/Prefab.h"
+#include "game/core/framework/BackSystem.h"
+#include "game/fights/ui/FightBoards.h"
+#include "game/fights/ui/FightUI.h"
+
+namespace ostrel {
+namespace {
+
+// The fight tab, the fight screen and their boards, on the shipped prefabs and pictures, over the saved game.
+struct FightScreen : FightFixture {
+    FightScreen() {
+        platform.Disk.SetResource("Prefabs/FightCase.xml", R"(<Node>
+            <BackSystem name="BackSystem"/>
+            <Canvas name="Tabs"><Fights.FightTab active="true"/></Canvas>
+            <Canvas name="Boards" layer="Popup">
+              <Fights.FightScreen/>
+              <Fights.CigarFight/>
+              <Fights.CigarIncome/>
+              <Fights.InstantFight/>
+              <Fights.InstantFightReward/>
+              <Fights.Victory/>
+              <Fights.Defeat/>
+            </Canvas>
+        </Node>)");
+        AddStage(1, {{1, 1}, {1}, {1}});
+        for (int id = 1; id <= 6; ++id) AddCapo(id, 20);
+        scene_ = &Instantiate("Prefabs/FightCase", Scene::instance().Root());
+        Frames(1);
+    }
+    ~FightScreen() override {
+        for (const std::string& line : platform.ContentFaults) ADD_FAILURE() << line;
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine->Frame(0.1f);
+            Fight().Update();
+        }
+    }
+    Node& Find(std::string_view path) const { return scene_->Find(path); }
+    void Send(WindowEvent::Kind kind, Vec2 at) {
+        platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
+        Frames(1);
+    }
+    void Tap(std::string_view path) {
+        const Vec2 at = Find(path).ScreenBounds().Centre();
+        Send(WindowEvent::Kind::PointerDown, at);
+        Send(WindowEvent::Kind::PointerUp, at);
+    }
+    void Drag(std::string_view from, std::string_view to) {
+        const Vec2 start = Find(from).ScreenBounds().Centre(), end = Find(to).ScreenBounds().Centre();
+        Send(WindowEvent::Kind::PointerDown, start);
+        for (int step = 1; step <= 4; ++step)
+            Send(WindowEvent::Kind::PointerMove, start + (end - start) * (step / 4.0f));
+        Send(WindowEvent::Kind::PointerUp, end);
+    }
+    std::string TextOf(std::string_view path) const { return Find(path).Get<Text>().GetText(); }
+
+    Node* scene_ = nullptr;
+};
+
+TEST_F(FightScreen, ACampaignFightIsSetByTapsFoughtAndPaidOnItsBoard) {
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    Tap("Tabs/Fight/Page/Ladder/Begin/BeginFightButton");
+    Frames(4);
+    Tap("Boards/CigarFight/Frame/Sheet/FightButton");
+    Frames(2);
+    ASSERT_TRUE(Find("Boards/FightScreen/Layer").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo1").IsActive());
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo2").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Enemy2").IsActive());
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Enemy3").IsActive());
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/Bottom/Capos/Content").Children().size(), 6u);
+
+    // A tapped seat takes the next capo chosen from the roster.
+    Tap("Boards/FightScreen/Layer/Field/Seat4");
+    Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/4");
+    EXPECT_EQ(Fight().CapoIds[3], 4);
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo4").IsActive());
+    EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo4/Power/AmountText"), std::to_string(PowerOf(4)));
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Bottom/Capos/Content/4/Check").IsActive());
+
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    EXPECT_EQ(Fight().m_MatchState, FightHandler::PLAYING);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Bottom").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo1/HP").IsActive());
+    EXPECT_FALSE(BackSystem::Instance().IsBackAvailble());
+    Play(0.1f);
+    ASSERT_EQ(Fight().m_MatchState, FightHandler::WIN);
+    Frames(40);
+    ASSERT_TRUE(VictoryFightUI::instance().IsShown());
+    EXPECT_EQ(Find("Boards/Victory/Frame/Sheet/Rewards").Children()[0]->Find<Text>("AmountText").GetText(), "x100");
+
+    Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer").IsActive());
+    EXPECT_FALSE(VictoryFightUI::instance().IsShown());
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 100);
+    EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+    // Back on the tab, the ladder has moved on.
+    EXPECT_EQ(TextOf("Tabs/Fight/Page/Ladder/Next/CigarFightButton/Face/Place"), "1 - 2");
+    EXPECT_EQ(TextOf("Tabs/Fight/Page/Ladder/PreOne/Label"), "1 - 1");
+}
+
+TEST_F(FightScreen, TheLineUpChangesByTappingFiguresAndByDraggingCards) {
+    Game().CigarFight.CapoIds = {1, 2, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(2);
+    Tap("Boards/FightScreen/Layer/Field/Capo2/Figure");
+    EXPECT_EQ(Fight().CapoIds[1], EMPTY_SEAT);
+    EXPECT_EQ(Fight().m_CurSeat, 1);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo2").IsActive());
+
+    Tap("Boards/FightScreen/Layer/Bottom/InfoButton");
+    ASSERT_TRUE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+    EXPECT_FALSE(Fight().bCheckRaycastHitCapo);
+    Drag("Boards/FightScreen/Layer/LineUp/Frame/Sheet/Cells/1", "Boards/FightScreen/Layer/LineUp/Frame/Sheet/Cells/3");
+    EXPECT_EQ(Fight().CapoIds, (Lanes<int>{-1, -1, 1, -1, -1}));
+    EXPECT_EQ(Game().CigarFight.CapoIds, (Squad{-1, -1, 1, -1, -1}));
+}
+
+TEST_F(FightScreen, LeavingClosesTheLineUpBoardAndLetsTapsThroughAgain) {
+    Game().CigarFight.CapoIds = {1, 2, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Find("Boards/FightScreen/Layer/LineUp").SetActive(true);
+    Fight().bCheckRaycastHitCapo = false;
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+    EXPECT_TRUE(Fight().bCheckRaycastHitCapo);
+    EXPECT_EQ(Fight().m_MatchState, FightHandler::PREPARE_MATCH);
+}
+
+TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
+    Game().CigarFight.CapoIds = {AddCapo(7, 1), -1, -1, -1, -1};
+    Game().CigarFight.FightId = 1;
+    CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec = {{101, 30, 1, 1, ET_Normal}};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Fight().BeginFight();
+    Play(0.1f);
+    ASSERT_EQ(Fight().m_MatchState, FightHandler::LOSE);
+    Frames(40);
+    ASSERT_TRUE(DefeatFightUI::instance().IsShown());
+    EXPECT_TRUE(Find("Boards/Defeat/Frame/Sheet/Enemies").Children()[0]->Find("Alive").IsActive());
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_FALSE(DefeatFightUI::instance().IsShown());
+    EXPECT_EQ(Game().CigarFight.FightId, 1);
+}
+
+}  // namespace
+}  // namespace ostrel
