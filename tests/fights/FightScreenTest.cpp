@@ -1,6 +1,10 @@
 #include "FightFixture.h"
 #include "engine/scene/Prefab.h"
+#include "game/capos/FamilyCollectionController.h"
+#include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/fights/CigarFightIncomeHandler.h"
+#include "game/fights/InstantFightController.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
 
@@ -147,6 +151,63 @@ TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
     Frames(1);
     EXPECT_FALSE(DefeatFightUI::instance().IsShown());
     EXPECT_EQ(Game().CigarFight.FightId, 1);
+}
+
+TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
+    std::vector<int> won;
+    const Subscription heard =
+        FightHandler::OnHandleEventWinTakeBusinessWithFight.Subscribe([&](int business) { won.push_back(business); });
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    Fight().InitTakeBusinessWithFight(3);
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Frames(40);
+    ASSERT_TRUE(VictoryFightUI::instance().IsShown());
+    EXPECT_TRUE(won.empty());
+    Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
+    EXPECT_THAT(won, testing::ElementsAre(3));
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+}
+
+TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {
+    InstantFightController::instance().bFree = true;
+    Config::instance().m_RewardConfig.m_RewardMap[ConstValueReward::REWARD_ID_INSTANT_FIGHT] = {
+        ConstValueReward::REWARD_ID_INSTANT_FIGHT, RT_InstantFight, {{II_Cigar, 0}, {II_Cigar, 0}}};
+    FamilyCollectionController::instance().Init(Game());
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    Tap("Tabs/Fight/Page/Modes/InstantFightButton");
+    Frames(4);
+    ASSERT_TRUE(Find("Boards/InstantFight/Frame/Sheet/FreeButton").IsActive());
+    Tap("Boards/InstantFight/Frame/Sheet/FreeButton");
+    Frames(4);
+    ASSERT_TRUE(InstantFightRewardPanelUI::instance().IsShown());
+    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Passed"), "1 - 1, 1 - 2, 1 - 3");
+    // The campaign is over: what failed is the place beyond its last fight.
+    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Failed"), "2 - 1");
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+    Tap("Boards/InstantFightReward/Frame/Sheet/CollectButton");
+    // Fights 1 to 3 pay 100, 120 and 140 cigars.
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 360);
+}
+
+TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
+    Config::instance().m_RewardConfig.m_RewardMap[ConstValueReward::REWARD_ID_CIGAR_INCOME] = {
+        ConstValueReward::REWARD_ID_CIGAR_INCOME, RT_CigarIncome, {{II_Cigar, 0}}};
+    CigarFightModel& campaign = Game().CigarFight;
+    campaign.StateId = 1;
+    campaign.FightId = 2;
+    campaign.TotalIncome = 250.7;
+    campaign.FamilyBonusMulti = 1.1f;
+    Game().Managers[1].Unlocked = true;
+    Frames(1);
+    Game().CigarFight.CurrentTimer = 0;
+    CigarFightIncomeHandler::OnUpdateCigarFightIncomeEvent();
+    EXPECT_EQ(TextOf("Tabs/Fight/Page/Idle/Amount/AmountText"), "+250");
+    Tap("Tabs/Fight/Page/Idle/ClaimButton");
+    ASSERT_TRUE(CigarRewardIdleUI::instance().IsShown());
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 250);
+    EXPECT_EQ(campaign.TotalIncome, 0);
+    EXPECT_THAT(TextOf("Boards/CigarIncome/Frame/Sheet/FamilyBonus"), testing::StartsWith("+10% "));
 }
 
 }  // namespace
