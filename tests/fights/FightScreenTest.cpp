@@ -7,6 +7,8 @@
 #include "game/fights/InstantFightController.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
+#include "game/world/ConquerTheWorldConfig.h"
+#include "game/world/ConquerTheWorldController.h"
 
 namespace ostrel {
 namespace {
@@ -208,6 +210,27 @@ TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 250);
     EXPECT_EQ(campaign.TotalIncome, 0);
     EXPECT_THAT(TextOf("Boards/CigarIncome/Frame/Sheet/FamilyBonus"), testing::StartsWith("+10% "));
+}
+
+TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    ManagerModel& capo = Game().Managers[1];
+    capo.CurRatioHP_ConquerTheWorld = 1;
+    capo.CurAddRatioCriticalHit_CTW = capo.CurAddRatioDodge_CTW = 1;
+    Game().ConquerTheWorldData.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Frames(10);
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo1/Skill").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Enemy1/Skill").IsActive());
+    // The headshot's mark goes by itself before the next roll.
+    Frames(6);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Enemy1/Skill").IsActive());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ OSTREL_COMPONENT(FightUI);
 namespace {
 
 constexpr int SHOWN_POWER_LIMIT = 1'000'000;
+// The dodge and headshot marks, in the layout's units.
+constexpr float SKILL_OFFSET = 40, SKILL_SLIDE = -40, SKILL_RISE = 60;
 
 FightHandler& Fight() { return FightHandler::instance(); }
 bool LineUpOpen() { return Fight().m_MatchState == FightHandler::PREPARE_MATCH && Fight().bCheckRaycastHitCapo; }
@@ -416,11 +418,7 @@ void FightUI::UpdateUIWhenFight() {
                 (bCapo ? capoSum : enemySum) += fighter->CurHp;
                 const bool mark = bCapo ? fighter->bDodge : fighter->bGotHeadshot;
                 lane.skill->GetNode().SetActive(mark);
-                if (mark) {
-                    lane.skill->SetSprite(bCapo ? "txt_dodge" : "txt_headshot");
-                    lane.skill->GetNode().SetAlpha(1);
-                    Tween::Fade(lane.skill->GetNode(), 0, 0.8f);
-                }
+                if (mark) ShowSkill(lane, bCapo);
             } else if (!fighter->bEffectBeforeDead) {
                 fighter->bEffectBeforeDead = true;
                 AnimationCapoFightHandler* animation = lane.animation;
@@ -444,14 +442,50 @@ void FightUI::UpdateUIWhenFight() {
             }
         }
     }
+    // The totals count down over the second to what is left, never below nothing.
     const float capos = std::max(0.0f, capoSum), enemies = std::max(0.0f, enemySum);
-    CurHPText->SetText(std::to_string(static_cast<int>(capos)) + "/" + std::to_string(fight.TotalHP));
-    CurHPEnemyText->SetText(std::to_string(static_cast<int>(enemies)) + "/" + std::to_string(fight.TotalHPEnemies));
+    StartRoutine(Util::ShowEffectDecNumber(Handle<Text>(&*CurHPText), curTotalHpCapo, curTotalHpCapo - capos, capos, 1,
+                                           fight.TotalHP));
+    StartRoutine(Util::ShowEffectDecNumber(Handle<Text>(&*CurHPEnemyText), curTotalHpEnemy, curTotalHpEnemy - enemies,
+                                           enemies, 1, fight.TotalHPEnemies));
     Tween::Fill(*ProgressHPImage, BarFill(capos, fight.TotalHP), 1);
     Tween::Fill(*ProgressHPEnemyImage, BarFill(enemies, fight.TotalHPEnemies), 1);
     curTotalHpCapo = capos;
     curTotalHpEnemy = enemies;
     AudioManager::instance().PlaySound("shoot", 0.4f + 0.04f * living);
+}
+
+// A dodge slides in beside the capo's bar and out again; a headshot pops up over the enemy's and rises.
+void FightUI::ShowSkill(Lane& lane, bool bCapo) {
+    Image& mark = *lane.skill;
+    Node& node = mark.GetNode();
+    Tween::KillAll(node);
+    mark.SetSprite(bCapo ? "txt_dodge" : "txt_headshot");
+    mark.SetNativeSize();
+    node.SetAlpha(0);
+    const Vec2 bar = lane.hp->Position();
+    if (bCapo) {
+        node.SetScale(1);
+        node.SetPosition(bar + Vec2{SKILL_OFFSET, SKILL_OFFSET});
+        Tween::Fade(node, 1, 0.2f);
+        Tween::MoveX(node, node.Position().x + SKILL_SLIDE, 0.2f).SetEase(Ease::OutCubic).OnComplete(this, [&node] {
+            Tween::Sequence(node)
+                .AppendInterval(0.34f)
+                .Append(Tween::Fade(node, 0, 0.2f))
+                .Join(Tween::MoveX(node, node.Position().x + SKILL_SLIDE, 0.2f).SetEase(Ease::OutCubic))
+                .OnComplete(&node, [&node] { node.SetActive(false); });
+        });
+    } else {
+        node.SetPosition(bar + Vec2{0, -20});
+        node.SetScale(0.2f);
+        Tween::Fade(node, 1, 0.36f);
+        Tween::Sequence(node)
+            .Append(Tween::Scale(node, 1.6f, 0.26f).SetEase(Ease::OutCubic))
+            .Append(Tween::Scale(node, 1, 0.1f));
+        Tween::MoveY(node, node.Position().y + SKILL_RISE, 0.36f)
+            .SetEase(Ease::OutCubic)
+            .OnComplete(this, [this, &node] { Delay(0.28f, [&node] { node.SetActive(false); }); });
+    }
 }
 
 void FightUI::UpdateUIWhenFinishFight(bool bWin) {

@@ -53,6 +53,7 @@ private:
     void InitHP();
     void UpdateUIWhenBeginFight();
     void UpdateUIWhenFight();
+    void ShowSkill(Lane& lane, bool bCapo);
     void UpdateUIWhenFinishFight(bool bWin);
     void ShowBoardCapoInfo(bool shown);
     std::string PowerText(int capoId) const;
