@@ -3,6 +3,7 @@
 #include "game/capos/FamilyCollectionController.h"
 #include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/InstantFightController.h"
 #include "game/fights/ui/FightBoards.h"
@@ -231,6 +232,35 @@ TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {
     // The headshot's mark goes by itself before the next roll.
     Frames(6);
     EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Enemy1/Skill").IsActive());
+}
+
+TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) {
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle").IsActive());
+    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
+    Game().CigarFight.PreCigarFightCapoIds = {-1, 1, -1, -1, -1};
+    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
+    Frames(1);
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Capo1").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Capo2").IsActive());
+    // Both enemies of fight 1-1 walk in along their lanes.
+    Node& enemy = Find("Tabs/Fight/Page/Street/Battle/Enemy2");
+    ASSERT_TRUE(enemy.IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Enemy3").IsActive());
+    const Vec2 start = enemy.Position();
+    Frames(5);
+    EXPECT_LT(enemy.Position().x, start.x);
+    EXPECT_LT(enemy.Position().y, start.y);
+
+    // A campaign fight hides the strip, and leaving it shows it again.
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street").IsActive());
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
 }
 
 }  // namespace
