@@ -120,6 +120,7 @@ TEST_F(FightScreen, TheLineUpChangesByTappingFiguresAndByDraggingCards) {
     Tap("Boards/FightScreen/Layer/Bottom/InfoButton");
     ASSERT_TRUE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
     EXPECT_FALSE(Fight().bCheckRaycastHitCapo);
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/LineUp/Frame/Sheet/Enemies").Children().size(), 2u);
     Drag("Boards/FightScreen/Layer/LineUp/Frame/Sheet/Cells/1", "Boards/FightScreen/Layer/LineUp/Frame/Sheet/Cells/3");
     EXPECT_EQ(Fight().CapoIds, (Lanes<int>{-1, -1, 1, -1, -1}));
     EXPECT_EQ(Game().CigarFight.CapoIds, (Squad{-1, -1, 1, -1, -1}));

@@ -309,6 +309,15 @@ void FightUI::ShowBoardCapoInfo(bool shown) {
     BoardCapoInfoGO->SetActive(shown);
     Fight().bCheckRaycastHitCapo = !shown;
     if (!shown) return;
+    EnemiesInfo->DestroyChildren();
+    for (const tagEnemy* enemy : Fight().tagEnemies) {
+        if (!enemy) continue;
+        Node& card = Instantiate("Prefabs/Fights/EnemySmallCard", *EnemiesInfo);
+        card.SetName(std::to_string(enemy->EnemyID));
+        card.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(enemy->EnemyID));
+        card.Find<Text>("Power/AmountText")
+            .SetText(NumberFormat::Default(EnemyCalculator::instance().GetFightPower(*enemy)));
+    }
     const std::vector<Node*> cells = CaposInfo->Children();
     for (int i = 0; i < LANE_COUNT && i < static_cast<int>(cells.size()); ++i) {
         cells[i]->DestroyChildren();

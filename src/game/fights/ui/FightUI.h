@@ -68,6 +68,7 @@ private:
     Child<Text> CurHPEnemyText{this, "Layer/Enemies/HP/BarText"};
     Child<Image> ProgressHPEnemyImage{this, "Layer/Enemies/HP/Fill"};
     Child<Node> BoardCapoInfoGO{this, "Layer/LineUp"}, CaposInfo{this, "Layer/LineUp/Frame/Sheet/Cells"};
+    Child<Node> EnemiesInfo{this, "Layer/LineUp/Frame/Sheet/Enemies"};
 
     Lanes<Lane> capos_{}, enemies_{};
     Lanes<Vec2> enemySeats_{};
