@@ -35,6 +35,7 @@ namespace {
 constexpr int SHOWN_POWER_LIMIT = 1'000'000;
 // The dodge and headshot marks, in the layout's units.
 constexpr float SKILL_OFFSET = 40, SKILL_SLIDE = -40, SKILL_RISE = 60;
+constexpr float ENEMY_CARD_PITCH = 170;
 
 FightHandler& Fight() { return FightHandler::instance(); }
 bool LineUpOpen() { return Fight().m_MatchState == FightHandler::PREPARE_MATCH && Fight().bCheckRaycastHitCapo; }
@@ -310,9 +311,12 @@ void FightUI::ShowBoardCapoInfo(bool shown) {
     Fight().bCheckRaycastHitCapo = !shown;
     if (!shown) return;
     EnemiesInfo->DestroyChildren();
+    const auto enemies = std::ranges::count_if(Fight().tagEnemies, [](const tagEnemy* enemy) { return enemy; });
+    float place = 0;
     for (const tagEnemy* enemy : Fight().tagEnemies) {
         if (!enemy) continue;
         Node& card = Instantiate("Prefabs/Fights/EnemySmallCard", *EnemiesInfo);
+        card.SetPosition({(2 * place++ - enemies + 1) * ENEMY_CARD_PITCH / 2, 0});
         card.SetName(std::to_string(enemy->EnemyID));
         card.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(enemy->EnemyID));
         card.Find<Text>("Power/AmountText")
