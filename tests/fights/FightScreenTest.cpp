@@ -126,6 +126,16 @@ TEST_F(FightScreen, TheLineUpChangesByTappingFiguresAndByDraggingCards) {
     EXPECT_EQ(Game().CigarFight.CapoIds, (Squad{-1, -1, 1, -1, -1}));
 }
 
+TEST_F(FightScreen, AChoiceWithoutAFreeSeatLeavesTheFiguresAsTheyStand) {
+    Game().CigarFight.CapoIds = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Fight().SelectCapo(6, true);
+    Frames(1);
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/Field/Capo1/Figure").Children().at(0)->Name(), "CapoFightBack_1");
+    EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo1/Power/AmountText"), std::to_string(PowerOf(1)));
+}
+
 TEST_F(FightScreen, LeavingClosesTheLineUpBoardAndLetsTapsThroughAgain) {
     Game().CigarFight.CapoIds = {1, 2, -1, -1, -1};
     ASSERT_TRUE(Fight().InitCigarFight());

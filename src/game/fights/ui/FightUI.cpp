@@ -297,8 +297,10 @@ void FightUI::UpdateSeatCapo() {
 void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
     if (index >= LANE_COUNT) return;
     Lane& lane = capos_[index];
-    lane.holder->SetActive(bSelected);
-    if (bSelected) {
+    // A choice that found no free seat is reported at seat 0, which keeps whoever sits there.
+    const bool seated = Fight().CapoIds[index] == id;
+    lane.holder->SetActive(Fight().CapoIds[index] != EMPTY_SEAT);
+    if (bSelected && seated) {
         LoadFigure(lane, id, true);
         lane.power->SetText(PowerText(id));
     }
