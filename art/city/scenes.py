@@ -10,6 +10,7 @@ import random
 from city import furniture
 from city.backdrop import HOUSES
 from city.iso import *
+from city.pieces import STANDING
 from city.streets import DISTRICTS
 from ui import things
 
@@ -60,14 +61,16 @@ def stand(picture, a, b, scale=1):
     return at(picture, a, b, 0, scale)
 
 
-def fight_ground(district, variant):
-    """A fight's street, laid out round the screen's middle, where the two lines meet."""
+def fight_ground(district, variant, margin=(0, 0)):
+    """A fight's street, laid out round the screen's middle, where the two lines meet. `margin` is drawn beyond each
+    edge of the screen, for a ground that is shifted a little from fight to fight."""
     dice = random.Random(f"fight {variant}")
     width, height = SCREEN
+    left, top = margin
     houses = district.houses
-    lamp = {"lamp": furniture.lamp, "lantern": furniture.paper_lantern, "globes": furniture.globe_lamp}[district.lamp]
-    props = {"barrels": furniture.barrels, "crates": furniture.crates, "bench": furniture.bench,
-             "hydrant": furniture.hydrant, "fir": furniture.fir, "palm": furniture.palm}
+    # The fighters' suits are dark, so the road they stand on is paler than a street's.
+    road = mix(district.road, district.pavement, .5)
+    lamp = STANDING[district.lamp][0]
 
     # Far to near: the houses across the avenue, the far pavement, the road, the near pavement.
     row = []
@@ -80,21 +83,22 @@ def fight_ground(district, variant):
     ground = (floor(rect(-2400, -2400, 4800, 4800, shade(district.pavement, .55)))
               + pavement(-2000, 240, 3250, 180, district.pavement)
               + pavement(1060, -2000, 190, 2420, district.pavement)
-              + avenue(-2000, -420, 3060, 660, district.road)
-              + avenue(-2000, -640, 3060, 220, shade(district.road, .15))
-              + floor(rect(880, -2000, 180, 2240, district.road))
+              + avenue(-2000, -420, 3060, 660, road)
+              + avenue(-2000, -640, 3060, 220, shade(road, .15))
+              + floor(rect(880, -2000, 180, 2240, road))
               + crossing(880, -400, 180, 22)
               + pavement(-2000, -900, 2880, 260, shade(district.pavement, .25)))
     pools = each(lambda a, b: at(glow(0, 0, 130, 70, AMBER, .45), a, b), [(a, 300) for a in range(-1200, 1000, 420)])
-    lamps = each(lambda a, b: stand(lamp(), a, b, 1.6), [(a, 300) for a in range(-1200, 1000, 420)])
-    clutter = each(lambda a, b, kind: stand(props[kind](), a, b, 1.5),
+    lamps = each(lambda a, b: stand(lamp, a, b, 1.6), [(a, 300) for a in range(-1200, 1000, 420)])
+    clutter = each(lambda a, b, kind: stand(STANDING[kind][0], a, b, 1.5),
                    [(a, 330, district.clutter[i % len(district.clutter)]) for i, a in enumerate(range(-1000, 900, 420))])
     # The fighters stand on the road, so it holds only what lies flat: manholes and the lamps' light.
     manholes = each(lambda a, b: floor(ellipse(a, b, 30, 30, "#1D1C3A", 3, 1, "#4B4A78")), [(-500, -250), (300, -60)])
     spill = each(lambda a: at(glow(0, 0, 160, 60, AMBER, .16), a, 180), range(-1200, 1000, 420))
-    haze = rect(0, 0, width, height, gradient("#2B2C5E/0", "#2B2C5E/0", "#120E2C/.55"))
+    full = width + 2 * left, height + 2 * top
+    haze = rect(-left, -top, *full, gradient("#2B2C5E/0", "#2B2C5E/0", "#120E2C/.55"))
     scene = group(ground + manholes + spill + pools + buildings + clutter + lamps, width / 2 - 60, height * .56)
-    return sky(width, height, dice) + skyline(width, height * .42, dice) + scene + haze
+    return group(sky(*full, dice) + skyline(full[0], height * .42 + top, dice), -left, -top) + scene + haze
 
 
 def fight_street():
@@ -106,7 +110,7 @@ def fight_street():
     for copy in range(-3, 4):
         a0 = copy * stretch
         house = "".join(at(HOUSES[name], a0 + a, 260) for a, name in ((0, "tenement_1"), (260, "tower_2")))
-        body += (pavement(a0, 110, stretch, 150, district.pavement) + avenue(a0, -210, stretch, 320, district.road)
+        body += (pavement(a0, 110, stretch, 150, district.pavement) + avenue(a0, -210, stretch, 320, mix(district.road, district.pavement, .5))
                  + pavement(a0, -330, stretch, 120, shade(district.pavement, .25)))
         body += house + at(glow(0, 0, 110, 60, AMBER, .45), a0 + 120, 170) + stand(furniture.lamp(), a0 + 120, 170, 1.3)
         body += stand(furniture.barrels(), a0 + 400, 200, 1.2)
@@ -114,6 +118,8 @@ def fight_street():
     return sky(width, height, dice, moon=False) + group(body, width / 2, height * .62)
 
 
+# Continent id: the district that its streets look like, and the seed of its houses.
+WORLD_GROUNDS = {1: (4, 11), 2: (1, 12), 3: (2, 13), 4: (0, 14), 5: (4, 15), 6: (5, 16), 7: (3, 17)}
 PERIOD = 520  # along the avenue, in pixels: the strip repeats every (520, -260) on the screen
 
 
@@ -180,6 +186,12 @@ def publish(catalog):
     whole = (0, 0, *SCREEN)
     for variant, district in enumerate(DISTRICTS[:3]):
         catalog.sprite(f"fight_{variant}", f"fight_bg_{variant}", fight_ground(district, variant), whole, opaque=True)
+    # A world fight's ground is shifted by up to 0.7 units down and to the left, as the campaign advances.
+    margin = 80, 60
+    for continent, (district, variant) in WORLD_GROUNDS.items():
+        catalog.sprite(f"fight_world_{continent}", f"fight_bg_world_{continent}",
+                       fight_ground(DISTRICTS[district], variant, margin),
+                       (-margin[0], -margin[1], SCREEN[0] + margin[0], SCREEN[1] + margin[1]), opaque=True)
     catalog.sprite("fight_street", "fight_street", fight_street(), (0, 0, 1200, 600), opaque=True)
     catalog.sprite("office", "office_backdrop", office(), whole, opaque=True)
     catalog.sprite("loading", "loading_screen", loading(), whole, opaque=True)

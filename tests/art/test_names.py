@@ -131,6 +131,11 @@ def animation_names(files):
     return names
 
 
+def moves(animation):
+    """Whether some channel of the animation takes more than one value."""
+    return any(len({key.split(":")[1] for key in channel.get("keys").split()}) > 1 for channel in animation.iter("Channel"))
+
+
 class NamesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -206,8 +211,12 @@ class NamesTest(unittest.TestCase):
                 played = {node.get("name"): node for node in root.iter("Animation")}
                 self.assertLessEqual(names[controller], set(played), skeleton)
                 for name in names[controller] - {"lock"}:  # a locked building stands still
-                    self.assertTrue(any(len(set(re.findall(r":(-?[\d.]+)", channel.get("keys")))) > 1
-                                        for channel in played[name].iter("Channel")), f"{skeleton} {name} is still")
+                    self.assertTrue(moves(played[name]), f"{skeleton} {name} is still")
+
+    def test_every_animation_moves_but_a_locked_building(self):
+        still = {f"{name} {played.get('name')}" for name, root in self.art.skeletons.items()
+                 for played in root.iter("Animation") if not moves(played)}
+        self.assertEqual({entry for entry in still if not re.fullmatch(r"Building_\d+ lock", entry)}, set())
 
     def test_generated_prefabs_play_what_their_skeletons_hold(self):
         for file, root in self.art.prefabs.items():
@@ -218,8 +227,9 @@ class NamesTest(unittest.TestCase):
                 self.assertIn(skeleton, self.art.skeletons, file)
                 animation = node.get("animation")
                 if animation:
-                    held = {played.get("name") for played in self.art.skeletons[skeleton].iter("Animation")}
+                    held = {played.get("name"): played for played in self.art.skeletons[skeleton].iter("Animation")}
                     self.assertIn(animation, held, f"{file}: {skeleton}")
+                    self.assertTrue(moves(held[animation]), f"{file}: {skeleton} {animation} is still")
 
 
 class ReadingTest(unittest.TestCase):
