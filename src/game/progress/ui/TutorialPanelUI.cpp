@@ -23,8 +23,9 @@ constexpr float DROP_SECONDS = 0.36f, DROP_SCALE = 2.4f, DROP_SHARE_OF_SCREEN = 
 // Between the arrow's point and its control: below the mission bar, above a button of the bottom bar.
 constexpr float MISSION_GAP = 20, BUTTON_GAP = 8;
 
-constexpr const char* SAFE_SHOP_BUTTON = "SafeShopToggle";
-constexpr const char* CAPO_BUTTON = "CapoToggle";
+// The cells of the main screen's bottom bar.
+constexpr const char* SAFE_SHOP_BUTTON = "BottomBar/SafeShop";
+constexpr const char* CAPO_BUTTON = "BottomBar/Capo";
 
 std::string TalkText(ETalkId id) { return id == ET_Init ? std::string() : Localize(TalkKey(id)); }
 
