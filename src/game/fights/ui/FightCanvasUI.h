@@ -45,7 +45,7 @@ private:
     Child<Node> InstantFightButton{this, "Page/Modes/InstantFightButton"};
     Child<Node> LockInstantFightButton{this, "Page/Modes/LockInstantFight"};
     Child<Text> LockInstantFightText{this, "Page/Modes/LockInstantFight/Face/Label"};
-    Child<Node> NotifyInstantFight{this, "Page/Modes/InstantFightButton/Face/Badge"};
+    Child<Node> NotifyInstantFight{this, "Page/Modes/InstantFightButton/Badge"};
     Child<Node> EnterConquerTheWorldButton{this, "Page/Modes/WorldButton"};
     Child<Node> LockConquerTheWorldGO{this, "Page/Modes/LockWorld"};
     Child<Text> LockConquerTheWorldText{this, "Page/Modes/LockWorld/Face/Label"};
