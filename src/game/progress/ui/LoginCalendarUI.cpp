@@ -5,6 +5,7 @@
 #include "game/core/config/ConstValueString.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/Optimizer.h"
+#include "game/core/state/PersistData.h"
 #include "game/progress/LoginCalendar.h"
 #include "game/progress/ui/RewardCell.h"
 #include "game/progress/ui/RuleBoard.h"
@@ -33,6 +34,11 @@ void ShowDay(Node& cell, const LoginCalendar::Day& day, int number) {
 }  // namespace
 
 void LoginCalendarUI::OnCreate() {
+    // The first start of a day, once the office is open, shows what the day has banked.
+    WhileAlive(PersistData::OnShowLoginCalendar, [this] {
+        PlayClick();
+        Show();
+    });
     Bind("CollectButton", [this] { CollectReward(); });
     Bind("RuleButton", [] { RuleBoard::instance().ShowRule(ConstValueString::RULE_LOGIN_CALENDAR()); });
 }
