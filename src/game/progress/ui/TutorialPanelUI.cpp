@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/Util.h"
+#include "game/core/hub/GameHandler.h"
 #include "game/progress/TalkKey.h"
 #include "game/progress/ui/MissionUI.h"
 #include "game/progress/ui/TextTypeWriter.h"
@@ -47,6 +48,8 @@ int TutorialPanelUI::GetTalkLeght(ETalkId eTalkId) { return static_cast<int>(Utf
 void TutorialPanelUI::OnCreate() {
     WhileAlive(TutorialController::OnShowTalk, [this](Talk talk) { Show(talk); });
     WhileAlive(TutorialController::OnHideTalk, [this] { Hide(); });
+    // A talk of the rank that a developer has jumped from would send the player to the wrong place.
+    WhileAlive(GameHandler::OnCheatPrestige, [this] { Hide(); });
     MaskGO->Get<Button>().OnClick(this, [this] { OnMaskTap(); });
     HideTalk();
     GuideArrowGO->SetActive(false);
