@@ -109,11 +109,7 @@ TEST_F(MissionBar, TheLastClaimLeavesTheWayToTheNextStreet) {
     EXPECT_TRUE(Part("NewStreetPanel").IsActiveSelf());
     EXPECT_FALSE(Part("MissionPanel").IsActiveSelf());
     Step(0.5);
-    const Vec2 at = Part("NewStreetButton").ScreenBounds().Centre();
-    for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
-        platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
-        Step(0.1);
-    }
+    Tap(Part("NewStreetButton"));
     EXPECT_TRUE(asked);
 }
 

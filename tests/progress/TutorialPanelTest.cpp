@@ -46,12 +46,7 @@ protected:
     void Step(double seconds) {
         for (double left = seconds; left > 1e-6; left -= 0.05) engine->Frame(0.05f);
     }
-    void TapMask() {
-        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
-            platform.Input.Push({kind, SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2});
-            engine->Frame(0.05f);
-        }
-    }
+    void TapMask() { Tap(Vec2{}); }
     Node& Part(const char* path) const { return screen->Find(path); }
     Text& BossText() const { return Part("BossSide/TalkText").Get<Text>(); }
 
