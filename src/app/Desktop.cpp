@@ -15,6 +15,8 @@
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
 #include "backends/host/Resources.h"
+#include "backends/sandbox/EventLog.h"
+#include "backends/sandbox/SandboxAds.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
@@ -108,6 +110,8 @@ int Play(const DesktopSettings& settings, const Program& program) {
     HostHttp http;
     HostXml xml;
     HostMessagePack messagePack;
+    SandboxAds ads(clock);
+    EventLog events;
     Platform platform;
     platform.window = &window;
     platform.canvas = &display;
@@ -118,6 +122,9 @@ int Play(const DesktopSettings& settings, const Program& program) {
     platform.http = &http;
     platform.xml = &xml;
     platform.messagePack = &messagePack;
+    platform.ads = &ads;
+    platform.analytics = &events;
+    platform.attribution = &events;
     platform.deviceLanguage = DeviceLanguage();
     platform.log = [developer = settings.Developer](LogLevel level, const std::string& line) {
         if (level == LogLevel::Developer && !developer) return;

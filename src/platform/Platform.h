@@ -5,6 +5,9 @@
 
 namespace ostrel {
 
+class Ads;
+class Analytics;
+class Attribution;
 class Audio;
 class Canvas;
 class Clock;
@@ -32,6 +35,10 @@ struct Platform {
     Http* http = nullptr;
     Xml* xml = nullptr;
     MessagePack* messagePack = nullptr;
+    // The outside services. Without them the game plays on: no video is ever ready, and nothing is counted.
+    Ads* ads = nullptr;
+    Analytics* analytics = nullptr;
+    Attribution* attribution = nullptr;
 
     int deviceLanguage = 10;  // Numbered as the language files are; 10 is English.
     std::function<void(LogLevel, const std::string&)> log;

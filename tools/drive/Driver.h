@@ -14,6 +14,8 @@
 #include "backends/host/HostFiles.h"
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
+#include "backends/sandbox/EventLog.h"
+#include "backends/sandbox/SandboxAds.h"
 #include "engine/Engine.h"
 #include "engine/scene/Geometry.h"
 #include "platform/Platform.h"
@@ -85,6 +87,8 @@ private:
     ScriptedHttp http_{clock_};
     HostXml xml_;
     HostMessagePack messagePack_;
+    SandboxAds ads_{clock_};
+    EventLog events_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;

@@ -12,6 +12,9 @@ HeadlessPlatform::HeadlessPlatform() {
     http = &Network;
     xml = &xml_;
     messagePack = &messagePack_;
+    ads = &Videos;
+    analytics = &Events;
+    attribution = &Events;
     log = [this](LogLevel level, const std::string& line) {
         switch (level) {
             case LogLevel::Developer: return DeveloperLines.push_back(line);
