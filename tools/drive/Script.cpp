@@ -3,16 +3,32 @@
 #include <charconv>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "Driver.h"
 
 namespace ostrel {
 namespace {
 
+// Words part at spaces, except within double quotes, which a path with a space in it needs.
 std::vector<std::string> Words(const std::string& line) {
-    std::istringstream stream(line);
     std::vector<std::string> words;
-    for (std::string word; stream >> word;) words.push_back(word);
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (inWord) words.push_back(std::exchange(word, {}));
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) throw StepFailure("a quote is not closed");
+    if (inWord) words.push_back(word);
     return words;
 }
 
