@@ -9,6 +9,7 @@
 
 #include "OstrelVersion.h"
 #include "app/DataLock.h"
+#include "backends/headless/StandInServices.h"
 #include "backends/host/HostClock.h"
 #include "backends/host/HostFiles.h"
 #include "backends/host/HostHttp.h"
@@ -108,6 +109,11 @@ int Play(const DesktopSettings& settings, const Program& program) {
     HostHttp http;
     HostXml xml;
     HostMessagePack messagePack;
+    // No store, advertising network or analytics service exists on a desktop.
+    StandInStore store;
+    StandInAds ads;
+    StandInAnalytics analytics;
+    StandInReview review;
     Platform platform;
     platform.window = &window;
     platform.canvas = &display;
@@ -118,6 +124,11 @@ int Play(const DesktopSettings& settings, const Program& program) {
     platform.http = &http;
     platform.xml = &xml;
     platform.messagePack = &messagePack;
+    platform.store = &store;
+    platform.ads = &ads;
+    platform.analytics = &analytics;
+    platform.attribution = &analytics;
+    platform.review = &review;
     platform.deviceLanguage = DeviceLanguage();
     platform.log = [developer = settings.Developer](LogLevel level, const std::string& line) {
         if (level == LogLevel::Developer && !developer) return;

@@ -5,6 +5,9 @@
 
 namespace ostrel {
 
+class Ads;
+class Analytics;
+class Attribution;
 class Audio;
 class Canvas;
 class Clock;
@@ -12,6 +15,8 @@ class Files;
 class Fonts;
 class Http;
 class MessagePack;
+class Review;
+class Store;
 class Window;
 class Xml;
 
@@ -32,6 +37,12 @@ struct Platform {
     Http* http = nullptr;
     Xml* xml = nullptr;
     MessagePack* messagePack = nullptr;
+    // The outside services.
+    Store* store = nullptr;
+    Ads* ads = nullptr;
+    Analytics* analytics = nullptr;
+    Attribution* attribution = nullptr;
+    Review* review = nullptr;
 
     int deviceLanguage = 10;  // Numbered as the language files are; 10 is English.
     std::function<void(LogLevel, const std::string&)> log;

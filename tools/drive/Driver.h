@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "app/Desktop.h"
-#include "backends/headless/QueuedWindow.h"
-#include "backends/headless/ScriptedHttp.h"
-#include "backends/headless/SilentAudio.h"
-#include "backends/headless/SimulatedClock.h"
+#include "backends/headless/HeadlessPlatform.h"
 #include "backends/host/HostFiles.h"
-#include "backends/host/HostMessagePack.h"
-#include "backends/host/HostXml.h"
 #include "engine/Engine.h"
 #include "engine/scene/Geometry.h"
-#include "platform/Platform.h"
 
 namespace ostrel {
 
@@ -79,16 +73,11 @@ private:
 
     Program program_;
     DesktopSettings settings_;
-    QueuedWindow input_;
-    SilentAudio audio_;
-    SimulatedClock clock_;
-    ScriptedHttp http_{clock_};
-    HostXml xml_;
-    HostMessagePack messagePack_;
+    // Offline, with the stand-ins for the outside services; its files, pictures and glyphs are replaced.
+    HeadlessPlatform machine_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;
-    Platform platform_;
     std::vector<std::string> faults_;
     std::optional<Engine> engine_;
     bool broken_ = false;

@@ -12,6 +12,11 @@ HeadlessPlatform::HeadlessPlatform() {
     http = &Network;
     xml = &xml_;
     messagePack = &messagePack_;
+    store = &Shop;
+    ads = &Videos;
+    analytics = &Tracking;
+    attribution = &Tracking;
+    review = &Rating;
     log = [this](LogLevel level, const std::string& line) {
         switch (level) {
             case LogLevel::Developer: return DeveloperLines.push_back(line);

@@ -7,6 +7,7 @@
 #include "backends/headless/ScriptedHttp.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/SimulatedClock.h"
+#include "backends/headless/StandInServices.h"
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
 #include "platform/Platform.h"
@@ -26,6 +27,10 @@ public:
     MemoryFiles Disk;
     SimulatedClock Time;
     ScriptedHttp Network{Time};
+    StandInStore Shop;
+    StandInAds Videos;
+    StandInAnalytics Tracking;
+    StandInReview Rating;
 
     // What has been logged, by level.
     std::vector<std::string> DeveloperLines, Errors, ContentFaults;
