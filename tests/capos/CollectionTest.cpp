@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Roster.h"
+#include "backends/headless/HeadlessPlatform.h"
+#include "engine/Engine.h"
 #include "game/capos/FamilyCollectionController.h"
 
 namespace ostrel {
@@ -23,6 +25,9 @@ protected:
         return Record(fcId).MapCollectionStar_Capo.at(star);
     }
 
+    // The controller is left working on this roster, so the engine takes it down at the end.
+    HeadlessPlatform platform;
+    Engine engine{platform};
     Roster roster;
     std::vector<bool> notices;
     Subscription listener = FamilyCollectionController::OnNotifyFamilyCollection.Subscribe(

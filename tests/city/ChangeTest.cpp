@@ -148,8 +148,9 @@ TEST_F(ChangeTest, TheListOffersFreeAndBusyCaposOfTheTypeBestFirst) {
     std::vector<int> listed;
     for (const ManagerModel* capo : business.Candidates()) listed.push_back(capo->ManagerId);
     EXPECT_THAT(listed, testing::ElementsAre(3, 1, 4));
-    // Capo 3 could automate it but is busy; 1 and 4 are below the level.
+    // Capo 3 could automate it but is busy; the others are below the level.
     record.ManagerId = 0;
+    Game().Managers.at(6).Level = 9;
     EXPECT_FALSE(business.HasFreeManager());
     AddCapo(8, 2, 10);
     EXPECT_TRUE(business.HasFreeManager());

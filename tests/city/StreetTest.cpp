@@ -105,6 +105,7 @@ TEST_F(StreetTest, APrestigeTakesTheOldStreetDownBeforeItsRecordsGo) {
     std::size_t standing = 99;
     std::string oldFirst;
     const Subscription clearing = BusinessManager::OnClearBusinesses.Subscribe([&] {
+        if (!oldFirst.empty()) return;
         oldFirst = Game().Businesses.front().Name;
         standing = manager.Buildings().size();
     });

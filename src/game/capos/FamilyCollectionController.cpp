@@ -28,21 +28,21 @@ void FamilyCollectionController::Init(GameDataModel& game) {
 }
 
 FamilyCollectionModel& FamilyCollectionController::GetFamilyCollectionData(std::uint8_t fcId) {
-    if (FamilyCollectionModel* saved = game_->FamilyCollections.Find(fcId)) return *saved;
+    if (FamilyCollectionModel* saved = Game().FamilyCollections.Find(fcId)) return *saved;
     FamilyCollectionModel record(fcId);
     record.InitStar = record.CurrentStar = GetConditionInitStar(fcId);
     const std::vector<int> capos = GetValidOwnCapo(fcId, record.InitStar);
     const bool ready = capos.size() >= GetConditionOwnCapoNum(fcId);
     record.MapCollectionStar_Capo[record.InitStar] = capos;
     if (ready) OnNotifyFamilyCollection(true);
-    return game_->FamilyCollections[fcId] = std::move(record);
+    return Game().FamilyCollections[fcId] = std::move(record);
 }
 
 std::vector<int> FamilyCollectionController::GetValidOwnCapo(std::uint8_t fcId, std::uint8_t star) const {
     const std::size_t need = GetConditionOwnCapoNum(fcId);
     if (need == NO_COLLECTION) return {};
     std::vector<const ManagerModel*> owned;
-    for (const auto& [id, capo] : game_->Managers) {
+    for (const auto& [id, capo] : Game().Managers) {
         if (capo.Unlocked) owned.push_back(&capo);
     }
     std::ranges::stable_sort(owned, std::greater(), &ManagerModel::Star);
@@ -55,7 +55,7 @@ std::vector<int> FamilyCollectionController::GetValidOwnCapo(std::uint8_t fcId, 
 }
 
 void FamilyCollectionController::HandleWhenEvolveCapo(int capoId) {
-    const ManagerModel& capo = game_->Managers.at(capoId);
+    const ManagerModel& capo = Game().Managers.at(capoId);
     for (const std::uint8_t fcId : lActiveFamilyCollection) {
         FamilyCollectionModel& record = GetFamilyCollectionData(fcId);
         // The list may grow past what the level needs: a finished level remembers all who counted.
@@ -91,7 +91,7 @@ bool FamilyCollectionController::LevelUpCollection(std::uint8_t fcId) {
 }
 
 void FamilyCollectionController::LevelUp(std::uint8_t fcId) {
-    if (fcId == FC_IdleFight) game_->CigarFight.FamilyBonusMulti = GetCurBonusPercent(FC_IdleFight) / 100 + 1;
+    if (fcId == FC_IdleFight) Game().CigarFight.FamilyBonusMulti = GetCurBonusPercent(FC_IdleFight) / 100 + 1;
     Notify();
 }
 

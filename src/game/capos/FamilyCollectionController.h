@@ -20,8 +20,7 @@ public:
     static constexpr std::array<std::uint8_t, 2> lActiveFamilyCollection{FC_InstantFight, FC_IdleFight};
     static constexpr std::uint8_t TOP_STAR = 20;
 
-    // Makes the records of both collections in the saved game, which the controller then works on. Comes before the
-    // rest.
+    // Makes the records of both collections in the saved game, or in another that the controller then works on.
     void Init() { Init(SavedGame()); }
     void Init(GameDataModel& game);
     // Makes the saved record on first use.
@@ -53,6 +52,8 @@ public:
     static inline StaticEvent<bool> OnNotifyFamilyCollection;
 
 private:
+    GameDataModel& Game() const { return game_ ? *game_ : SavedGame(); }
+
     GameDataModel* game_ = nullptr;
 };
 

@@ -64,18 +64,15 @@ void BuildingAnimationController::SetSelect() {
         figure->SetAnimation(TRACE_SELECT_AND_UPGRADE, selectAnimationName, false);
 }
 
-void BuildingAnimationController::SetUpgradeAnimationName() {
-    SkeletonAnimation* figure = Figure();
-    if (!figure) return;
-    figure->SetEmptyAnimation(TRACE_DEFAULT);
-    figure->SetAnimation(TRACE_SELECT_AND_UPGRADE, upgradeAnimationName, false);
-}
+void BuildingAnimationController::SetUpgradeAnimationName() { PlayUpgrade(upgradeAnimationName); }
 
-void BuildingAnimationController::SetUpgradeMaxAnimationName() {
+void BuildingAnimationController::SetUpgradeMaxAnimationName() { PlayUpgrade(upgradeMaxAnimationName); }
+
+void BuildingAnimationController::PlayUpgrade(const std::string& name) {
     SkeletonAnimation* figure = Figure();
     if (!figure) return;
     figure->SetEmptyAnimation(TRACE_DEFAULT);
-    figure->SetAnimation(TRACE_SELECT_AND_UPGRADE, upgradeMaxAnimationName, false);
+    figure->SetAnimation(TRACE_SELECT_AND_UPGRADE, name, false);
 }
 
 void BuildingAnimationController::Pause() {

@@ -39,6 +39,7 @@ private:
     void Configure(Attributes& attributes) override;
     void OnCreate() override;
     SkeletonAnimation* Figure() const;
+    void PlayUpgrade(const std::string& name);
 
     Handle<SkeletonAnimation> figure_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/scene/Scene.h"
@@ -14,6 +15,18 @@ public:
     void SetInfo(int managerId, int businessId, std::uint8_t businessType, bool bWorking, bool bAutoOn,
                  bool bNotifyUpgrade);
     void UpdateNotifyUpgrade();
+
+    // How much a time cruncher of that value shortens a cycle, in whole per cent, halves to even.
+    static int ProductionTimeCut(double value) {
+        return static_cast<int>(std::nearbyint(static_cast<float>((1 - 1 / value) * 100)));
+    }
+
+private:
+    void OnCreate() override;
+    void ShowTooltipSkill(std::uint8_t skillIndex);
+
+    int ManagerId = 0;
+    std::uint8_t curTooltipSkill = 255;
 };
 
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #include "game/city/ui/BusinessUI.h"
 
+#include "game/city/ui/Bob.h"
+
 #include "engine/scene/Collider.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -29,14 +31,6 @@ namespace {
 // Bobs, in pixels of the building's canvas, and seconds each way.
 constexpr float ARROW_BOB = 10, PROFIT_BOB = 20, HAND_BOB = 20, BOB_SECONDS = 0.5f;
 
-Tween Bob(Node& node, float distance, float seconds) {
-    return Tween::MoveY(node, distance, seconds)
-        .SetRelative()
-        .SetEase(Ease::Linear)
-        .SetLoops(Tween::FOREVER, LoopType::Yoyo)
-        .Keep()
-        .Pause();
-}
 }  // namespace
 
 void BusinessUI::OnCreate() {
@@ -66,9 +60,9 @@ void BusinessUI::OnEnable() {
 void BusinessUI::Start() {
     const BusinessModel& business = *business_->BusinessInfo;
     WidgetGO->SetPosition(Vec2{business.ProfitPosX, business.ProfitPosY} * PIXELS_PER_UNIT);
-    TweenArrowUpgrade = Bob(*ArrowUpgrade, ARROW_BOB, BOB_SECONDS);
+    TweenArrowUpgrade = Bob(*ArrowUpgrade, {0, ARROW_BOB}, BOB_SECONDS);
     TraceProfitTranform = ProfitGO->Position();
-    TweenProfit = Bob(*ProfitGO, PROFIT_BOB, BOB_SECONDS);
+    TweenProfit = Bob(*ProfitGO, {0, PROFIT_BOB}, BOB_SECONDS);
     const bool owned = business.BusinessLevel > 0;
     CircleObject->SetActive(owned);
     ProfitGO->SetActive(owned && business.ProfitStorage > 0);
@@ -228,7 +222,7 @@ void BusinessUI::UpdateGuideTutorial(int busiIndex, bool bActive, std::uint8_t t
     TweenGuideTutorial =
         Tween::MoveY(hand, -drop, 0.36f).SetRelative().SetEase(Ease::OutCubic).OnComplete(this, [this] {
             if (typeShowGuideTutorial != 0)
-                TweenGuideTutorial = Bob(GuideTutorialImage->GetNode(), HAND_BOB, 0.24f).Play();
+                TweenGuideTutorial = Bob(GuideTutorialImage->GetNode(), {0, HAND_BOB}, 0.24f).Play();
         });
 }
 

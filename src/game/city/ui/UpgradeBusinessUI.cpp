@@ -14,6 +14,7 @@
 #include "game/city/CameraMovement.h"
 #include "game/city/ui/AssignManagerUI.h"
 #include "game/city/ui/AutomationUI.h"
+#include "game/city/ui/Bob.h"
 #include "game/city/ui/BusinessChangeDetailUI.h"
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessUI.h"
@@ -36,14 +37,6 @@ namespace {
 constexpr float SLIDE = 1000, SLIDE_SECONDS = 0.4f;
 constexpr float ARROW_ENTRY = 100, ARROW_WIGGLE = 20;
 
-Tween Wiggle(Node& arrow, float distance) {
-    return Tween::MoveX(arrow, distance, 0.3f)
-        .SetRelative()
-        .SetEase(Ease::Linear)
-        .SetLoops(Tween::FOREVER, LoopType::Yoyo)
-        .Keep()
-        .Pause();
-}
 }  // namespace
 
 void UpgradeBusinessUI::OnCreate() {
@@ -121,7 +114,7 @@ void UpgradeBusinessUI::ShowArrows() {
         arrow.SetX(rest + side * ARROW_ENTRY);
         wiggle.Kill();
         Tween::MoveX(arrow, rest, 0.1f).OnComplete(this, [&arrow, &wiggle, side] {
-            wiggle = Wiggle(arrow, -side * ARROW_WIGGLE).Play();
+            wiggle = Bob(arrow, {-side * ARROW_WIGGLE, 0}, 0.3f).Play();
         });
     };
     enter(*ArrowRightButton, 1, TweenArrowRight);

@@ -1,5 +1,8 @@
 #include "game/core/framework/Board.h"
 
+#include <algorithm>
+#include <deque>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,9 +17,28 @@ namespace {
 constexpr float OPENING_SECONDS = 0.3f;
 constexpr float POP_START_SCALE = 0.4f;
 
-// Each board that opens is sorted over all that opened before it.
-struct BoardOrder : Singleton<BoardOrder> {
+// The boards that are open, oldest first, and those waiting for all to close. Each board that opens is sorted over
+// all that opened before it.
+struct OpenBoards : Singleton<OpenBoards> {
     int last = 0;
+    std::vector<Handle<Board>> shown;
+    std::deque<std::pair<Handle<Board>, std::function<void()>>> queued;
+
+    void Forget(const Board& board) {
+        std::erase_if(shown, [&](const Handle<Board>& open) { return !open || open.Get() == &board; });
+    }
+    // One darkening, under the newest board that brings one.
+    void PlaceDim() const {
+        bool placed = false;
+        for (auto open = shown.rbegin(); open != shown.rend(); ++open) {
+            if (!*open) continue;
+            for (Node* child : (*open)->GetNode().Children()) {
+                if (child->Name() != "Dim") continue;
+                child->SetActive(!placed);
+                placed = true;
+            }
+        }
+    }
 };
 
 }  // namespace
@@ -27,10 +49,27 @@ void Board::Configure(Attributes& attributes) {
 }
 
 void Board::Show() {
+    reshowing_ = true;
     SetActive(false);
-    GetNode().SetSortingOrder(++BoardOrder::instance().last);
+    reshowing_ = false;
+    GetNode().SetSortingOrder(++OpenBoards::instance().last);
     if (Node* frame = GetNode().TryFind("Frame")) Animate(*frame);
     SetActive(true);
+}
+
+void Board::Queue(std::function<void()> prepare) {
+    if (IsAnyShown()) {
+        Hide();
+        OpenBoards::instance().queued.emplace_back(*this, std::move(prepare));
+        return;
+    }
+    if (prepare) prepare();
+    Show();
+}
+
+bool Board::IsAnyShown() {
+    OpenBoards& boards = OpenBoards::instance();
+    return std::ranges::any_of(boards.shown, [](const Handle<Board>& open) { return open && open->IsShown(); });
 }
 
 void Board::Animate(Node& frame) {
@@ -49,6 +88,10 @@ void Board::Animate(Node& frame) {
 void Board::SetTitle(std::string_view title) { GetNode().Find<Text>("TitleText").SetText(title); }
 
 void Board::OnEnable() {
+    OpenBoards& boards = OpenBoards::instance();
+    boards.Forget(*this);
+    boards.shown.emplace_back(*this);
+    boards.PlaceDim();
     BindCloseButton();
     if (backKey_) BackSystem::Instance().AddAction(*this, [this] { OnBackKey(); });
     OnShow();
@@ -66,6 +109,17 @@ void Board::BindCloseButton() {
 void Board::OnDisable() {
     BackSystem::Instance().RemoveAction(*this);
     OnHide();
+    OpenBoards& boards = OpenBoards::instance();
+    boards.Forget(*this);
+    boards.PlaceDim();
+    if (reshowing_) return;
+    while (!IsAnyShown() && !boards.queued.empty()) {
+        auto [next, prepare] = std::move(boards.queued.front());
+        boards.queued.pop_front();
+        if (!next) continue;
+        if (prepare) prepare();
+        next->Show();
+    }
 }
 
 }  // namespace ostrel

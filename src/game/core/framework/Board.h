@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/Scene.h"
@@ -7,7 +8,8 @@
 namespace ostrel {
 
 // A screen that opens over the game. It owns the opening animation, the place over the boards that are open already,
-// the button "CloseButton" and the entry of the back key, which is there exactly while the board is shown.
+// the button "CloseButton" and the entry of the back key, which is there exactly while the board is shown. Of the
+// boards open, only the newest that has a child "Dim" shows it, so the screen darkens once, right under that board.
 //
 // Attributes: motion: how its child "Frame" comes in: "pop" (the default), "slide" (up from below) or "none";
 //   backKey="false" for a board that pushes no back action.
@@ -17,6 +19,10 @@ public:
     void Show();
     void Hide() { SetActive(false); }
     bool IsShown() const { return IsEnabled(); }
+    // Opens now if no board is open, else when all have closed, after those queued before it. The preparation runs
+    // just before it opens.
+    void Queue(std::function<void()> prepare = {});
+    static bool IsAnyShown();
 
     // A board's close button was tapped.
     static inline StaticEvent<> OnCloseClick;
@@ -45,7 +51,7 @@ private:
     void Animate(Node& frame);
 
     Motion motion_ = Motion::Pop;
-    bool backKey_ = true;
+    bool backKey_ = true, reshowing_ = false;
     std::optional<Vec2> restingPosition_;
 };
 

@@ -1,13 +1,11 @@
 #include "game/core/hub/SceneMain.h"
 
 #include "engine/runtime/Application.h"
-#include "game/Game.h"
 #include "game/capos/FamilyCollectionController.h"
 #include "game/capos/SkillManager.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/hub/LoginDays.h"
 #include "game/core/hub/PlayerRole.h"
-#include "game/core/state/PersistData.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/FightHandler.h"
@@ -23,10 +21,6 @@
 namespace ostrel {
 
 OSTREL_COMPONENT(SceneMain);
-
-void SceneMain::OnCreate() {
-    if (PersistData::Exists()) PersistData::instance().CheatResource = GameSettings::instance().Developer;
-}
 
 // Each controller may rely on those before it: the skills come before the rules of businesses and capos, and the new
 // day is known before any of them starts.

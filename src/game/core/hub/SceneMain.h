@@ -7,8 +7,7 @@
 
 namespace ostrel {
 
-// Starts the feature controllers and ticks them, each time in one fixed order, and notices a new calendar day. It
-// lives on the object of the saved game, whose developer panel it allows only to a developer.
+// Starts the feature controllers and ticks them, each time in one fixed order, and notices a new calendar day.
 class SceneMain : public Component, public Unique<SceneMain> {
 public:
     // The time stamp is that of the last save.
@@ -24,7 +23,6 @@ public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
 private:
-    void OnCreate() override;
     void Update() override;
     void CheckLoginCalendar();
 

@@ -33,7 +33,8 @@ void PersistData::Configure(Attributes& attributes) {
     attributes.Read("mapPanel", mapPanelPath_);
 }
 
-void PersistData::OnCreate() {
+void PersistData::OnEnable() {
+    if (std::exchange(alive_, true)) return;
     bDataReady = false;
     Files& files = *Application::GetPlatform().files;
     GameFilePath = files.DataFolder() + "/userData";

@@ -46,7 +46,8 @@ public:
 
 private:
     void Configure(Attributes& attributes) override;
-    void OnCreate() override;
+    // The first time that it is switched on, it comes alive: a state owner left switched off loads nothing.
+    void OnEnable() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -65,6 +66,7 @@ private:
     std::string businessPanelPath_ = "Main/Street/BusinessPanel", mapPanelPath_ = "Main/Street/MapPanel";
     OfflineIncome offline_;
     float fDuration = 0;
+    bool alive_ = false;
     bool gamePaused = false;
     bool currenciesLive_ = false;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "game/core/state/GameDataModel.h"
+
+namespace ostrel {
+
+class Image;
+
+// The pictures by which every capo screen shows a capo, and its card, City.CapoCard.
+namespace CapoCard {
+
+// An image of a type or a family that no picture stands for keeps what it shows.
+void ShowType(Image& image, std::uint8_t managerType);
+void ShowFamily(Image& image, std::uint8_t country);
+// Stars come in tiers of five: seven stars show two of the second tier. The images after them show empty stars up to
+// the capo's top star when `upTo` gives one, and are hidden otherwise.
+void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo = 0);
+std::string Portrait(int capoId);  // the bust, as on a card
+std::string Avatar(int capoId);    // round
+std::string Theme(std::uint8_t rarity);
+
+// Fills a card. A capo that is not owned is grey, and shows neither level nor stars.
+void Fill(Node& card, const ManagerModel& capo);
+
+}  // namespace CapoCard
+
+}  // namespace ostrel

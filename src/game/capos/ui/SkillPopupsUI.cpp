@@ -1,0 +1,104 @@
+#include "game/capos/ui/SkillPopupsUI.h"
+
+#include "engine/tween/Tween.h"
+#include "game/capos/ManagerCalculator.h"
+#include "game/capos/SkillManager.h"
+#include "game/core/config/ConstValue.h"
+#include "game/core/framework/AudioManager.h"
+#include "game/core/framework/Optimizer.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(TooltipSkillUI);
+OSTREL_COMPONENT(NewSkillUnlockUI);
+OSTREL_COMPONENT(SkillLevelUpUI);
+
+namespace {
+
+// Capo levels are written without a space on the capo screens.
+std::string LevelTitle(int level) { return "Lv." + std::to_string(level); }
+
+std::string SkillSprite(std::uint8_t skillId) { return "skill_" + std::to_string(skillId); }
+
+const SkillBase& Skill(std::uint8_t skillId) { return *SkillManager::instance().GetSkill(skillId); }
+
+void SpinLight(Board& board) {
+    Node& light = board.GetNode().Find("LightImage");
+    Tween::KillAll(light);
+    Tween::Rotate(light, -360, 15).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+}
+
+}  // namespace
+
+void TooltipSkillUI::SetInfo(std::uint8_t skillIndex, std::uint8_t skillId, int capoId, int capoLevel,
+                             std::uint8_t capoRarity) {
+    const ManagerCalculator& formulas = ManagerCalculator::instance();
+    const SkillBase& skill = Skill(skillId);
+    const auto slot = static_cast<std::uint8_t>(skillIndex + 1);
+    const std::uint8_t level = formulas.GetLevelOfSkill(slot, capoLevel, capoRarity);
+    const std::uint8_t top = formulas.GetMaxLevelOfSkill(slot, capoRarity);
+    const auto requirement = [&](int skillLevel) {
+        return Localize(KeyConfigText::txt_require_capo_lv) +
+               std::to_string(formulas.GetReqLevelCapoOfSkill(slot, static_cast<std::uint8_t>(skillLevel), capoRarity));
+    };
+    const auto content = [&](int skillLevel) {
+        return skill.GetContent(static_cast<std::uint8_t>(skillLevel), capoRarity, capoId);
+    };
+    TitleSkillText->SetText(skill.GetTitle());
+    // A locked slot shows levels 1 and 2; an unlocked one its level, and the next unless it is at the top.
+    const int shown = level == 0 ? 1 : level;
+    const bool locked = level == 0;
+    LSTitleText->SetText(LevelTitle(shown));
+    LSTitleText->SetColor(locked ? ConstValueCapo::LEVEL_SKILL_LOCK_COLOR : ConstValueCapo::LEVEL_SKILL_UNLOCK_COLOR);
+    LSContentText->SetText(content(shown));
+    LSReqText->GetNode().SetActive(locked);
+    if (locked) LSReqText->SetText(requirement(1));
+    const bool next = locked || level < top;
+    NextLS->SetActive(next);
+    if (next) {
+        NextLSTitleText->SetText(LevelTitle(shown + 1));
+        NextLSTitleText->SetColor(ConstValueCapo::LEVEL_SKILL_LOCK_COLOR);
+        NextLSContentText->SetText(content(shown + 1));
+        NextLSReqText->SetText(requirement(shown + 1));
+    }
+}
+
+void NewSkillUnlockUI::SetInfo(std::uint8_t skillId, std::uint8_t RarityCapo, int CapoId) {
+    const SkillBase& skill = Skill(skillId);
+    SkillImage->SetSprite(SkillSprite(skillId));
+    SkillTitleText->SetText(skill.GetTitle());
+    SkillContentText->SetText(skill.GetContent(1, RarityCapo, CapoId));
+    Show();
+}
+
+void NewSkillUnlockUI::OnShow() {
+    AudioManager::instance().PlaySound(ConstAudio::SOUND_UNLOCK_SKILL);
+    Bind("OkButton", [this] {
+        PlayClick();
+        Hide();
+    });
+    SpinLight(*this);
+}
+
+void SkillLevelUpUI::SetInfo(std::uint8_t skillId, std::uint8_t NextLevelSkill, std::uint8_t RarityCapo, int CapoId) {
+    const SkillBase& skill = Skill(skillId);
+    PreSkillImage->SetSprite(SkillSprite(skillId));
+    NewSkillImage->SetSprite(SkillSprite(skillId));
+    SkillTitleText->SetText(skill.GetTitle());
+    PreLevelSkillText->SetText(LevelTitle(NextLevelSkill - 1));
+    NewLevelSkillText->SetText(LevelTitle(NextLevelSkill));
+    PreContentSkillText->SetText(skill.GetContent(NextLevelSkill - 1, RarityCapo, CapoId));
+    NewContentSkillText->SetText(skill.GetContent(NextLevelSkill, RarityCapo, CapoId));
+    Show();
+}
+
+void SkillLevelUpUI::OnShow() {
+    AudioManager::instance().PlaySound(ConstAudio::SOUND_UNLOCK_SKILL);
+    Bind("OkButton", [this] {
+        PlayClick();
+        Hide();
+    });
+    SpinLight(*this);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,56 @@
+#include "game/city/ui/PrestigeRewardUI.h"
+
+#include <algorithm>
+
+#include "engine/ui/Text.h"
+#include "game/city/RankConfig.h"
+#include "game/city/ui/RewardTile.h"
+#include "game/core/config/Config.h"
+#include "game/core/framework/AudioManager.h"
+#include "game/core/framework/LocalizeManager.h"
+#include "game/core/hub/GameHandler.h"
+#include "game/core/state/PersistData.h"
+#include "game/progress/ui/MissionUI.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(PrestigeRewardUI);
+
+void PrestigeRewardUI::OnCreate() {
+    WhileAlive(MissionUI::OnShowPrestigeReward,
+               [this](bool bGoToNewStreet) { ShowBoard(bGoToNewStreet ? EShow::GoToNewStreet : EShow::ViewInfo); });
+    Bind("GoButton", [this] {
+        Hide();
+        MissionUI::instance().GotoNewStreet();
+    });
+}
+
+void PrestigeRewardUI::ShowBoard(EShow showState) {
+    state_ = showState;
+    Show();
+    Node& root = GetNode();
+    const std::vector<Node*> cells = {&root.Find("Reward1"), &root.Find("Reward2"), &root.Find("Reward3")};
+    for (Node* cell : cells) cell->SetActive(false);
+    const bool go = showState == EShow::GoToNewStreet;
+    root.Find("GoButton").SetActive(go);
+    root.Find<Text>("NoteText").SetBuilder([go] {
+        return Localize(go ? KeyConfigText::txt_current_street_and_cash : KeyConfigText::txt_you_need_to_finish);
+    });
+
+    const int rank = SavedGame().RankId + 1;
+    const tagRewardConfig* row =
+        Config::instance().FindReward(RankConfig::instance().GetPrestigeRewardId(static_cast<std::uint8_t>(rank)));
+    if (!row) return;
+    const std::size_t count = std::min(row->RewardItemVec.size(), cells.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const tagItemOnce& item = row->RewardItemVec[i];
+        ShowRewardTile(*cells[i], item.ItemID, GameHandler::instance().GetRewardValue(row->RewardType, item, rank));
+    }
+}
+
+void PrestigeRewardUI::HideBoard() {
+    PlayClick();
+    Hide();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/framework/Board.h"
+
+namespace ostrel {
+
+// The current street's businesses, each with the capo level that automates it. The developer's tools open it.
+class RankBuildingInfoPopup : public Board, public Unique<RankBuildingInfoPopup> {
+private:
+    void OnShow() override;
+    void OnHide() override;
+    // One row, for the business at that place of the street.
+    void OnInit(Node& row, int buildIndex);
+
+    Child<Node> content_{this, "Content"};
+};
+
+}  // namespace ostrel
