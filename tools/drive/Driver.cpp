@@ -190,7 +190,8 @@ std::vector<std::string> Driver::List() {
         if (!tappable && texts.empty()) continue;
         const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
         if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
-        std::string line = node->Path() + (tappable ? " [tap]" : "");
+        const std::string path = node->Path();
+        std::string line = (path.find(' ') == path.npos ? path : '"' + path + '"') + (tappable ? " [tap]" : "");
         for (const Text* text : texts) line += " \"" + text->PlainText() + "\"";
         lines.push_back(line);
     }
