@@ -302,8 +302,10 @@ TEST_F(Missions, LoadingDropsWhatTheTableDoesNotKnowAndFillsTheFreedSlots) {
                             {7, 1, ET_Open_Safe, 0, 2}};
     SavedGame().ListMissionIdRemains = {99, 1, 2, 2, 3, 4, 7};
     Manager().LoadMission(true);
-    EXPECT_THAT(ActiveIds(), ElementsAre(1, 2, 3));
-    EXPECT_THAT(SavedIds(), ElementsAre(1, 2, 3));
+    // Of the four slots, the unknown id's, the repeat's and the other rank's go to the next missions in turn.
+    EXPECT_THAT(ActiveIds(), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(SavedIds(), ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(Manager().GetMission(1)->bNewMission);
     EXPECT_THAT(SavedGame().ListMissionIdRemains, ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(Diamonds(), 0);
 

@@ -23,6 +23,10 @@ protected:
     ProgressGame() {
         platform.Disk.SetResource("XmlConfigs/MissionConfig.xml", MISSION_TABLE);
         platform.Disk.SetResource("XmlConfigs/ExclusiveContractConfig.xml", CONTRACT_TABLE);
+        platform.Disk.SetResource("Sprites.xml", R"(<Sprites><Atlas file="icons" size="512 128">
+            <Sprite name="icon_cash" rect="0 0 128 128"/><Sprite name="icon_safe" rect="128 0 128 128"/>
+            <Sprite name="icon_capo" rect="256 0 128 128"/><Sprite name="icon_diamond" rect="384 0 128 128"/>
+        </Atlas></Sprites>)");
         engine.emplace(platform);
         Node& state = Scene::instance().Root().CreateChild("State");
         state.SetActive(false);
@@ -53,7 +57,7 @@ protected:
             <Mission ID="1" RewardID="1" MissionIcon="icon_cash" EventID="7" BindParam="0" FinishParam="2"/>
             <Mission ID="2" RewardID="2" MissionIcon="icon_safe" EventID="8" BindParam="0" FinishParam="1"/>
             <Mission ID="3" RewardID="3" MissionIcon="icon_capo" EventID="12" BindParam="0" FinishParam="2.5"/>
-            <Mission ID="4" RewardID="4" MissionIcon="icon_fight" EventID="15" BindParam="0" FinishParam="1"/>
+            <Mission ID="4" RewardID="4" MissionIcon="icon_cash" EventID="15" BindParam="0" FinishParam="1"/>
         </Rank>
         <Rank ID="2" MaxJoinMissionSum="1" MinMissionID="1" MaxMissionID="2" MinCapoLevel="5" MaxCapoLevel="20">
             <Mission ID="1" RewardID="1" MissionIcon="icon_cash" EventID="16" BindParam="0" FinishParam="1"/>

@@ -18,14 +18,14 @@ constexpr float DEATH_SOUND_DELAY = 0.5f, DEATH_SOUND_VOLUME = 2;
 
 void FighterAnimationController::Configure(Attributes& attributes) {
     for (const auto& [key, name] : {std::pair{"idle", &idleAnimationName},
-                             {"idleWait", &idleWaitAnimationName},
-                             {"idleTwoHand", &idleTwoHandAnimationName},
-                             {"deploy", &deployAnimationName},
-                             {"moveBackAttack", &moveBackAttackAnimationName},
-                             {"moveForwardAttack", &moveForwardAttackAnimationName},
-                             {"shoot", &shootAnimationName},
-                             {"hit", &hitAnimationName},
-                             {"die", &dieAnimationName}}) {
+                                    {"idleWait", &idleWaitAnimationName},
+                                    {"idleTwoHand", &idleTwoHandAnimationName},
+                                    {"deploy", &deployAnimationName},
+                                    {"moveBackAttack", &moveBackAttackAnimationName},
+                                    {"moveForwardAttack", &moveForwardAttackAnimationName},
+                                    {"shoot", &shootAnimationName},
+                                    {"hit", &hitAnimationName},
+                                    {"die", &dieAnimationName}}) {
         attributes.Read(key, *name);
     }
 }

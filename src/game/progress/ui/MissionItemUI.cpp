@@ -16,7 +16,8 @@ OSTREL_COMPONENT(MissionItemUI);
 
 namespace {
 
-constexpr float TILE_PITCH = 360;
+// Three tiles share the bar.
+constexpr float TILE_PITCH = 294;
 constexpr float ANIMATION_SECONDS = 0.5f;
 
 }  // namespace

@@ -1,0 +1,508 @@
+#include "game/fights/ui/FightUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/DragAndDrop.h"
+#include "game/capos/ManagerCalculator.h"
+#include "game/city/CameraMovement.h"
+#include "game/city/MapHandler.h"
+#include "game/core/framework/AudioManager.h"
+#include "game/core/framework/BackSystem.h"
+#include "game/core/framework/NumberFormat.h"
+#include "game/core/hud/GameUI.h"
+#include "game/core/state/PersistData.h"
+#include "game/fights/BarFill.h"
+#include "game/fights/EnemyCalculator.h"
+#include "game/fights/FightHandler.h"
+#include "game/fights/ui/AnimationCapoFightHandler.h"
+#include "game/fights/ui/FightBoards.h"
+#include "game/fights/ui/FighterAnimationController.h"
+#include "game/world/ConquerTheWorldController.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(FightUI);
+
+namespace {
+
+// Lanes run along the slanted grid: one step is this far in the layout's units.
+constexpr Vec2 LANE_STEP{173, 84};
+// Between a capo and the enemy of its lane.
+constexpr Vec2 ENEMY_OFFSET{230, 168};
+constexpr float SEAT_SPACING = 0.62f;
+constexpr int SHOWN_POWER_LIMIT = 1'000'000;
+
+FightHandler& Fight() { return FightHandler::instance(); }
+bool LineUpOpen() { return Fight().m_MatchState == FightHandler::PREPARE_MATCH && Fight().bCheckRaycastHitCapo; }
+
+std::string Total(int value) {
+    return value < SHOWN_POWER_LIMIT ? std::to_string(value) : NumberFormat::Default(value);
+}
+
+void SetHealth(Image& fill, Image& trail, Text& text, float hp, float maxHp, bool drain) {
+    const float part = BarFill(hp, maxHp);
+    fill.SetFillAmount(part);
+    if (drain) {
+        Tween::Fill(trail, part, 1);
+    } else {
+        trail.SetFillAmount(part);
+    }
+    text.SetText(std::to_string(static_cast<int>(hp)));
+}
+
+}  // namespace
+
+void FightUI::OnCreate() {
+    WhileAlive(FightHandler::OnCreateFightEvent, [this](EFightType type) { CreateFight(type); });
+    WhileAlive(FightHandler::OnHandleUpdatePowerEvent, [this] { UpdatePower(); });
+    WhileAlive(FightHandler::OnHandleUpdatePowerEnemyEvent, [this] { UpdatePowerEnemy(); });
+    WhileAlive(FightHandler::OnHandleUpdateSeatCapo, [this] { UpdateSeatCapo(); });
+    WhileAlive(FightHandler::OnHandleSelectCapoEvent,
+               [this](int id, bool bSelected, std::uint8_t index) { UpdateSelectCapo(id, bSelected, index); });
+    WhileAlive(FightHandler::OnUpdateCaposIdEvent, [this] {
+        InitUI();
+        UpdateCapoScrollview();
+    });
+    WhileAlive(FightHandler::OnHandleBeginFightEvent, [this] { UpdateUIWhenBeginFight(); });
+    WhileAlive(FightHandler::OnHandleUpdateWhenFightEvent, [this] { UpdateUIWhenFight(); });
+    WhileAlive(FightHandler::OnHandleFinishFightEvent, [this](bool bWin, float delayTime, EFightType) {
+        HomeButtonWhenFight->SetInteractable(false);
+        Delay(delayTime + 1, [this, bWin] { UpdateUIWhenFinishFight(bWin); });
+    });
+    Bind("Layer/Bottom/HomeButton", [this] { HomeButtonClick(); });
+    Bind("Layer/HomeWhenFight", [this] { HomeButtonClick(); });
+    Bind("Layer/Bottom/FightButton", [this] { FightButtonClick(); });
+    Bind("Layer/Bottom/InfoButton", [this] {
+        PlayClick();
+        ShowBoardCapoInfo(!BoardCapoInfoGO->IsActive());
+    });
+    Bind("Layer/LineUp/Frame/CloseButton", [this] {
+        PlayClick();
+        ShowBoardCapoInfo(false);
+    });
+    WhileAlive(BoardCapoInfoGO->Get<DropArea>().OnDrop, [this](DropReport& report) {
+        if (report.TriggerKind == DropReport::Kind::Finished && report.Permission) DropCapo();
+    });
+    InitSeat();
+}
+
+// --- Opening
+
+void FightUI::InitSeat() {
+    Node& field = FightLayerGO->Find("Field");
+    for (int i = 0; i < LANE_COUNT; ++i) {
+        const float along = (i - 2) * SEAT_SPACING;
+        const Vec2 seat{along * LANE_STEP.x * 2.2f - 120, -along * LANE_STEP.y * 2.2f - 60};
+        for (const bool bCapo : {true, false}) {
+            Lane& lane = (bCapo ? capos_ : enemies_)[i];
+            const Vec2 at = bCapo ? seat : seat + ENEMY_OFFSET;
+            if (bCapo) {
+                lane.seat = &Instantiate("Prefabs/Fights/Seat", field);
+                lane.seat->SetName("Seat" + std::to_string(i + 1));
+                lane.seat->SetPosition(at);
+                lane.seat->Get<Button>().OnClick(this, [i] {
+                    if (LineUpOpen()) Fight().SeatCapoClick(static_cast<std::uint8_t>(i));
+                });
+            }
+            Node& holder = Instantiate("Prefabs/Fights/Fighter", field);
+            holder.SetName((bCapo ? "Capo" : "Enemy") + std::to_string(i + 1));
+            holder.SetPosition(at);
+            lane.holder = &holder;
+            lane.figure = &holder.Find("Figure");
+            lane.animation = &holder.Get<AnimationCapoFightHandler>();
+            lane.power = &holder.Find<Text>("Power/AmountText");
+            lane.hp = &holder.Find("HP");
+            lane.fill = &holder.Find<Image>("HP/Fill");
+            lane.trail = &holder.Find<Image>("HP/Under/Trail");
+            lane.hpText = &holder.Find<Text>("HP/BarText");
+            lane.skill = &holder.Find<Image>("Skill");
+            if (bCapo) {
+                holder.Find<Button>("Figure").OnClick(this, [i] {
+                    if (LineUpOpen()) Fight().CapoFightClick(static_cast<std::uint8_t>(i), false);
+                });
+            }
+        }
+    }
+    // Capos stand in front of the enemies, and the lower lanes in front of the higher.
+    for (int i = LANE_COUNT - 1; i >= 0; --i) enemies_[i].holder->SetAsLastSibling();
+    for (int i = 0; i < LANE_COUNT; ++i) capos_[i].seat->SetAsLastSibling();
+    for (int i = 0; i < LANE_COUNT; ++i) capos_[i].holder->SetAsLastSibling();
+}
+
+void FightUI::CreateFight(EFightType type) {
+    type_ = type;
+    FightLayerGO->SetActive(true);
+    AudioManager::instance().PlayMusicFight();
+    BottomGO->SetActive(true);
+    HomeButtonWhenFight->GetNode().SetActive(false);
+    HomeButtonWhenFight->SetInteractable(true);
+    Fight().bCheckRaycastHitCapo = true;
+    BoardCapoInfoGO->SetActive(false);
+    BackSystem::Instance().AddAction(*this, [this] {
+        if (BoardCapoInfoGO->IsActive()) {
+            ShowBoardCapoInfo(false);
+        } else if (Fight().m_MatchState == FightHandler::PREPARE_MATCH) {
+            HomeButtonClick();
+        }
+    });
+    InitUI();
+    CreateCapoScrollview();
+    UpdateCapoScrollview();
+    UpdatePower();
+    UpdatePowerEnemy();
+    UpdateSeatCapo();
+}
+
+std::string FightUI::PowerText(int capoId) const {
+    const int power = Fight().GetCapoFightPower(capoId);
+    return type_ == FT_ConquerTheWorld ? NumberFormat::Default(power) : std::to_string(power);
+}
+
+void FightUI::LoadFigure(Lane& lane, int id, bool bCapo) {
+    lane.figure->DestroyChildren();
+    Node& figure =
+        Instantiate(std::string("Prefabs/Capo/") + (bCapo ? "CapoFightBack_" : "CapoFightFront_") + std::to_string(id),
+                    *lane.figure);
+    FighterAnimationController& controller = figure.Get<FighterAnimationController>();
+    lane.animation->SetController(&controller);
+    controller.SetInitAnimationName(bCapo ? controller.deployAnimationName : controller.idleAnimationName, !bCapo);
+}
+
+void FightUI::InitUI() {
+    const FightHandler& fight = Fight();
+    for (int i = 0; i < LANE_COUNT; ++i) {
+        Lane& capo = capos_[i];
+        capo.seat->SetActive(true);
+        capo.hp->SetActive(false);
+        capo.skill->GetNode().SetActive(false);
+        capo.holder->SetPosition(capo.seat->Position());
+        const int id = fight.CapoIds[i];
+        capo.holder->SetActive(id != EMPTY_SEAT);
+        if (id != EMPTY_SEAT) {
+            LoadFigure(capo, id, true);
+            capo.power->GetNode().Parent()->SetActive(true);
+            capo.power->SetText(PowerText(id));
+        }
+        Lane& enemy = enemies_[i];
+        enemy.hp->SetActive(false);
+        enemy.skill->GetNode().SetActive(false);
+        enemy.holder->SetPosition(capo.seat->Position() + ENEMY_OFFSET);
+        const tagEnemy* row = fight.tagEnemies[i];
+        enemy.holder->SetActive(row != nullptr);
+        if (row) {
+            LoadFigure(enemy, row->EnemyID, false);
+            enemy.power->GetNode().Parent()->SetActive(true);
+            enemy.power->SetText(std::to_string(EnemyCalculator::instance().GetFightPower(*row)));
+        }
+    }
+}
+
+// --- Line-up
+
+void FightUI::CreateCapoScrollview() {
+    CapoList->DestroyChildren();
+    std::vector<const ManagerModel*> capos;
+    for (const auto& [id, capo] : SavedGame().Managers) {
+        if (capo.Unlocked) capos.push_back(&capo);
+    }
+    const ManagerCalculator& formulas = ManagerCalculator::instance();
+    const auto power = [&](const ManagerModel* capo) {
+        return formulas.GetFightPower(capo->Level, capo->Star, capo->RarityType);
+    };
+    // In the world, the capos who are down come last.
+    const auto down = [this](const ManagerModel* capo) {
+        return type_ == FT_ConquerTheWorld && capo->CurRatioHP_ConquerTheWorld == 0;
+    };
+    std::ranges::stable_sort(capos, [&](const ManagerModel* a, const ManagerModel* b) {
+        if (down(a) != down(b)) return down(b);
+        return power(a) > power(b);
+    });
+    for (const ManagerModel* capo : capos) {
+        Node& row = Instantiate("Prefabs/Fights/CapoRow", *CapoList);
+        const int id = capo->ManagerId;
+        const bool isDown = down(capo);
+        row.SetName(std::to_string(id));
+        row.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(id));
+        row.Find<Text>("Power/AmountText").SetText(NumberFormat::Default(power(capo)));
+        row.SetGrey(isDown);
+        row.Get<Button>().OnClick(this, [id, isDown] {
+            PlayClick();
+            FightHandler& fight = Fight();
+            if (fight.m_MatchState != FightHandler::PREPARE_MATCH) return;
+            const bool seated = std::ranges::find(fight.CapoIds, id) != fight.CapoIds.end();
+            if (seated) {
+                fight.SelectCapo(id, false);
+            } else if (fight.CanAddMoreCapo() && !isDown) {
+                fight.SelectCapo(id, true);
+            }
+        });
+    }
+}
+
+void FightUI::UpdateCapoScrollview() {
+    for (Node* row : CapoList->Children()) {
+        const int id = std::stoi(row->Name());
+        row->Find("Check").SetActive(std::ranges::find(Fight().CapoIds, id) != Fight().CapoIds.end());
+    }
+}
+
+void FightUI::UpdatePower() {
+    const FightHandler& fight = Fight();
+    TotalFightPowerText->SetText(Total(fight.TotalFightPower));
+    const int hp = type_ == FT_ConquerTheWorld ? fight.CurTotalHPCTW : fight.TotalHP;
+    CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
+    ProgressHPImage->SetFillAmount(BarFill(hp, fight.TotalHP));
+}
+
+void FightUI::UpdatePowerEnemy() {
+    const FightHandler& fight = Fight();
+    TotalFightPowerEnemyText->SetText(Total(fight.TotalFightPowerEnemies));
+    CurHPEnemyText->SetText(std::to_string(fight.CurTotalHPEnemies) + "/" + std::to_string(fight.TotalHPEnemies));
+    ProgressHPEnemyImage->SetFillAmount(
+        fight.TotalHPEnemies > 0 ? BarFill(fight.CurTotalHPEnemies, fight.TotalHPEnemies) : 1);
+}
+
+void FightUI::UpdateSeatCapo() {
+    const FightHandler& fight = Fight();
+    for (int i = 0; i < LANE_COUNT; ++i) {
+        const char* sprite = fight.CapoIds[i] != EMPTY_SEAT ? "seat_capo"
+                             : i == fight.m_CurSeat         ? "seat_add_choose"
+                                                            : "seat_add";
+        capos_[i].seat->Get<Image>().SetSprite(sprite);
+    }
+}
+
+void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
+    if (index >= LANE_COUNT) return;
+    Lane& lane = capos_[index];
+    lane.holder->SetActive(bSelected);
+    if (bSelected) {
+        LoadFigure(lane, id, true);
+        lane.power->SetText(PowerText(id));
+    }
+    UpdateCapoScrollview();
+    if (BoardCapoInfoGO->IsActive()) ShowBoardCapoInfo(true);
+}
+
+void FightUI::ShowBoardCapoInfo(bool shown) {
+    BoardCapoInfoGO->SetActive(shown);
+    Fight().bCheckRaycastHitCapo = !shown;
+    if (!shown) return;
+    const std::vector<Node*> cells = CaposInfo->Children();
+    for (int i = 0; i < LANE_COUNT && i < static_cast<int>(cells.size()); ++i) {
+        cells[i]->DestroyChildren();
+        const int id = Fight().CapoIds[i];
+        Node& card =
+            Instantiate(id == EMPTY_SEAT ? "Prefabs/Fights/LineUpEmpty" : "Prefabs/Fights/LineUpCard", *cells[i]);
+        card.SetName(id == EMPTY_SEAT ? "0" : std::to_string(id));
+        if (id == EMPTY_SEAT) continue;
+        card.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(id));
+        card.Find<Text>("Power/AmountText").SetText(PowerText(id));
+    }
+}
+
+void FightUI::DropCapo() {
+    Lanes<int> ids{EMPTY_SEAT, EMPTY_SEAT, EMPTY_SEAT, EMPTY_SEAT, EMPTY_SEAT};
+    const std::vector<Node*> cells = CaposInfo->Children();
+    for (int i = 0; i < LANE_COUNT && i < static_cast<int>(cells.size()); ++i) {
+        const std::vector<Node*> cards = cells[i]->Children();
+        const int id = cards.empty() ? 0 : std::stoi(cards.front()->Name());
+        ids[i] = id == 0 ? EMPTY_SEAT : id;
+    }
+    Fight().UpdateCaposId(ids);
+}
+
+// --- The fight
+
+void FightUI::FightButtonClick() {
+    PlayClick();
+    if (!Fight().CheckCanFight()) return;
+    BottomGO->SetActive(false);
+    ShowBoardCapoInfo(false);
+    HomeButtonWhenFight->GetNode().SetActive(true);
+    InitHP();
+    Fight().BeginFight();
+    BackSystem::Instance().SetBackAvailble(false);
+}
+
+void FightUI::InitHP() {
+    const FightHandler& fight = Fight();
+    const bool world = type_ == FT_ConquerTheWorld;
+    const ContinentModel* continent = world ? ConquerTheWorldController::instance().CurContinent() : nullptr;
+    for (int i = 0; i < LANE_COUNT; ++i) {
+        Lane& capo = capos_[i];
+        capo.power->GetNode().Parent()->SetActive(false);
+        capo.seat->SetActive(false);
+        if (const int id = fight.CapoIds[i]; id != EMPTY_SEAT) {
+            const ManagerModel* record = PersistData::instance().GetManager(id);
+            const int hp = ManagerCalculator::instance().GetHP(id);
+            const float ratio = world && record ? record->CurRatioHP_ConquerTheWorld : 1;
+            const float boosted = world && record ? (1 + record->CurAddRatioHP_CTW) * hp : static_cast<float>(hp);
+            capo.hp->SetActive(true);
+            SetHealth(*capo.fill, *capo.trail, *capo.hpText, ratio * boosted, boosted, false);
+        }
+        Lane& enemy = enemies_[i];
+        enemy.power->GetNode().Parent()->SetActive(false);
+        if (const tagEnemy* row = fight.tagEnemies[i]) {
+            const float hp = static_cast<float>(EnemyCalculator::instance().GetHP(*row));
+            const float ratio = continent ? continent->CurRatioHPEnemy[i] : 1;
+            enemy.hp->SetActive(true);
+            SetHealth(*enemy.fill, *enemy.trail, *enemy.hpText, ratio * hp, hp, false);
+        }
+    }
+}
+
+void FightUI::UpdateUIWhenBeginFight() {
+    const FightHandler& fight = Fight();
+    int fighters = 0;
+    for (int i = 0; i < LANE_COUNT; ++i) {
+        const int upperHand = fight.CheckCapoFightPowerHigher(i);
+        if (fight.Capos[i]) {
+            capos_[i].animation->Reset();
+            capos_[i].animation->CapoMove(upperHand, fight.Enemies[i].has_value());
+            ++fighters;
+        }
+        if (fight.Enemies[i]) {
+            enemies_[i].animation->Reset();
+            enemies_[i].animation->EnemyMove(-upperHand, fight.Capos[i].has_value());
+            ++fighters;
+        }
+    }
+    const bool world = type_ == FT_ConquerTheWorld;
+    curTotalHpCapo = static_cast<float>(world ? fight.CurTotalHPCTW : fight.TotalHP);
+    curTotalHpEnemy = static_cast<float>(world ? fight.CurTotalHPEnemies : fight.TotalHPEnemies);
+    AudioManager::instance().PlaySound("shoot", 0.4f + 0.04f * fighters);
+}
+
+void FightUI::UpdateUIWhenFight() {
+    FightHandler& fight = Fight();
+    float capoSum = 0, enemySum = 0;
+    int living = 0;
+    for (int i = 0; i < LANE_COUNT; ++i) {
+        for (const bool bCapo : {true, false}) {
+            Fighter& fighter = bCapo ? fight.Capos[i] : fight.Enemies[i];
+            Lane& lane = bCapo ? capos_[i] : enemies_[i];
+            if (!fighter) continue;
+            const bool losing = fighter->TraceHp != fighter->CurHp;
+            if (!fighter->bDead) {
+                const int upperHand = fight.CheckCapoFightPowerHigher(i);
+                if (bCapo) {
+                    lane.animation->CapoMove(fighter->bDodge ? 0 : upperHand, losing);
+                } else {
+                    lane.animation->EnemyMove(fighter->bGotHeadshot ? 0 : -upperHand, losing);
+                }
+                lane.hp->SetActive(true);
+                SetHealth(*lane.fill, *lane.trail, *lane.hpText, fighter->CurHp, fighter->MaxHp, losing);
+                ++living;
+                (bCapo ? capoSum : enemySum) += fighter->CurHp;
+                const bool mark = bCapo ? fighter->bDodge : fighter->bGotHeadshot;
+                lane.skill->GetNode().SetActive(mark);
+                if (mark) {
+                    lane.skill->SetSprite(bCapo ? "txt_dodge" : "txt_headshot");
+                    lane.skill->GetNode().SetAlpha(1);
+                    Tween::Fade(lane.skill->GetNode(), 0, 0.8f);
+                }
+            } else if (!fighter->bEffectBeforeDead) {
+                fighter->bEffectBeforeDead = true;
+                AnimationCapoFightHandler* animation = lane.animation;
+                Node* hp = lane.hp;
+                if (lane.fill->FillAmount() > 0) {
+                    if (bCapo) {
+                        animation->CapoMove(0, true);
+                    } else {
+                        animation->EnemyMove(0, true);
+                    }
+                    lane.fill->SetFillAmount(0);
+                    lane.hpText->SetText("0");
+                    Tween::Fill(*lane.trail, 0, fighter->TimeEffectBeforeDead).OnComplete(this, [animation, hp] {
+                        animation->Die();
+                        hp->SetActive(false);
+                    });
+                } else {
+                    animation->Die();
+                    hp->SetActive(false);
+                }
+            }
+        }
+    }
+    const float capos = std::max(0.0f, capoSum), enemies = std::max(0.0f, enemySum);
+    CurHPText->SetText(std::to_string(static_cast<int>(capos)) + "/" + std::to_string(fight.TotalHP));
+    CurHPEnemyText->SetText(std::to_string(static_cast<int>(enemies)) + "/" + std::to_string(fight.TotalHPEnemies));
+    Tween::Fill(*ProgressHPImage, BarFill(capos, fight.TotalHP), 1);
+    Tween::Fill(*ProgressHPEnemyImage, BarFill(enemies, fight.TotalHPEnemies), 1);
+    curTotalHpCapo = capos;
+    curTotalHpEnemy = enemies;
+    AudioManager::instance().PlaySound("shoot", 0.4f + 0.04f * living);
+}
+
+void FightUI::UpdateUIWhenFinishFight(bool bWin) {
+    for (Lanes<Lane>* side : {&capos_, &enemies_}) {
+        for (Lane& lane : *side) {
+            if (!lane.holder->IsActive() || lane.animation->bDie) continue;
+            if (FighterAnimationController* controller = lane.animation->Controller()) controller->Idle();
+        }
+    }
+    Delay(1, [this, bWin] {
+        AudioManager& audio = AudioManager::instance();
+        audio.StopMusic();
+        audio.PlaySound(bWin ? "fight_win" : "fight_lose");
+        const FightHandler& fight = Fight();
+        if (bWin) {
+            VictoryFightUI::instance().ShowBoard(type_, type_ == FT_CigarFight && fight.bClaimx2,
+                                                 type_ == FT_CigarFight ? fight.fClaimx2Multi : 1, fight.bindParam);
+        } else {
+            DefeatFightUI::instance().ShowBoard(type_);
+        }
+    });
+}
+
+void FightUI::Update() {}
+
+// --- Leaving
+
+void FightUI::HomeButtonClick() {
+    PlayClick();
+    FightHandler& fight = Fight();
+    FightLayerGO->SetActive(false);
+    ShowBoardCapoInfo(false);
+    VictoryFightUI::instance().Hide();
+    DefeatFightUI::instance().Hide();
+    BackSystem::Instance().RemoveAction(*this);
+    bool lostFirstFight = false;
+    if (type_ == FT_TakeBusiness) {
+        MapHandler::instance().SetActive(true, true);
+        if (fight.m_MatchState == FightHandler::WIN) fight.FireEventWinTakeBusinessWithFight();
+        if (fight.m_MatchState == FightHandler::LOSE) fight.FireEventLostTakeBusinessWithFight();
+        if (CameraMovement::Exists()) CameraMovement::instance().SetSaveCameraPos();
+    } else if (type_ == FT_CigarFight && fight.m_MatchState == FightHandler::LOSE &&
+               SavedGame().CigarFight.StateId == 1 && SavedGame().CigarFight.FightId == 1) {
+        fight.FireEventLostWhenFirstEnergyFight();
+        if (CameraMovement::Exists()) CameraMovement::instance().SetSaveCameraPos();
+        MapHandler::instance().SetActive(true, true);
+        lostFirstFight = true;
+    }
+    fight.HomeButtonClick();
+    fight.m_MatchState = FightHandler::PREPARE_MATCH;
+    AudioManager::instance().StopMusic();
+    AudioManager::instance().PlayMusicStreet();
+    if (lostFirstFight && GameUI::Exists()) GameUI::instance().ChooseStreetToggleManual();
+    BackSystem::Instance().SetBackAvailble(true);
+}
+
+void FightUI::ClaimReward(float multi) {
+    const EFightType type = type_;
+    HomeButtonClick();
+    FightHandler::instance().ClaimReward(multi);
+    if (type == FT_ConquerTheWorld) ConquerTheWorldController::instance().ShowPickBooster(false);
+}
+
+void FightUI::Claimx2() {
+    // No rewarded video can be shown yet: as when none is ready, the tap only clicks.
+    PlayClick();
+}
+
+}  // namespace ostrel
