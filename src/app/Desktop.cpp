@@ -9,13 +9,14 @@
 
 #include "OstrelVersion.h"
 #include "app/DataLock.h"
-#include "backends/headless/StandInServices.h"
 #include "backends/host/HostClock.h"
 #include "backends/host/HostFiles.h"
 #include "backends/host/HostHttp.h"
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
 #include "backends/host/Resources.h"
+#include "backends/sandbox/EventLog.h"
+#include "backends/sandbox/SandboxAds.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
@@ -112,11 +113,8 @@ int Play(const DesktopSettings& settings, const Program& program) {
     HostHttp http;
     HostXml xml;
     HostMessagePack messagePack;
-    // No store, advertising network or analytics service exists on a desktop.
-    StandInStore store;
-    StandInAds ads;
-    StandInAnalytics analytics;
-    StandInReview review;
+    SandboxAds ads(clock);
+    EventLog events;
     Platform platform;
     platform.window = &window;
     platform.canvas = &display;
@@ -127,11 +125,9 @@ int Play(const DesktopSettings& settings, const Program& program) {
     platform.http = &http;
     platform.xml = &xml;
     platform.messagePack = &messagePack;
-    platform.store = &store;
     platform.ads = &ads;
-    platform.analytics = &analytics;
-    platform.attribution = &analytics;
-    platform.review = &review;
+    platform.analytics = &events;
+    platform.attribution = &events;
     platform.deviceLanguage = DeviceLanguage();
     platform.log = [developer = settings.Developer](LogLevel level, const std::string& line) {
         if (level == LogLevel::Developer && !developer) return;

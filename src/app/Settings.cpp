@@ -112,7 +112,7 @@ std::string DefaultSettingsText() {
            "# developer = false\n"
            "\n"
            "# The advertising network's key for this build.\n"
-           "# ads_app_key =\n"
+           "# ads_app_key = (the build's own)\n"
            "\n"
            "# Where the developer tools' server listens.\n"
            "# dev_server_address = " +

@@ -18,7 +18,7 @@ struct DesktopSettings {
     int Width = 0, Height = 0;  // In window points; 0 fits the screen.
     std::string ClockUrl;       // Empty: offline.
     bool Developer = false;
-    std::string AdsAppKey;
+    std::optional<std::string> AdsAppKey;  // None: the build's own.
     std::string DevServerAddress = "127.0.0.1";
     int DevServerPort = 8080;
 };

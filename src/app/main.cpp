@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
                                   ostrel::GameSettings settings;
                                   settings.Developer = desktop.Developer;
                                   settings.ClockUrl = desktop.ClockUrl;
-                                  settings.AdsAppKey = desktop.AdsAppKey;
+                                  if (desktop.AdsAppKey) settings.AdsAppKey = *desktop.AdsAppKey;
                                   settings.DevServerAddress = desktop.DevServerAddress;
                                   settings.DevServerPort = desktop.DevServerPort;
                                   ostrel::StartGame(settings);

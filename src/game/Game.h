@@ -10,7 +10,7 @@ namespace ostrel {
 struct GameSettings : Singleton<GameSettings> {
     bool Developer = false;
     std::string ClockUrl;  // Empty: offline.
-    std::string AdsAppKey;
+    std::string AdsAppKey = "c0ae53b9";  // The advertising network's key; a secret, never logged.
     std::string DevServerAddress = "127.0.0.1";
     int DevServerPort = 8080;
 };

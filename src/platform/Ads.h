@@ -5,26 +5,24 @@
 
 namespace ostrel {
 
-// What the rewarded-video network has to say, read between frames.
+// What the advertising network has to say of its rewarded videos. It is handed over by Poll, on the game's own loop.
 struct AdEvent {
-    enum class Kind { Opened, Started, Ended, Rewarded, Closed, AvailabilityChanged, ShowFailed };
+    enum class Kind { Opened, Closed, AvailabilityChanged, Started, Ended, Rewarded, ShowFailed };
     Kind kind = Kind::Opened;
-    bool available = false;  // Of AvailabilityChanged.
+    bool available = false;  // AvailabilityChanged.
     std::string detail{};    // The placement of Rewarded, the error of ShowFailed.
 };
 
-// A rewarded-video advertising network.
+// A network of rewarded videos. The application key is a secret: it is passed on and never written anywhere.
 class Ads {
 public:
     virtual ~Ads() = default;
-
-    // Checks the network's integration; it reports to the developer log only.
+    // Reports to the developer log only.
     virtual void ValidateIntegration() = 0;
-    // For the rewarded-video unit; may be called again, and follows the device's network state from then on.
-    virtual void Initialise(const std::string& appKey) = 0;
-    virtual bool IsVideoReady() = 0;
-    // Answered by the events, from Opened to Closed, or by ShowFailed.
-    virtual void ShowVideo(const std::string& placement) = 0;
+    virtual void Init(const std::string& appKey) = 0;
+    virtual void FollowNetworkState() = 0;
+    virtual bool IsRewardedVideoAvailable() = 0;
+    virtual void ShowRewardedVideo(const std::string& placement) = 0;
     virtual std::string AdvertiserId() = 0;
     virtual std::optional<AdEvent> Poll() = 0;
 };

@@ -15,8 +15,6 @@ class Files;
 class Fonts;
 class Http;
 class MessagePack;
-class Review;
-class Store;
 class Window;
 class Xml;
 
@@ -37,12 +35,10 @@ struct Platform {
     Http* http = nullptr;
     Xml* xml = nullptr;
     MessagePack* messagePack = nullptr;
-    // The outside services.
-    Store* store = nullptr;
+    // The outside services. Without them the game plays on: no video is ever ready, and nothing is counted.
     Ads* ads = nullptr;
     Analytics* analytics = nullptr;
     Attribution* attribution = nullptr;
-    Review* review = nullptr;
 
     int deviceLanguage = 10;  // Numbered as the language files are; 10 is English.
     std::function<void(LogLevel, const std::string&)> log;

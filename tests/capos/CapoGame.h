@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Roster.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -26,17 +27,9 @@ protected:
         FamilyCollectionController::instance().Init();
     }
 
-    ManagerModel& AddCapo(int id, std::uint8_t rarity, int cards = 0, bool owned = true) {
-        ManagerModel& capo = SavedGame().Managers[id];
-        capo.ManagerId = id;
-        capo.RarityType = capo.ManagerType = capo.Country = rarity;
-        capo.Unlocked = owned;
-        capo.CapoNumber = cards;
-        capo.Level = 1;
-        capo.Star = ManagerCalculator::instance().GetInitStar(rarity);
-        capo.MaxStar = ManagerCalculator::instance().GetMaxStar(rarity);
-        capo.MaxLevel = ManagerCalculator::instance().GetMaxLevel(capo.Star);
-        return capo;
+    // Of the type and family numbered as its rarity.
+    static ManagerModel& AddCapo(int id, std::uint8_t rarity, int cards = 0, bool owned = true) {
+        return ostrel::AddCapo(SavedGame().Managers, id, rarity, rarity, rarity, cards, owned);
     }
     static GameHandler& Hub() { return GameHandler::instance(); }
 

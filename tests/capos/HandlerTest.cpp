@@ -1,5 +1,6 @@
 #include "CapoGame.h"
 #include "game/capos/ManagerHandler.h"
+#include "game/capos/ui/ManagerController.h"
 
 namespace ostrel {
 namespace {
@@ -86,6 +87,29 @@ TEST_F(Handler, ACapoRunsTheFirstBusinessThatNamesIt) {
         record.ManagerId = manager;
     }
     EXPECT_EQ(For(capo).ManagerWorkingInBusiness(), 9);
+}
+
+TEST_F(Handler, TheTabShowsTheRarestCaposFirstThenTheHighestLevels) {
+    AddCapo(1, 3).Level = 10;
+    AddCapo(2, 2).Level = 50;
+    AddCapo(3, 1, 0, false).Level = 90;
+    AddCapo(4, 3).Level = 30;
+    AddCapo(5, 3).Level = 10;
+    std::vector<int> order;
+    for (const ManagerModel* capo : ManagerController::OwnedInOrder()) order.push_back(capo->ManagerId);
+    EXPECT_EQ(order, (std::vector<int>{4, 1, 5, 2}));
+    EXPECT_EQ(ManagerController::NeighborCapo(2, true), 4);
+    EXPECT_EQ(ManagerController::NeighborCapo(4, false), 2);
+    EXPECT_EQ(ManagerController::NeighborCapo(1, true), 5);
+}
+
+TEST_F(Handler, WithOneOwnedCapoTheNeighbourIsItself) {
+    AddCapo(7, 2);
+    AddCapo(8, 2, 0, false);
+    EXPECT_EQ(ManagerController::NeighborCapo(7, true), 7);
+    EXPECT_EQ(ManagerController::NeighborCapo(7, false), 7);
+    SavedGame().Managers.at(7).Unlocked = false;
+    EXPECT_EQ(ManagerController::NeighborCapo(7, true), 0);
 }
 
 }  // namespace

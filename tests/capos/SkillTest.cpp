@@ -2,6 +2,7 @@
 
 #include "Roster.h"
 #include "game/capos/SkillManager.h"
+#include "game/capos/ui/AssignManagerItem.h"
 
 namespace ostrel {
 namespace {
@@ -89,6 +90,12 @@ TEST_F(SkillFactors, ACapoOfNoKnownRarityHasNoSkillLevel) {
     odd.Skills = {2};
     EXPECT_THAT(Find(&odd, SID_INVESTOR), Optional(1.0));
     EXPECT_EQ(SkillManager::instance().GetDivisor(&odd, maker, SID_INVESTOR), 1);
+}
+
+TEST(Skills, ATimeCruncherShowsTheShareOfTheCycleItSavesInWholePerCent) {
+    for (const auto& [value, cut] : {std::pair{2.0, 50}, {3.0, 67}, {16.0, 94}, {8.0, 88}, {1.0, 0}}) {
+        EXPECT_EQ(AssignManagerItem::ProductionTimeCut(value), cut) << value;
+    }
 }
 
 }  // namespace

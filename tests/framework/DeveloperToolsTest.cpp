@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 #include "game/core/dev/CheatInput.h"
 #include "game/core/dev/LanguageConverter.h"
+#include "game/core/dev/Test.h"
 #include "game/core/dev/TestFormular.h"
 
 namespace ostrel {
@@ -44,8 +45,30 @@ TEST_F(DeveloperToolsTest, TheUntranslatedKeysAreListed) {
     SetLanguage(10, "lbl_sound=Sound\nlbl_music=Music\ntxt_for=Two:nlines\nlbl_capo=Capos, all");
     const std::string path =
         LanguageConverter::WriteUntranslated(platform.Disk, {"lbl_sound,Son\nlbl_music,Musique"}, 14);
-    EXPECT_EQ(path, "/data/14.csv");
+    EXPECT_EQ(path, "/data/10.csv");
+    EXPECT_TRUE(platform.Disk.Contents().contains("/resources/XmlConfigs/Language14.xml"));
     EXPECT_EQ(platform.Disk.Contents().at(path), "id,us\nlbl_capo,Capos, all\ntxt_for,Two:nlines\n");
+}
+
+TEST_F(DeveloperToolsTest, TheBenchConvertsItsExportsAndLoadsItsLabels) {
+    platform.Disk.SetResource("Sheets/a.csv", "lbl_sound,Son");
+    platform.Disk.SetResource("Sheets/b.csv", "lbl_music,Musique");
+    Node& bench = Build(R"(<Node with="Test" exports="Sheets/a.csv Sheets/b.csv" language="14">
+                             <Text name="A"/><Node><Text name="B"/></Node></Node>)");
+    ostrel::Test& test = bench.Get<ostrel::Test>();
+    EXPECT_EQ(test.Convert(), "/resources/XmlConfigs/Language14.xml");
+    EXPECT_EQ(platform.Disk.Contents().at("/resources/XmlConfigs/Language14.xml"),
+              "<LocalizationConfig>\n<config>\n<add key=\"lbl_sound\" value=\"Son\"/>\n"
+              "<add key=\"lbl_music\" value=\"Musique\"/>\n</config>\n</LocalizationConfig>\n");
+
+    test._Update();
+    EXPECT_EQ(bench.Find<Text>("A").GetText(), "0");
+    EXPECT_EQ(bench.Find<Text>("B").GetText(), "1");
+    bench.Find<Text>("B").SetText("x");
+    for (int call = 1; call < 100; ++call) test._Update();
+    EXPECT_EQ(bench.Find<Text>("B").GetText(), "x");
+    test._Update();
+    EXPECT_EQ(bench.Find<Text>("B").GetText(), "1");
 }
 
 TEST_F(DeveloperToolsTest, TheResourcePanelTakesOnlyWhatItMayGive) {

@@ -5,6 +5,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/ui/Text.h"
 #include "game/core/framework/LocalizeManager.h"
+#include "game/core/state/PersistData.h"
 
 namespace ostrel {
 
@@ -30,6 +31,15 @@ protected:
         }
         platform.Disk.SetResource("XmlConfigs/Language" + std::to_string(code) + ".xml",
                                   xml + "</config>\n</LocalizationConfig>\n");
+    }
+
+    // A saved game at that rank that nothing loads: its owner stands switched off.
+    PersistData& AddSavedGame(std::uint8_t rank) {
+        Node& state = Root().CreateChild("State");
+        state.SetActive(false);
+        PersistData& owner = state.Add<PersistData>();
+        owner.GameData.RankId = rank;
+        return owner;
     }
 
     void PressBack() {

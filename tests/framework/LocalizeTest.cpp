@@ -14,6 +14,8 @@ protected:
         SetLanguage(10, "lbl_sound=Sound\nlbl_music=Music\ntxt_for=Two:nlines\nlbl_you_own=You own {0} of {1}");
         SetLanguage(14, "lbl_sound=Son\nlbl_music=Musique");
         SetLanguage(22, "lbl_sound=音");
+        // Italian has no texts.
+        platform.Disk.SetResource("XmlConfigs/Language21.xml", std::nullopt);
     }
     static std::string Sound() { return Localize(KeyConfigText::lbl_sound); }
 };
@@ -33,6 +35,9 @@ TEST_F(LocalizeTest, TheDeviceLanguageHoldsUnlessThePlayerChoseOne) {
         {14, 10, "Sound"},
         // A stored code that the game does not know reads English too.
         {14, 99, "Sound"},
+        // So does a device whose language has no texts yet; a player who chooses it sees the keys.
+        {21, std::nullopt, "Sound"},
+        {10, 21, "lbl_sound"},
     };
     for (const Case& c : cases) {
         Prefs().DeleteAll();

@@ -14,10 +14,7 @@ namespace {
 class MainScreenTest : public FrameworkFixture {
 protected:
     MainScreenTest() {
-        Node& state = Root().CreateChild("State");
-        state.SetActive(false);
-        state.Add<PersistData>();
-        SavedGame().RankId = 7;
+        AddSavedGame(7);
         SavedGame().ListBottomUnlock = {1, 1, 1, 0, 1};
         Build(R"(<Node name="Main"><BackSystem/>
                    <Canvas name="Tabs">

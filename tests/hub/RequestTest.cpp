@@ -174,7 +174,7 @@ TEST_F(Request, APingPostsItsMembersAsMessagePackAndHandsOnTheAnswer) {
     EXPECT_THAT(ids, ElementsAre(1, 2));
 }
 
-TEST_F(Request, AFailedRequestIsOnlyLoggedAndAnEmptyAnswerIsNone) {
+TEST_F(Request, AFailedRequestIsLoggedAndReportedAndAnEmptyAnswerIsNone) {
     struct Case {
         const char* name;
         std::string answer;
@@ -197,19 +197,22 @@ TEST_F(Request, AFailedRequestIsOnlyLoggedAndAnEmptyAnswerIsNone) {
         platform.DeveloperLines.clear();
         RecordingPing& ping = Behaviour();
         ping.PostRequest(PingRequest(), 5);
-        ASSERT_TRUE(StepUntil([&] { return !ping.statuses.empty() || !platform.DeveloperLines.empty(); }));
+        ASSERT_TRUE(StepUntil([&] { return !ping.statuses.empty() || !ping.errors.empty(); }));
         Step(3);
         EXPECT_EQ(ping.statuses, c.statuses);
-        EXPECT_TRUE(ping.errors.empty());
         if (c.logged) {
             ASSERT_EQ(platform.DeveloperLines.size(), 1u);
             EXPECT_THAT(platform.DeveloperLines[0], HasSubstr("/api1/im/pack"));
             EXPECT_THAT(platform.DeveloperLines[0], HasSubstr(c.logged));
+            EXPECT_THAT(ping.errors, ElementsAre(HasSubstr(c.logged)));
+        } else {
+            EXPECT_TRUE(ping.errors.empty());
+            EXPECT_TRUE(platform.DeveloperLines.empty());
         }
     }
 }
 
-TEST_F(Request, ANetworkErrorIsOnlyLogged) {
+TEST_F(Request, ANetworkErrorIsLoggedAndReported) {
     int port = 0;
     {
         LoopbackServer gone(HttpAnswer("200 OK", ""));
@@ -220,7 +223,7 @@ TEST_F(Request, ANetworkErrorIsOnlyLogged) {
     ping.PostRequest(PingRequest(), 5);
     ASSERT_TRUE(StepUntil([&] { return !platform.DeveloperLines.empty(); }));
     EXPECT_TRUE(ping.statuses.empty());
-    EXPECT_TRUE(ping.errors.empty());
+    EXPECT_EQ(ping.errors.size(), 1u);
 }
 
 TEST_F(Request, TheManagerHoldsAPingThatNothingSendsUntilADeveloperAsks) {

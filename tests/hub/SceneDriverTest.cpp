@@ -1,5 +1,6 @@
 #include "EconomyFixture.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/framework/Util.h"
@@ -87,6 +88,16 @@ TEST_F(SceneDriver, CountersCountUpAndDownToTheCorrectValue) {
 
     runner.StartRoutine(Util::ShowEffectAscTime(label, 0, 7200, 3725, 1, 2));
     EXPECT_THAT(Watch(label, 12), ElementsAre("01:00:00", "01:02:05"));
+}
+
+TEST_F(SceneDriver, OnlyADeveloperGetsTheResourcePanel) {
+    for (const bool developer : {true, false}) {
+        engine.reset();
+        engine.emplace(platform);
+        GameSettings::instance().Developer = developer;
+        // Switched on, and checked before its first frame loads anything.
+        EXPECT_EQ(Root().CreateChild("state").Add<PersistData>().CheatResource, developer);
+    }
 }
 
 }  // namespace

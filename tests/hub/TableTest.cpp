@@ -1,4 +1,6 @@
 #include <clocale>
+#include <iostream>
+#include <locale>
 
 #include "HubFixture.h"
 #include "game/core/config/Config.h"
@@ -82,15 +84,24 @@ TEST_F(Table, ReadsEveryContainerOfTheCommonTableInDocumentOrder) {
     EXPECT_EQ(config.FindReward(3), nullptr);
 }
 
+// Writes and reads numbers with a decimal comma and a point between thousands.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST_F(Table, NumbersReadWithAPointWhateverTheLocaleSays) {
-    // A comma is the decimal mark here, for the C library and for streams.
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    // Streams take the comma from the global locale, the C library from its own, where the machine has one.
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    const bool named = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
     SetTable("CommonConfig", CommonTable(R"(RankActiveOffice="4")", "2.25"));
     const std::string failure = LoadFailure();
     std::setlocale(LC_ALL, "C");
+    std::locale::global(previous);
     EXPECT_EQ(failure, "loaded");
     EXPECT_EQ(Config::instance().FindReward(1)->RewardItemVec[0].ItemNum, 2.25);
+    if (!named) std::cout << "[ NOTE     ] no C locale with a decimal comma is installed\n";
 }
 
 struct Fault {

@@ -12,11 +12,9 @@ HeadlessPlatform::HeadlessPlatform() {
     http = &Network;
     xml = &xml_;
     messagePack = &messagePack_;
-    store = &Shop;
     ads = &Videos;
-    analytics = &Tracking;
-    attribution = &Tracking;
-    review = &Rating;
+    analytics = &Events;
+    attribution = &Events;
     log = [this](LogLevel level, const std::string& line) {
         switch (level) {
             case LogLevel::Developer: return DeveloperLines.push_back(line);

@@ -4,12 +4,13 @@
 #include "backends/headless/MemoryFiles.h"
 #include "backends/headless/NullCanvas.h"
 #include "backends/headless/QueuedWindow.h"
+#include "backends/headless/ScriptedAds.h"
 #include "backends/headless/ScriptedHttp.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/SimulatedClock.h"
-#include "backends/headless/StandInServices.h"
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
+#include "backends/sandbox/EventLog.h"
 #include "platform/Platform.h"
 
 namespace ostrel {
@@ -27,10 +28,8 @@ public:
     MemoryFiles Disk;
     SimulatedClock Time;
     ScriptedHttp Network{Time};
-    StandInStore Shop;
-    StandInAds Videos;
-    StandInAnalytics Tracking;
-    StandInReview Rating;
+    ScriptedAds Videos;
+    EventLog Events;
 
     // What has been logged, by level.
     std::vector<std::string> DeveloperLines, Errors, ContentFaults;

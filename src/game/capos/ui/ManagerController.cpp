@@ -94,14 +94,17 @@ void ManagerController::ShowExchangeCapoPanel() {
     ExchangeCapoPanelUI::instance().Show();
 }
 
-void ManagerController::ShowNeighborCapo(int capoId, bool bNext) {
+int ManagerController::NeighborCapo(int capoId, bool bNext) {
     const std::vector<ManagerModel*> owned = OwnedInOrder();
-    if (owned.empty()) return;
+    if (owned.empty()) return 0;
     const auto at = std::ranges::find(owned, capoId, &ManagerModel::ManagerId);
     const auto size = static_cast<std::ptrdiff_t>(owned.size());
     const std::ptrdiff_t index = at == owned.end() ? 0 : at - owned.begin();
-    const ManagerModel* neighbour = owned[(index + (bNext ? 1 : size - 1)) % size];
-    if (neighbour->ManagerId > 0) ShowUpgradeBoard(neighbour->ManagerId);
+    return owned[(index + (bNext ? 1 : size - 1)) % size]->ManagerId;
+}
+
+void ManagerController::ShowNeighborCapo(int capoId, bool bNext) {
+    if (const int neighbour = NeighborCapo(capoId, bNext); neighbour > 0) ShowUpgradeBoard(neighbour);
 }
 
 }  // namespace ostrel

@@ -21,6 +21,8 @@ public:
 
     // Owned capos by rarity, then level, both from the top; equals keep the roster's order.
     static std::vector<ManagerModel*> OwnedInOrder();
+    // The owned capo after or before that one in that order, round the ends; 0 when none is owned.
+    static int NeighborCapo(int capoId, bool bNext);
 
 private:
     void OnCreate() override;

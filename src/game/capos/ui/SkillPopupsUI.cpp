@@ -22,7 +22,13 @@ std::string SkillSprite(std::uint8_t skillId) { return "skill_" + std::to_string
 
 const SkillBase& Skill(std::uint8_t skillId) { return *SkillManager::instance().GetSkill(skillId); }
 
-void SpinLight(Board& board) {
+// Both celebrations open with a sound and a turning light, and only their buttons close them.
+void Celebrate(Board& board, const std::function<void()>& hide) {
+    AudioManager::instance().PlaySound(ConstAudio::SOUND_UNLOCK_SKILL);
+    board.Bind("OkButton", [hide] {
+        PlayClick();
+        hide();
+    });
     Node& light = board.GetNode().Find("LightImage");
     Tween::KillAll(light);
     Tween::Rotate(light, -360, 15).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
@@ -72,12 +78,7 @@ void NewSkillUnlockUI::SetInfo(std::uint8_t skillId, std::uint8_t RarityCapo, in
 }
 
 void NewSkillUnlockUI::OnShow() {
-    AudioManager::instance().PlaySound(ConstAudio::SOUND_UNLOCK_SKILL);
-    Bind("OkButton", [this] {
-        PlayClick();
-        Hide();
-    });
-    SpinLight(*this);
+    Celebrate(*this, [this] { Hide(); });
 }
 
 void SkillLevelUpUI::SetInfo(std::uint8_t skillId, std::uint8_t NextLevelSkill, std::uint8_t RarityCapo, int CapoId) {
@@ -93,12 +94,7 @@ void SkillLevelUpUI::SetInfo(std::uint8_t skillId, std::uint8_t NextLevelSkill, 
 }
 
 void SkillLevelUpUI::OnShow() {
-    AudioManager::instance().PlaySound(ConstAudio::SOUND_UNLOCK_SKILL);
-    Bind("OkButton", [this] {
-        PlayClick();
-        Hide();
-    });
-    SpinLight(*this);
+    Celebrate(*this, [this] { Hide(); });
 }
 
 }  // namespace ostrel

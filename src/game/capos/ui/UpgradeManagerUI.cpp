@@ -208,7 +208,6 @@ void UpgradeManagerUI::ShowTooltipSkill(std::uint8_t skillIndex) {
     curTooltipSkill = skillIndex;
     if (!TooltipSkillGO->IsActiveSelf()) return;
     const ManagerModel& capo = Capo();
-    TooltipSkillGO->SetX(SkillsGO->Position().x + SkillsGO->GetChild(skillIndex).Position().x);
     TooltipSkillGO->Get<TooltipSkillUI>().SetInfo(skillIndex, capo.Skills.at(skillIndex), capo.ManagerId, capo.Level,
                                                   capo.RarityType);
 }

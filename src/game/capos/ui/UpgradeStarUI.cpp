@@ -17,7 +17,7 @@ namespace {
 
 constexpr float TILE_PITCH = 170;
 // How far the board rises to make room for the candidates under it.
-constexpr float CANDIDATES_RISE = 420, RISE_SECONDS = 0.2f;
+constexpr float CANDIDATES_RISE = 300, RISE_SECONDS = 0.2f;
 
 std::string Ratio(int part, int whole) { return std::to_string(part) + "/" + std::to_string(whole); }
 

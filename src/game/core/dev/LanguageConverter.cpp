@@ -83,10 +83,11 @@ std::string Untranslated(const Pairs& converted, const LocalizeManager::Texts& t
 }
 
 std::string WriteUntranslated(Files& files, std::initializer_list<std::string_view> exports, int languageCode) {
-    const std::string path = files.DataFolder() + "/" + std::to_string(languageCode) + ".csv";
+    LocalizeManager& texts = LocalizeManager::Instance();
+    const std::string path = files.DataFolder() + "/" + std::to_string(texts.CurrentLanguage().Code) + ".csv";
     Log::Developer(path);
     Convert(files, exports, languageCode);
-    const std::string csv = Untranslated(Read(exports), LocalizeManager::Instance().GetTexts());
+    const std::string csv = Untranslated(Read(exports), texts.GetTexts());
     files.Remove(path);
     files.Write(path, csv);
     return path;

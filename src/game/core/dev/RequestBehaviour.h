@@ -14,8 +14,8 @@ namespace ostrel {
 // The address of the development server, with the path that takes every request.
 std::string DevelopmentServerUrl();
 
-// Posts one kind of request to the development server and hands its answer on. A failed request is only logged for
-// the developer. Nothing in the game sends one: it is there for a developer to call.
+// Posts one kind of request to the development server and hands its answer on, or the reason that there is none,
+// which the developer's log also shows. Nothing in the game sends one: it is there for a developer to call.
 template <class Request, class Response>
 class RequestBehaviour : public Component {
 public:
@@ -46,8 +46,7 @@ private:
         while (!(answer = transfer->Poll())) co_await NextFrame();
 
         if (!answer->error.empty() || answer->status >= 400) {
-            Log::Developer(url + ": " +
-                           (answer->error.empty() ? "status " + std::to_string(answer->status) : answer->error));
+            Fail(answer->error.empty() ? "status " + std::to_string(answer->status) : answer->error);
             co_return;
         }
         if (answer->body.empty()) {
@@ -57,10 +56,15 @@ private:
         const std::optional<PackValue> decoded = platform.messagePack->Decode(answer->body);
         const std::optional<Response> response = decoded ? Response::Unpack(*decoded) : std::nullopt;
         if (!response) {
-            Log::Developer(url + ": the answer is not a response");
+            Fail("the answer is not a response");
             co_return;
         }
         OnProcess(response);
+    }
+
+    void Fail(const std::string& error) {
+        Log::Developer(url + ": " + error);
+        OnError(error);
     }
 };
 

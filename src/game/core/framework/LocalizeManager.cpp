@@ -6,6 +6,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/ui/Text.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Xml.h"
 
@@ -22,6 +23,8 @@ const Language* FindLanguage(int code) {
     return found == LANGUAGES.end() ? nullptr : &*found;
 }
 
+std::string FileName(int code) { return "XmlConfigs/Language" + std::to_string(code) + ".xml"; }
+
 // In a text, ":n" stands for a line break.
 std::string WithLineBreaks(std::string value) {
     for (std::size_t at = value.find(":n"); at != std::string::npos; at = value.find(":n", at + 1))
@@ -31,14 +34,14 @@ std::string WithLineBreaks(std::string value) {
 
 // Reads "XmlConfigs/LanguageCODE": one element per text, with the attributes key and value, in the first config.
 LocalizeManager::Texts ReadLanguageFile(int code) {
-    const std::string file = "XmlConfigs/Language" + std::to_string(code);
-    const XmlNode root = Application::LoadXml(file);
+    const std::string file = FileName(code);
+    const XmlNode root = Application::LoadXml(file.substr(0, file.size() - 4));
     const XmlNode* config = root.Name == "LocalizationConfig" ? root.SelectFirst("config") : nullptr;
-    if (!config) throw XmlError(file + ".xml: there is no LocalizationConfig/config");
+    if (!config) throw XmlError(file + ": there is no LocalizationConfig/config");
     LocalizeManager::Texts texts;
     for (const XmlNode& child : config->Children) {
         const std::string *key = child.Attribute("key"), *value = child.Attribute("value");
-        const std::string where = file + ".xml:" + std::to_string(child.Line) + ": ";
+        const std::string where = file + ":" + std::to_string(child.Line) + ": ";
         if (!key || !value) throw XmlError(where + "a text needs both key and value");
         if (!texts.emplace(*key, WithLineBreaks(*value)).second) throw XmlError(where + "the key " + *key + " twice");
     }
@@ -65,10 +68,14 @@ const LocalizeManager::Texts& LocalizeManager::GetTexts() {
 const Language& LocalizeManager::CurrentLanguage() {
     if (!currentLanguage) {
         Preferences& prefs = Prefs();
-        const int chosen =
-            prefs.HasKey(LANGUAGE_KEY) ? prefs.GetInt(LANGUAGE_KEY) : Application::GetPlatform().deviceLanguage;
-        // A language without texts of its own reads English.
-        currentLanguage = FindLanguage(chosen);
+        if (prefs.HasKey(LANGUAGE_KEY)) {
+            currentLanguage = FindLanguage(prefs.GetInt(LANGUAGE_KEY));
+        } else {
+            // The device's language counts only if the game has its texts: a stranger must be able to read the game.
+            currentLanguage = FindLanguage(Application::GetPlatform().deviceLanguage);
+            if (currentLanguage && !Application::GetPlatform().files->ReadResource(FileName(currentLanguage->Code)))
+                currentLanguage = nullptr;
+        }
         if (!currentLanguage) currentLanguage = FindLanguage(LANGUAGE_ENGLISH);
     }
     return *currentLanguage;

@@ -73,7 +73,8 @@ public:
     static inline StaticEvent<bool> OnHandleNotifyOffice;
     // Whether the stash holds the shards for a legendary capo.
     static inline StaticEvent<bool> OnNotifyStash;
-    // An item of a reward has been paid, and should fly to its counter.
+    // An item of a reward has been paid, and should fly to its counter; the index orders the flights. An amount of 0
+    // or less shows nothing, but keeps its place in the order.
     static inline StaticEvent<EItemType, int /*itemId*/, double /*amount*/, std::uint8_t /*index*/> OnShowRewardEffect;
     static inline StaticEvent<> OnShowNewRank;
     // A developer has jumped to a rank, which leaves the tutorial's talk out of place.

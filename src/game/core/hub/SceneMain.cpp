@@ -15,6 +15,8 @@
 #include "game/progress/TutorialController.h"
 #include "game/safes/FreeSafeController.h"
 #include "game/safes/SafeController.h"
+#include "game/shop/AnalysticManager.h"
+#include "game/shop/RewardedVideoManager.h"
 #include "game/world/ConquerTheWorldController.h"
 #include "platform/Window.h"
 
@@ -23,15 +25,19 @@ namespace ostrel {
 OSTREL_COMPONENT(SceneMain);
 
 // Each controller may rely on those before it: the skills come before the rules of businesses and capos, and the new
-// day is known before any of them starts.
+// day is known before any of them starts. The whole order is: safes, cash shop, diamond shop, tutorial, analytics,
+// rewarded video, fights, idle cigars, skills, free safe, instant fight, auto fight, video boost, daily tasks,
+// contract, free gift, lucky spin, family collections, clean-the-street pack, weekend pack, piggy bank, world.
 void SceneMain::Init(DateTime TimeStamp) {
-    Application::GetPlatform().window->SetFrameRate(FRAMES_PER_SECOND, false);
+    if (Window* window = Application::GetPlatform().window) window->SetFrameRate(FRAMES_PER_SECOND, false);
     PlayerRole::instance().Init();
     bUpdate = true;
     CheckLoginCalendar();
 
     SafeController::instance().Init();
     TutorialController::instance().Init();
+    AnalysticManager::instance().Init();
+    RewardedVideoManager::instance().Init();
     FightHandler::instance().Init();
     CigarFightIncomeHandler::instance().Init();
     SkillManager::instance().Init();
@@ -44,8 +50,12 @@ void SceneMain::Init(DateTime TimeStamp) {
     ConquerTheWorldController::instance().Init(TimeStamp);
 }
 
+// In the order: fights, idle cigars, free safe, instant fight, video boost, contract, daily tasks, free gift, lucky
+// spin, clean-the-street pack, weekend pack, world.
 void SceneMain::Update() {
     if (!bUpdate) return;
+    // The network's answers arrive between frames, before anything counts time down.
+    RewardedVideoManager::instance().Pump();
     FightHandler::instance().Update();
     CigarFightIncomeHandler::instance().Update();
     FreeSafeController::instance().Update();

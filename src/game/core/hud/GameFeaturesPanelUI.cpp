@@ -18,9 +18,6 @@ void GameFeaturesPanelUI::OnCreate() {
         MapHandler::instance().SetActive(false, false);
         ExclusiveContractPanelUI::instance().Show();
     });
-    ShowButton("CheatResourceButton", PersistData::instance().CheatResource);
-    if (PersistData::instance().CheatResource)
-        Bind("CheatResourceButton", [] { CheatResourcePanelUI::instance().Show(); });
 
     WhileAlive(FightHandler::OnCreateFightEvent, [this](EFightType) {
         bInFight = true;
@@ -39,6 +36,13 @@ void GameFeaturesPanelUI::OnCreate() {
         bInWorld = bInFight = false;
         Refresh();
     });
+}
+
+// The state owner learns as it comes alive whether a developer plays.
+void GameFeaturesPanelUI::Start() {
+    const bool developer = PersistData::instance().CheatResource;
+    ShowButton("CheatResourceButton", developer);
+    if (developer) Bind("CheatResourceButton", [] { CheatResourcePanelUI::instance().Show(); });
 }
 
 void GameFeaturesPanelUI::OnEnable() {

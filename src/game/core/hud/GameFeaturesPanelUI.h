@@ -17,6 +17,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void OnEnable() override;
     void ShowButton(const char* name, bool shown) const;
     void Refresh();
