@@ -136,7 +136,8 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
 std::uint32_t PageColour(int width, const std::string& page, bool grey) {
     SdlDisplay display({width, width * 16 / 9, true});
     DrawList list;
-    AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255}, {.texture = display.Page(page), .grey = grey, .clip = {}});
+    AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255},
+            {.texture = display.Page(page), .grey = grey, .clip = {}});
     for (Vertex& corner : list.vertices) {
         corner.u = corner.x / 1080;
         corner.v = corner.y / 1920;
