@@ -6,6 +6,7 @@
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/Engine.h"
+#include "game/capos/ManagerCalculator.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/core/config/Config.h"
 #include "game/fights/CigarFightConfig.h"
@@ -89,6 +90,41 @@ TEST_F(FillInTest, NewStashRowsAreAddedAndOwnedOnesKept) {
     AddMissingStash(game, {{1, 1, 602, 0}, {2, 2, 701, 3}});
     EXPECT_EQ(game.Stashs.at(602), (ItemInStashModel{9, 1, 602, 2, 14}));
     EXPECT_EQ(game.Stashs.at(701), (ItemInStashModel{2, 2, 701, 3, 0}));
+}
+
+TEST_F(FillInTest, ACaposRecordTakesItsRowWithTheStarThatItsRarityAllows) {
+    tagManagerConfig row;
+    row.ManagerId = 12;
+    row.Name = "Sal";
+    row.ManagerType = 2;
+    row.Country = 3;
+    row.Unlocked = true;
+    row.Level = 4;
+    row.BusinessTarget = 7;
+    row.CapoNumber = 2;
+    row.Skills = {1, 3};
+    struct Case {
+        std::uint8_t rarity, star, expected;
+    };
+    for (const Case c : {Case{2, 0, 3}, Case{3, 25, 20}, Case{3, 9, 9}}) {
+        row.RarityType = c.rarity;
+        row.Star = c.star;
+        const ManagerModel capo = BuildCapo(row);
+        EXPECT_EQ(capo.Star, c.expected) << int(c.rarity) << " " << int(c.star);
+        EXPECT_EQ(capo.MaxLevel, ManagerCalculator::instance().GetMaxLevel(c.expected));
+        EXPECT_EQ(capo.MaxStar, ManagerCalculator::instance().GetMaxStar(c.rarity));
+    }
+    const ManagerModel capo = BuildCapo(row);
+    EXPECT_EQ(capo.ManagerId, 12);
+    EXPECT_EQ(capo.Name, "Sal");
+    EXPECT_EQ(capo.ManagerType, 2);
+    EXPECT_EQ(capo.Country, 3);
+    EXPECT_TRUE(capo.Unlocked);
+    EXPECT_EQ(capo.Level, 4);
+    EXPECT_EQ(capo.BusinessTarget, 7);
+    EXPECT_EQ(capo.CapoNumber, 2);
+    EXPECT_THAT(capo.Skills, ElementsAre(1, 3));
+    EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, -1);
 }
 
 TEST_F(FillInTest, MissingCaposAreAddedWhateverTheCounts) {

@@ -30,7 +30,9 @@ TEST_F(OwedGrantTest, AGrantIsPaidOnceWhicheverComesFirst) {
 
 TEST_F(OwedGrantTest, ASaveFirstPaysOldestFirstThoseDroppedAndThoseThatGrantsOwe) {
     OwedGrant kept([this] { paid.push_back("first"); });
-    { OwedGrant dropped([this] { paid.push_back("dropped"); }); }
+    {
+        OwedGrant dropped([this] { paid.push_back("dropped"); });
+    }
     OwedGrant chained([this] {
         paid.push_back("chain");
         OwedGrant([this] { paid.push_back("owed by the chain"); });

@@ -61,13 +61,13 @@ TEST(SaveFile, TheCodecWritesTheStreamFormat) {
                    nrbf::Value::Null()};
 
     const std::string expected = Bytes({
-        0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0,  // header: root 1, version 1.0
-        0x0C, 2, 0, 0, 0, 1, 'L',                                          // library 2
-        0x05, 1, 0, 0, 0, 1, 'A', 3, 0, 0, 0, 1, 'x', 1, 's', 1, 'n',      // class 1: name, members
-        0x00, 0x01, 0x02, 0x08, 2, 0, 0, 0,                                // types, Int32, library 2
-        5, 0, 0, 0,                                                        // x
-        0x06, 3, 0, 0, 0, 2, 'h', 'i',                                     // s: string 3
-        0x0A,                                                              // n: null
+        0x00, 1,    0,    0,    0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0,   0, 0,   0, 0,    // header: root 1, version 1.0
+        0x0C, 2,    0,    0,    0, 1,    'L',                                             // library 2
+        0x05, 1,    0,    0,    0, 1,    'A',  3,    0,    0, 0, 1, 'x', 1, 's', 1, 'n',  // class 1: name, members
+        0x00, 0x01, 0x02, 0x08, 2, 0,    0,    0,                                         // types, Int32, library 2
+        5,    0,    0,    0,                                                              // x
+        0x06, 3,    0,    0,    0, 2,    'h',  'i',                                       // s: string 3
+        0x0A,                                                                             // n: null
         0x0B,
     });
     EXPECT_EQ(nrbf::Write(root), expected);
@@ -75,6 +75,201 @@ TEST(SaveFile, TheCodecWritesTheStreamFormat) {
     ASSERT_NE(read.root->Member("s"), nullptr);
     EXPECT_EQ(read.root->Member("s")->object->text, "hi");
     EXPECT_EQ(read.root->Member("x")->bits, 5u);
+}
+
+// The same for arrays: numbers, and records with a run of nulls, the second record pointing back at the first's class.
+TEST(SaveFile, TheCodecWritesArraysAndLaterObjectsInTheStreamFormat) {
+    nrbf::Document document;
+    const auto info = [](std::string name, std::vector<std::string> members, std::vector<nrbf::MemberType> types) {
+        auto made = std::make_shared<nrbf::ClassInfo>();
+        made->name = std::move(name);
+        made->library = "L";
+        made->memberNames = std::move(members);
+        made->memberTypes = std::move(types);
+        return made;
+    };
+    const auto element = info("E", {"v"}, {{BinaryType::Primitive, PrimitiveType::Int32}});
+    nrbf::Object& root = document.Add(nrbf::Object::Kind::Class);
+    root.info = info("R", {"a", "b"},
+                     {{BinaryType::PrimitiveArray, PrimitiveType::Int32}, {BinaryType::Class, {}, "E[]", "L"}});
+    nrbf::Object& numbers = document.Add(nrbf::Object::Kind::PrimitiveArray);
+    numbers.element = {BinaryType::PrimitiveArray, PrimitiveType::Int32};
+    numbers.values = {nrbf::Value::Of(PrimitiveType::Int32, 7), nrbf::Value::Of(PrimitiveType::Int32, 0xFFFFFFFF)};
+    nrbf::Object& records = document.Add(nrbf::Object::Kind::Array);
+    records.element = {BinaryType::Class, {}, "E", "L"};
+    for (const int v : {1, 2}) {
+        nrbf::Object& record = document.Add(nrbf::Object::Kind::Class);
+        record.info = element;
+        record.values = {nrbf::Value::Of(PrimitiveType::Int32, v)};
+        records.values.push_back(nrbf::Value::Of(record));
+        if (v == 1) records.values.insert(records.values.end(), 2, nrbf::Value::Null());
+    }
+    root.values = {nrbf::Value::Of(numbers), nrbf::Value::Of(records)};
+
+    const std::string expected = Bytes({
+        0x00,
+        1,
+        0,
+        0,
+        0,
+        0xFF,
+        0xFF,
+        0xFF,
+        0xFF,
+        1,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,  // header
+        0x0C,
+        2,
+        0,
+        0,
+        0,
+        1,
+        'L',  // library 2
+        0x05,
+        1,
+        0,
+        0,
+        0,
+        1,
+        'R',
+        2,
+        0,
+        0,
+        0,
+        1,
+        'a',
+        1,
+        'b',  // class 1
+        0x07,
+        0x04,
+        0x08,
+        3,
+        'E',
+        '[',
+        ']',
+        2,
+        0,
+        0,
+        0,
+        2,
+        0,
+        0,
+        0,  // its types; library 2
+        0x09,
+        3,
+        0,
+        0,
+        0,
+        0x09,
+        4,
+        0,
+        0,
+        0,  // a and b: references
+        0x0F,
+        3,
+        0,
+        0,
+        0,
+        2,
+        0,
+        0,
+        0,
+        0x08,
+        7,
+        0,
+        0,
+        0,
+        0xFF,
+        0xFF,
+        0xFF,
+        0xFF,  // array 3 of
+               // Int32
+        0x07,
+        4,
+        0,
+        0,
+        0,
+        0x00,
+        1,
+        0,
+        0,
+        0,
+        4,
+        0,
+        0,
+        0,
+        0x04,
+        1,
+        'E',
+        2,
+        0,
+        0,
+        0,  // array
+            // 4
+            // of
+            // E
+        0x09,
+        5,
+        0,
+        0,
+        0,
+        0x0D,
+        2,
+        0x09,
+        6,
+        0,
+        0,
+        0,  // its elements
+        0x05,
+        5,
+        0,
+        0,
+        0,
+        1,
+        'E',
+        1,
+        0,
+        0,
+        0,
+        1,
+        'v',
+        0x00,
+        0x08,
+        2,
+        0,
+        0,
+        0,
+        1,
+        0,
+        0,
+        0,  // class 5
+        0x01,
+        6,
+        0,
+        0,
+        0,
+        5,
+        0,
+        0,
+        0,
+        2,
+        0,
+        0,
+        0,  // 6, shaped as 5
+        0x0B,
+    });
+    EXPECT_EQ(nrbf::Write(root), expected);
+    const nrbf::Document read = nrbf::Read(expected);
+    const nrbf::Object& array = *read.root->Member("b")->object;
+    ASSERT_EQ(array.values.size(), 4u);
+    EXPECT_EQ(array.values[1].kind, nrbf::Value::Kind::Null);
+    EXPECT_EQ(array.values[3].object->Member("v")->bits, 2u);
 }
 
 TEST(SaveFile, TheGameIsTheRootAndEveryRecordFollowsOnce) {
@@ -146,17 +341,18 @@ TEST(SaveFile, HostileStreamsAreRefusedWithoutTheirMemory) {
     const std::string header = Bytes({0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0});
     const std::vector<std::pair<const char*, std::string>> streams{
         {"a huge array of numbers", Bytes({0x0F, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x08, 0x0B})},
-        {"a huge array of nulls", Bytes({0x10, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x0E, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B})},
+        {"a huge array of nulls",
+         Bytes({0x10, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x0E, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B})},
         {"a huge class", Bytes({0x04, 1, 0, 0, 0, 1, 'A', 0xFF, 0xFF, 0xFF, 0x7F, 0x0B})},
         {"a string longer than the stream", Bytes({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x0B})},
         {"a missing root", Bytes({0x06, 2, 0, 0, 0, 1, 'x', 0x0B})},
         {"a root that is text", Bytes({0x06, 1, 0, 0, 0, 1, 'x', 0x0B})},
-        {"a reference to nothing",
-         Bytes({0x04, 1, 0, 0, 0, 1, 'A', 1, 0, 0, 0, 1, 'm', 0x02, 0x09, 7, 0, 0, 0, 0x0B})},
+        {"a reference to nothing", Bytes({0x04, 1, 0, 0, 0, 1, 'A', 1, 0, 0, 0, 1, 'm', 0x02, 0x09, 7, 0, 0, 0, 0x0B})},
         {"a record that holds itself",
-         Bytes({0x0C, 2, 0, 0, 0, 6, 'O', 's', 't', 'r', 'e', 'l', 0x05, 1, 0, 0, 0, 20, 'O', 's', 't', 'r', 'e', 'l',
-                '.', 'G', 'a', 'm', 'e', 'D', 'a', 't', 'a', 'M', 'o', 'd', 'e', 'l', 1, 0, 0, 0, 10, 'C', 'i', 'g',
-                'a', 'r', 'F', 'i', 'g', 'h', 't', 0x02, 2, 0, 0, 0, 0x09, 1, 0, 0, 0, 0x0B})},
+         Bytes({0x0C, 2,   0,   0,   0,   6,    'O', 's', 't', 'r', 'e',  'l', 0x05, 1,   0,   0,
+                0,    20,  'O', 's', 't', 'r',  'e', 'l', '.', 'G', 'a',  'm', 'e',  'D', 'a', 't',
+                'a',  'M', 'o', 'd', 'e', 'l',  1,   0,   0,   0,   10,   'C', 'i',  'g', 'a', 'r',
+                'F',  'i', 'g', 'h', 't', 0x02, 2,   0,   0,   0,   0x09, 1,   0,    0,   0,   0x0B})},
         {"two objects with one id", Bytes({0x06, 1, 0, 0, 0, 0, 0x06, 1, 0, 0, 0, 0, 0x0B})},
         {"an unknown record", Bytes({0x15, 0x0B})},
         {"bytes after the end", Bytes({0x06, 1, 0, 0, 0, 0, 0x0B, 0})},

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// The binary object-graph stream of the .NET remoting format (MS-NRBF), as a document of objects: strings, class
+// The binary object-graph stream format MS-NRBF, as a document of objects: strings, class
 // instances and arrays, whose members refer to one another. Write puts a document into a stream and Read takes one
 // back; neither knows what the classes mean.
 namespace ostrel::nrbf {

@@ -37,7 +37,7 @@ std::string SaveSlot::SetAside(const std::string& path) {
         std::string aside = path + ".unreadable";
         for (int n = 2; files_.Exists(aside); ++n) aside = path + ".unreadable-" + std::to_string(n);
         files_.Rename(path, aside);
-        return "it is kept as " + aside;
+        return "it is kept as " + aside.substr(aside.rfind('/') + 1) + " in the save folder";
     } catch (const FileError& error) {
         stuck_ = path;
         return std::string("it could not be set aside (") + error.what() + "), so the game will not save over it";

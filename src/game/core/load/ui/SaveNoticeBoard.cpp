@@ -16,6 +16,7 @@ void SaveNoticeBoard::OnCreate() {
 }
 
 void SaveNoticeBoard::OnShow() {
+    SetTitle("Saved game");
     GetNode().Find<Text>("NoticeText").SetText(notice_);
     Bind("OkButton", [this] {
         PlayClick();
