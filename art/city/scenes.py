@@ -126,18 +126,23 @@ def fight_street():
     for copy in range(-3, 4):
         a0 = copy * stretch
         house = "".join(at(HOUSES[name], a0 + a, 260) for a, name in ((0, "tenement_1"), (260, "tower_2")))
-        body += (pavement(a0, 110, stretch, 150, district.pavement) + avenue(a0, -210, stretch, 320, mix(district.road, district.pavement, .5))
-                 + pavement(a0, -330, stretch, 120, shade(district.pavement, .25)))
+        # One pixel more each way, so that no seam shows between neighbouring stretches.
+        body += (pavement(a0 - 1, 110, stretch + 2, 150, district.pavement)
+                 + avenue(a0 - 1, -210, stretch + 2, 320, mix(district.road, district.pavement, .5))
+                 + pavement(a0 - 1, -330, stretch + 2, 120, shade(district.pavement, .25)))
         body += house + at(glow(0, 0, 110, 60, AMBER, .45), a0 + 120, 170) + stand(furniture.lamp(), a0 + 120, 170, 1.3)
         body += stand(furniture.barrels(), a0 + 400, 200, 1.2)
     width, height = 1200, 600
-    return sky(width, height, dice, moon=False) + group(body, width / 2, height * .62)
+    # Squashed a little, so that the avenue climbs at the lanes' slope and not at the city's.
+    lane = f'<g transform="scale(1 {LANE_SLOPE * 2:.4f})">{body}</g>'
+    return sky(width, height, dice, moon=False) + group(lane, width / 2, height * .62)
 
 
 # Continent id: the district that its streets look like, the seed of its houses, and the colour of its earth.
 WORLD_GROUNDS = {1: (4, 11, "#C8843A"), 2: (1, 12, None), 3: (2, 13, None), 4: (0, 14, None), 5: (4, 15, "#3FA06A"),
                  6: (5, 16, None), 7: (3, 17, None)}
-PERIOD = 520  # along the avenue, in pixels: the strip repeats every (520, -260) on the screen
+PERIOD = 520  # along the avenue, in pixels: the strip repeats every (520, -520 * LANE_SLOPE) on the screen
+LANE_SLOPE = .84 / 1.73  # of a fight's lanes, up and to the right
 
 
 def office():
