@@ -61,9 +61,7 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     platform_.http = &http_;
     platform_.xml = &xml_;
     platform_.messagePack = &messagePack_;
-    platform_.ads = &ads_;
-    platform_.analytics = &events_;
-    platform_.attribution = &events_;
+    sandbox_.PlugInto(platform_);
     platform_.deviceLanguage = options.Language;
     platform_.log = [this](LogLevel level, const std::string& line) {
         if (level == LogLevel::ContentFault) faults_.push_back(line);

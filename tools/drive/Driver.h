@@ -14,8 +14,7 @@
 #include "backends/host/HostFiles.h"
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
-#include "backends/sandbox/EventLog.h"
-#include "backends/sandbox/SandboxAds.h"
+#include "backends/sandbox/SandboxServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Geometry.h"
 #include "platform/Platform.h"
@@ -87,8 +86,7 @@ private:
     ScriptedHttp http_{clock_};
     HostXml xml_;
     HostMessagePack messagePack_;
-    SandboxAds ads_{clock_};
-    EventLog events_;
+    SandboxServices sandbox_{clock_};
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;
