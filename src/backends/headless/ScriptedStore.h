@@ -36,7 +36,9 @@ public:
     }
 
     // Queues the answer to the last purchase asked for.
-    void Complete(const std::string& transaction) { Events.push_back({StoreEvent::Kind::Purchased, Last(), transaction}); }
+    void Complete(const std::string& transaction) {
+        Events.push_back({StoreEvent::Kind::Purchased, Last(), transaction});
+    }
     void Fail(const std::string& reason) { Events.push_back({StoreEvent::Kind::PurchaseFailed, Last(), {}, reason}); }
     std::string Last() const { return Purchases.empty() ? std::string() : Purchases.back(); }
 

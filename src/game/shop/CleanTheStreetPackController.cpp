@@ -1,9 +1,9 @@
 #include "game/shop/CleanTheStreetPackController.h"
 
 #include "engine/runtime/Application.h"
-#include "platform/Preferences.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/config/Enums.h"
+#include "platform/Preferences.h"
 
 namespace ostrel {
 

@@ -113,9 +113,9 @@ void IAPManager::AddResource(const std::string& productId) {
 
 void IAPManager::TrackPurchaseAttribution(const std::string& productId, double price, const std::string& currency) {
     if (Attribution* attribution = Application::GetPlatform().attribution)
-        attribution->TrackEvent("af_purchase", {{"af_content_id", productId},
-                                                {"af_revenue", GetAttributionRevenue(price)},
-                                                {"af_currency", currency}});
+        attribution->TrackEvent(
+            "af_purchase",
+            {{"af_content_id", productId}, {"af_revenue", GetAttributionRevenue(price)}, {"af_currency", currency}});
 }
 
 std::string IAPManager::GetAttributionRevenue(double amount) { return NumberFormat::Plain(amount); }

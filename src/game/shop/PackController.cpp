@@ -34,7 +34,8 @@ void PackController::ClaimPack() const {
     const auto row = rewards.find(rewardRow_);
     if (row != rewards.end()) {
         row->second.RewardItemVec.clear();
-        for (const tagResourceItem& item : PackItems) row->second.RewardItemVec.push_back({item.ItemId, double(item.ItemNum)});
+        for (const tagResourceItem& item : PackItems)
+            row->second.RewardItemVec.push_back({item.ItemId, double(item.ItemNum)});
     }
     GameHandler::instance().ClaimReward(rewardRow_, 0, true, 1);
 }

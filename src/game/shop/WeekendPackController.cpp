@@ -1,11 +1,11 @@
 #include "game/shop/WeekendPackController.h"
 
 #include "engine/runtime/Application.h"
-#include "platform/Preferences.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/config/Enums.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/hub/PlayerRole.h"
+#include "platform/Preferences.h"
 
 namespace ostrel {
 
