@@ -111,6 +111,11 @@ void CameraMovement::Move(float posX, float posY) {
 
 void CameraMovement::SaveCameraPos() {
     traceCameraPos_ = GetNode().Position();
+    // A zoom that is cut short comes back where its end would have left the street.
+    if (bZoom) {
+        traceCameraPos_ = PositionAfterZoom();
+        ScrollTo(traceCameraPos_);
+    }
     StopTweens();
     // The tweens that were killed would have cleared these.
     bMove = false;
