@@ -157,6 +157,9 @@ TEST_F(CommonTable, TheStashTheBlackMarketAndTheCalendarHoldWhatTheyShow) {
         EXPECT_TRUE(offer.TypeId != BMIT_Normal || Config::instance().FindItem(offer.ItemId)) << where;
     }
     EXPECT_EQ(kinds, (std::set<int>{BMIT_LegendaryCapo, BMIT_Normal}));
+    // Both lists are walked with byte counters.
+    EXPECT_LT(Config::instance().m_Stashs.size(), 256u);
+    EXPECT_LT(Config::instance().m_BlackMarkets.size(), 256u);
 
     const auto& days = Config::instance().m_LoginCalendarConfig.m_RewardMap;
     EXPECT_EQ(days.size(), 28u);

@@ -11,6 +11,7 @@
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Attributes.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "game/capos/EvolveConfig.h"
@@ -97,7 +98,17 @@ protected:
     static EItemType ItemType(int itemId) { return Common().GetItemType(itemId); }
 
     static bool HasSprite(const std::string& name) { return Sprites::Find(name) != nullptr; }
-    static bool HasPrefab(const std::string& name) { return PrefabExists(name); }
+    // Builds the prefab, so that its skeleton and sprites are looked up too.
+    static bool HasPrefab(const std::string& name) {
+        if (!PrefabExists(name)) return false;
+        try {
+            Instantiate(name, Scene::instance().Root().CreateChild("Scratch"));
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << error.what();
+            return false;
+        }
+        return true;
+    }
     static bool HasText(const std::string& key) { return LocalizeManager::Instance().GetTexts().contains(key); }
 
     HeadlessPlatform platform;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "ShippedTables.h"
@@ -63,6 +64,8 @@ TEST_F(Streets, TwentyStreetsUseEveryKindOfBusinessInDifferentMixes) {
         std::vector<int> mix;
         for (const tagBusinessInRankConfig& slot : slots) {
             mix.push_back(slot.BusinessId);
+            // Slots are bought in the order of their ids, which the price formulas take as the index.
+            EXPECT_EQ(slot.Id, static_cast<int>(mix.size())) << "rank " << +rank << " numbers its slots out of order";
             EXPECT_TRUE(kinds.insert(slot.BusinessId).second)
                 << "rank " << +rank << " has business " << slot.BusinessId << " twice";
             used.insert(slot.BusinessId);
@@ -189,8 +192,15 @@ TEST_F(Streets, EveryMissionCanBeMetAndCounted) {
             {"shows an icon that is a sprite", [](const Task& t) { return HasSprite(t.row->MissionIcon); }},
         });
     std::set<int> kinds;
-    for (const Task& task : tasks) kinds.insert(task.row->EventID);
+    std::map<int, std::set<int>> kindsOfRank;
+    for (const Task& task : tasks) {
+        kinds.insert(task.row->EventID);
+        kindsOfRank[task.rank].insert(task.row->EventID);
+    }
     EXPECT_EQ(kinds.size(), 16u) << "some mission kind is never used";
+    // Past the tutorial, a street asks for many different things.
+    for (const auto& [rank, used] : kindsOfRank)
+        EXPECT_TRUE(rank < 4 || used.size() >= 10) << "rank " << rank << " uses only " << used.size() << " kinds";
 }
 
 // A feature opens when the first key is paid (the safe shop), when the first mission of kind 6 appears (the fight
