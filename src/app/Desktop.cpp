@@ -42,7 +42,9 @@ DesktopSettings ReadFlagsAndSettings(int argc, char** argv, std::optional<int>& 
     bool developer = false;
     flags.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
     flags.add_option("--window", window, "The window's size in points, such as 540x960")->type_name("WxH");
-    flags.add_option("--clock-url", clockUrl, "The server that tells the true time; empty: offline")->type_name("URL");
+    const CLI::Option* clockFlag =
+        flags.add_option("--clock-url", clockUrl, "The server that tells the true time; empty: offline")
+            ->type_name("URL");
     flags.add_flag("--developer", developer, "Opens the developer tools");
     flags.add_option("--settings", settingsFile, "The settings file, instead of " + DefaultSettingsPath())
         ->type_name("FILE");
@@ -76,7 +78,8 @@ DesktopSettings ReadFlagsAndSettings(int argc, char** argv, std::optional<int>& 
     }
     if (!dataFolder.empty()) settings.DataFolder = dataFolder;
     if (!window.empty()) std::tie(settings.Width, settings.Height) = ParseWindowSize(window);
-    if (!clockUrl.empty()) settings.ClockUrl = clockUrl;
+    // An empty one says: offline, whatever the file says.
+    if (clockFlag->count() > 0) settings.ClockUrl = clockUrl;
     settings.Developer |= developer;
     if (settings.DataFolder.empty()) settings.DataFolder = DefaultDataFolder();
     return settings;

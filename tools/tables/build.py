@@ -37,7 +37,7 @@ MISSION_ICONS = {
     Goal.SPEND_CIGARS: "icon_cigar",
     Goal.TOTAL_LEVEL: "icon_upgrade",
     Goal.WIN_FIGHTS: "icon_power",
-    Goal.OPEN_SAFES: "icon_safe",
+    Goal.OPEN_SAFES: "icon_key_golden",
     Goal.INSTANT_FIGHTS: "icon_instant",
     Goal.UPGRADE_CAPOS: "icon_capo",
     Goal.EXCHANGE: "icon_exchange",
