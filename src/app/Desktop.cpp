@@ -15,8 +15,7 @@
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
 #include "backends/host/Resources.h"
-#include "backends/sandbox/EventLog.h"
-#include "backends/sandbox/SandboxAds.h"
+#include "backends/sandbox/SandboxServices.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
@@ -42,7 +41,9 @@ DesktopSettings ReadFlagsAndSettings(int argc, char** argv, std::optional<int>& 
     bool developer = false;
     flags.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
     flags.add_option("--window", window, "The window's size in points, such as 540x960")->type_name("WxH");
-    flags.add_option("--clock-url", clockUrl, "The server that tells the true time; empty: offline")->type_name("URL");
+    const CLI::Option* clockFlag =
+        flags.add_option("--clock-url", clockUrl, "The server that tells the true time; empty: offline")
+            ->type_name("URL");
     flags.add_flag("--developer", developer, "Opens the developer tools");
     flags.add_option("--settings", settingsFile, "The settings file, instead of " + DefaultSettingsPath())
         ->type_name("FILE");
@@ -76,7 +77,8 @@ DesktopSettings ReadFlagsAndSettings(int argc, char** argv, std::optional<int>& 
     }
     if (!dataFolder.empty()) settings.DataFolder = dataFolder;
     if (!window.empty()) std::tie(settings.Width, settings.Height) = ParseWindowSize(window);
-    if (!clockUrl.empty()) settings.ClockUrl = clockUrl;
+    // An empty one says: offline, whatever the file says.
+    if (clockFlag->count() > 0) settings.ClockUrl = clockUrl;
     settings.Developer |= developer;
     if (settings.DataFolder.empty()) settings.DataFolder = DefaultDataFolder();
     return settings;
@@ -110,8 +112,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
     HostHttp http;
     HostXml xml;
     HostMessagePack messagePack;
-    SandboxAds ads(clock);
-    EventLog events;
+    SandboxServices sandbox(clock);
     Platform platform;
     platform.window = &window;
     platform.canvas = &display;
@@ -122,9 +123,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
     platform.http = &http;
     platform.xml = &xml;
     platform.messagePack = &messagePack;
-    platform.ads = &ads;
-    platform.analytics = &events;
-    platform.attribution = &events;
+    sandbox.PlugInto(platform);
     platform.deviceLanguage = DeviceLanguage();
     platform.log = [developer = settings.Developer](LogLevel level, const std::string& line) {
         if (level == LogLevel::Developer && !developer) return;

@@ -9,7 +9,7 @@ namespace ostrel {
 // What the command line and the settings file decide. GameSettings::instance() holds those of the running game.
 struct GameSettings : Singleton<GameSettings> {
     bool Developer = false;
-    std::string ClockUrl;  // Empty: offline.
+    std::string ClockUrl;                // Empty: offline.
     std::string AdsAppKey = "c0ae53b9";  // The advertising network's key; a secret, never logged.
     std::string DevServerAddress = "127.0.0.1";
     int DevServerPort = 8080;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "backends/host/Resources.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
@@ -127,6 +130,42 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
     const std::vector<std::uint32_t> pixels = display.Pixels(width, height);
     EXPECT_THAT(pixels[100 * width + 200], IsColour(0xFFFFFFu));
     EXPECT_THAT(pixels[100 * width + 10], IsColour(0x000000u));
+}
+
+// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey.
+std::uint32_t PageColour(int width, const std::string& page, bool grey) {
+    SdlDisplay display({width, width * 16 / 9, true});
+    DrawList list;
+    AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255},
+            {.texture = display.Page(page), .grey = grey, .clip = {}});
+    for (Vertex& corner : list.vertices) {
+        corner.u = corner.x / 1080;
+        corner.v = corner.y / 1920;
+    }
+    display.Present(list);
+    int outputWidth = 0, outputHeight = 0;
+    const std::vector<std::uint32_t> pixels = display.Pixels(outputWidth, outputHeight);
+    return pixels.at(outputHeight / 2 * outputWidth + outputWidth / 2);
+}
+
+TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
+    // Two pages of one atlas, told apart by their colour, painted and saved by a display of their own.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrel-pages";
+    std::filesystem::create_directories(folder / "Atlases");
+    for (const auto& [file, colour] : {std::pair{"full.png", std::array<std::uint8_t, 4>{255, 0, 0, 255}},
+                                       std::pair{"full.half.png", std::array<std::uint8_t, 4>{0, 0, 255, 255}}}) {
+        SdlDisplay painter({64, 114, true});
+        DrawList list;
+        AddQuad(list, {{0, 0}, {1080, 1920}}, colour);
+        painter.Present(list);
+        painter.Snapshot(folder / "Atlases" / file);
+    }
+    Resources::AddFolder(folder);
+
+    EXPECT_THAT(PageColour(1080, "Atlases/full", false), IsColour(0xFF0000u));
+    EXPECT_THAT(PageColour(270, "Atlases/full", false), IsColour(0x0000FFu));
+    EXPECT_THAT(PageColour(1080, "Atlases/full", true), IsColour(0x4C4C4Cu));  // Red's luminance.
+    std::filesystem::remove_all(folder);
 }
 
 // An Ogg stream as far as its length goes: a first page that holds the Vorbis identification header, and a last

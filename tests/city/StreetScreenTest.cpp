@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/capos/SkillManager.h"
 #include "game/city/BusinessCalculator.h"
@@ -13,12 +14,16 @@
 #include "game/city/ui/AssignManagerUI.h"
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessUI.h"
+#include "game/city/ui/ButtonCollectCashUI.h"
 #include "game/city/ui/NewRankUI.h"
+#include "game/city/ui/NotifyOfficeUI.h"
+#include "game/city/ui/OfficeUI.h"
 #include "game/city/ui/Seconds.h"
 #include "game/city/ui/TakeBusinessUI.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
 #include "platform/Preferences.h"
@@ -26,6 +31,8 @@
 
 namespace ostrel {
 namespace {
+
+MATCHER_P(IsNear, point, "") { return (arg - point).Length() < 0.01f; }
 
 // The street as the game builds it, from the shipped prefabs, art and tables.
 class StreetScreenTest : public CityFixture {
@@ -229,9 +236,16 @@ TEST_F(StreetScreenTest, CarsDriveTheirLanesAndComeBack) {
     const MoveCar* lane = *std::ranges::find_if(lanes, [](const MoveCar* lane) { return !lane->bWaiting; });
     EXPECT_GE(lane->Speed(), 2);
     EXPECT_LE(lane->Speed(), 2.2f);
-    Step(0.5f, static_cast<int>(lane->Distance() / lane->Speed() * 2) + 2);
-    const auto stillOut = std::ranges::count_if(lanes, [](const MoveCar* lane) { return !lane->bWaiting; });
-    EXPECT_LE(stillOut, static_cast<long>(lanes.size()));
+    // The closing way home is never driven: the car is back at its start after the open path's length.
+    const float open = lane->Distance() - (lane->Ways().back() - lane->Ways().front()).Length();
+    float driven = 0;
+    while (!lane->bWaiting && driven < lane->Distance() / lane->Speed() + 1) {
+        Step(0.05f);
+        driven += 0.05f;
+    }
+    EXPECT_TRUE(lane->bWaiting);
+    EXPECT_LE(driven, open / lane->Speed() + 0.6f);
+    EXPECT_THAT(lane->GetNode().Position(), IsNear(lane->Ways().front()));
 }
 
 }  // namespace
@@ -293,6 +307,200 @@ TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
     PersistData::OnLoadDataComplete();
     EXPECT_FALSE(board.IsShown());
     EXPECT_FALSE(Prefs().HasKey(NewRankUI::PENDING_RANK_BOARD));
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
+    Own(1, 3);
+    BusinessModel& business = *Building(1).BusinessInfo;
+    AddCapo(7, business.BusinessType, 60);
+    Building(1).AssignManager(7);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    const Node& panel = Board().GetNode().Find("BusinessChangePanel");
+
+    // Recalling a capo who automated it: less cash, and no more automation.
+    Board().ShowBusinessChangeMessage(7, 0, 1, 1);
+    ASSERT_EQ(panel.ChildCount(), 2);
+    const Node& cash = panel.GetChild(0);
+    EXPECT_EQ(cash.Find<Text>("Unit").GetText(), "Cash");
+    EXPECT_THAT(cash.Find<Text>("ToText").GetText(), testing::StartsWith(ConstValue::RED_COLOR_RICHTEXT));
+    EXPECT_EQ(cash.Position().y, 200);
+    const Node& automation = panel.GetChild(1);
+    EXPECT_EQ(automation.Find<Text>("FromText").GetText(), "ON");
+    EXPECT_THAT(automation.Find<Text>("ToText").GetText(), testing::HasSubstr("OFF"));
+    EXPECT_EQ(automation.Position().y, 100);
+    EXPECT_EQ(automation.Find("ArrowImage").Rotation(), 180);
+
+    // The same capo again changes nothing; and each line goes after two seconds.
+    Board().ShowBusinessChangeMessage(7, 7, 1, 1);
+    EXPECT_EQ(panel.ChildCount(), 2);
+    Step(0.5f, 5);
+    EXPECT_EQ(panel.ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheTakeOverBoardOffersWhatTheTableAllows) {
+    struct Case {
+        std::uint8_t option;
+        bool enemies, cash, fight;
+    };
+    const Case cases[] = {
+        {BO_All, true, true, true},          {BO_All, false, true, false},
+        {BO_TakeByFight, true, false, true}, {BO_TakeByFight, false, false, false},
+        {BO_BuyWithCash, true, true, false},
+    };
+    tagBusinessInRankConfig& slot = RankConfig::instance().m_Ranks.at(1).front();
+    TakeBusinessUI& board = TakeBusinessUI::instance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.option * 10 + test.enemies);
+        slot.BuyOption = test.option;
+        slot.EnemyVec.assign(test.enemies ? 2 : 0, tagEnemy{101, 1, 1, 1, 0});
+        Widget(1).BuyClick();
+        Step(0.05f);
+        ASSERT_TRUE(board.IsShown());
+        EXPECT_EQ(board.GetNode().Find("BuyWithCashButton").IsActive(), test.cash);
+        EXPECT_EQ(board.GetNode().Find("TakeWithFightButton").IsActive(), test.fight);
+        Back();
+        EXPECT_FALSE(board.IsShown());
+    }
+    // The price is checked as the board opens.
+    slot.BuyOption = BO_BuyWithCash;
+    GameHandler::instance().SetCash(Building(1).BusinessInfo->BuyCost - 1);
+    Widget(1).BuyClick();
+    Step(0.05f);
+    GameHandler::instance().SetCash(Building(1).BusinessInfo->BuyCost);
+    EXPECT_FALSE(board.GetNode().Find<Button>("BuyWithCashButton").IsInteractable());
+    Tap(board.GetNode().Find("BuyWithCashButton"));
+    EXPECT_EQ(Building(1).BusinessInfo->BusinessLevel, 0);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheArrowsGoRoundTheOwnedBusinesses) {
+    Game().RankId = 5;
+    BusinessManager::instance().Prestige(5);
+    Step(0.05f);
+    for (std::size_t slot = 1; slot <= 3; ++slot) Own(slot, 2);
+    const auto kind = [this](std::size_t slot) { return Building(slot).BusinessInfo->BusinessId; };
+    Widget(3).BusinessClick(true);
+    Step(0.1f, 6);
+    const Node& right = Board().GetNode().Find("ArrowRightButton");
+    const Node& left = Board().GetNode().Find("ArrowLeftButton");
+    ASSERT_TRUE(right.IsActive());
+    Tap(right);  // From the highest owned slot back to the first.
+    EXPECT_EQ(Open(), kind(1));
+    Step(0.1f, 6);
+    Tap(left);  // And from the first to the highest.
+    EXPECT_EQ(Open(), kind(3));
+    Step(0.1f, 6);
+    Tap(left);
+    EXPECT_EQ(Open(), kind(2));
+    // However many switches, one back press closes the board, and the camera comes back.
+    EXPECT_EQ(BackOwners().size(), 1u);
+    Back();
+    EXPECT_EQ(Open(), 0);
+    EXPECT_THAT(BackOwners(), testing::IsEmpty());
+    Step(0.1f, 6);
+    EXPECT_FALSE(Camera().bZoom);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, BuildingsAreHeardGoingUpAndUpgrading) {
+    AudioManager::instance().Init();
+    Game().RankId = 5;
+    BusinessManager::instance().Prestige(5);
+    Step(0.05f);
+    GameHandler::instance().SetCash(1e30);
+    std::vector<std::string>& heard = platform.Speaker.Effects;
+    const auto count = [&heard](const char* clip) { return std::ranges::count(heard, std::string(clip)); };
+    heard.clear();
+    // Slot 3 builds in three rounds of the one-second hammering, and then is done.
+    Building(3).BuyWithCash();
+    const std::tuple<float, long, long> timeline[] = {{0.1f, 1, 0}, {1.0f, 2, 0}, {1.0f, 3, 0}, {1.0f, 3, 1}};
+    for (const auto& [seconds, construct, done] : timeline) {
+        Step(0.05f, static_cast<int>(seconds / 0.05f + 0.5f));
+        EXPECT_EQ(count(ConstAudio::SOUND_CONSTRUCT), construct);
+        EXPECT_EQ(count(ConstAudio::SOUND_CONSTRUCT_DONE), done);
+    }
+
+    Own(1, 24);
+    Building(1).Upgrade(1);
+    EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_xMAX);
+    Building(1).Upgrade(1);
+    EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_x1);
+    Building(1).Upgrade(24);
+    EXPECT_EQ(Building(1).BusinessInfo->BusinessLevel, 50);
+    EXPECT_EQ(heard.back(), ConstAudio::SOUND_UPGDARE_xMAX);
+    EXPECT_EQ(Building(1).BusinessInfo->ProfitMultiplier, 4);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheCollectAllButtonRestsASecondAndAHalf) {
+    platform.Disk.SetResource("Prefabs/Case/Collect.xml",
+                              R"(<Canvas><Button name="Collect" with="Image ButtonCollectCashUI"
+        sprite="white" size="140"><Image name="Fill" sprite="white" fill="radial"/></Button></Canvas>)");
+    Node& button = Instantiate("Prefabs/Case/Collect", Root()).Find("Collect");
+    Step(0.05f);
+    int collects = 0;
+    const Subscription count = BusinessManager::OnHandleAutoCollectProfit.Subscribe([&] { ++collects; });
+    const std::pair<float, int> presses[] = {{0, 1}, {0.5f, 1}, {0.8f, 1}, {0.4f, 2}};
+    for (const auto& [wait, expected] : presses) {
+        Step(0.05f, static_cast<int>(wait / 0.05f + 0.5f));
+        button.Get<ButtonCollectCashUI>().Collect();
+        EXPECT_EQ(collects, expected) << wait;
+    }
+    EXPECT_FALSE(button.Get<Button>().IsInteractable());
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
+    platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
+        <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
+    Node& canvas = Instantiate("Prefabs/Case/Office", Root());
+    OfficeUI& office = canvas.Find("Office").Get<OfficeUI>();
+    const Node& tabBadge = canvas.Find("Tab/Badge");
+    const Node& stash = canvas.Find("StashButton/Badge");
+    office.NotifyStash(true);
+    office.NotifyLoginCalendar(true);
+    EXPECT_TRUE(tabBadge.IsActiveSelf());
+    office.NotifyStash(false);
+    EXPECT_FALSE(stash.IsActiveSelf());
+    EXPECT_TRUE(canvas.Find("LoginCalendarButton/Badge").IsActiveSelf());
+    EXPECT_TRUE(tabBadge.IsActiveSelf());
+    office.NotifyLoginCalendar(false);
+    EXPECT_FALSE(tabBadge.IsActiveSelf());
+    office.NotifyFamilyCollection(true);
+    EXPECT_TRUE(tabBadge.IsActiveSelf());
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ TEST_F(DesktopTest, AMissingResourceFolderIsNamed) {
     EXPECT_THAT(outcome.err, IsOneLineSaying("the resource folder " + folder / "resources" + " is missing"));
 }
 
-// --- In a real window, under Xvfb
+// --- In a real window, under Xvfb: slower, so only in the long run.
+
+class LongDesktop : public DesktopTest {};
 
 // An X server of its own, on a display number that it picks itself and tells.
 class VirtualScreen {
@@ -167,7 +169,7 @@ MATCHER_P(IsNearColour, hex, "") {
     return true;
 }
 
-TEST_F(DesktopTest, LongClicksInARealWindowAndQuitsOnSigtermSaving) {
+TEST_F(LongDesktop, ClicksInARealWindowAndQuitsOnSigtermSaving) {
     ASSERT_EQ(RunProgram({"sh", "-c", "command -v Xvfb xdotool xwd"}).status, 0) << "install xvfb, xdotool, x11-apps";
     const VirtualScreen screen;
     const Environment environment{{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}};
@@ -195,7 +197,7 @@ TEST_F(DesktopTest, LongClicksInARealWindowAndQuitsOnSigtermSaving) {
     EXPECT_EQ(Preferences(files).GetInt("demo_taps"), 1);
 }
 
-TEST_F(DesktopTest, LongABrokenSceneIsOneLine) {
+TEST_F(LongDesktop, ABrokenSceneIsOneLine) {
     const VirtualScreen screen;
     const Outcome outcome = RunProgram(
         Command({}),

@@ -31,7 +31,7 @@ TEST_F(DriveTest, TapsThroughThePointerAndSavesWhenItEnds) {
         "expect Count Taps: 0\n"
         "tap TapButton\n"
         "wait 0.5\n"
-        "tap TapButton/Label   # a tap on a button's label is the button's\n"
+        "tap \"TapButton/Label\"   # a tap on a button's label is the button's\n"
         "expect Count Taps: 2\n"
         "list\n");
     ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -62,6 +62,7 @@ TEST_F(DriveTest, AStepThatCannotBeDoneFailsWithTheSeedAndTheStep) {
         {"wait soon", "\"soon\" is not a number"},
         {"shot picture.jpg", "usage: shot FILE.png"},
         {"jump", "there is no step \"jump\""},
+        {"tap \"Tap", "a quote is not closed"},
     };
     for (const auto& [step, cause] : cases) {
         const Outcome outcome = Play(std::string("wait 0.1\n\n") + step + "\nwait 1\n", {"--seed", "7"});

@@ -44,13 +44,7 @@ protected:
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine->Frame(0.1f);
     }
-    void Tap(const char* button) {
-        const Vec2 at = board->GetNode().Find(button).ScreenBounds().Centre();
-        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
-            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
-            Step();
-        }
-    }
+    void Tap(const char* button) { ProgressGame::Tap(board->GetNode().Find(button)); }
     void Back() {
         platform.Input.Push({WindowEvent::Kind::Back});
         Step();

@@ -42,6 +42,15 @@ protected:
 
     static GameHandler& Hub() { return GameHandler::instance(); }
     static int Diamonds() { return Hub().CurrentDiamond; }
+    // A finger on the screen and off again, a frame of a twentieth of a second each; a node is tapped in its middle.
+    void Tap(Vec2 at) {
+        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
+            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
+            engine->Frame(0.05f);
+        }
+    }
+    void Tap(const Node& node) { Tap(node.ScreenBounds().Centre()); }
+
     // Frames of a tenth of a second, with the clock going on by as much.
     void Play(double seconds) {
         for (double left = seconds; left > 0; left -= 0.1) {

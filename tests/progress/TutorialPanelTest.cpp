@@ -16,7 +16,9 @@ protected:
     TalkPanel() {
         TutorialController::instance().Init();
         platform.Disk.SetResource("Prefabs/TestTutorial.xml", R"(<Canvas name="Screen">
-            <Button name="SafeShopToggle" size="216 176" anchor="bottom-left" pos="0 0"/>
+            <Node name="BottomBar" size="1080 176" anchor="bottom">
+              <Button name="SafeShop" size="216 176" pos="-432 0"/>
+            </Node>
             <TutorialPanelUI name="Tutorial" size="1080 1920">
               <Button name="TalkMask" size="1080 1920" active="false"/>
               <Node name="BossSide" active="false">
@@ -44,12 +46,7 @@ protected:
     void Step(double seconds) {
         for (double left = seconds; left > 1e-6; left -= 0.05) engine->Frame(0.05f);
     }
-    void TapMask() {
-        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
-            platform.Input.Push({kind, SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2});
-            engine->Frame(0.05f);
-        }
-    }
+    void TapMask() { Tap(Vec2{}); }
     Node& Part(const char* path) const { return screen->Find(path); }
     Text& BossText() const { return Part("BossSide/TalkText").Get<Text>(); }
 
@@ -103,16 +100,16 @@ TEST_F(TalkPanel, TheArrowPointsAtTheRealControl) {
     EXPECT_FALSE(panel->IsTalking());
     ASSERT_TRUE(panel->IsGuideShown());
     Step(0.5);
-    const Rect button = Part("SafeShopToggle").ScreenBounds();
+    const Rect button = Part("BottomBar/SafeShop").ScreenBounds();
     const Vec2 point = Part("GuideArrow").ScreenPosition();
     EXPECT_NEAR(point.x, button.Centre().x, 0.5);
     EXPECT_NEAR(point.y, button.Max.y + 8, 0.5);
     EXPECT_EQ(Part("GuideArrow").Rotation(), 0);
     EXPECT_TRUE(Part("GuideArrow/Tip").ScreenBounds().Min.y >= button.Max.y) << "it bobs above the button";
 
-    Part("SafeShopToggle").SetX(300);
+    Part("BottomBar/SafeShop").SetX(300);
     Step(0.1);
-    EXPECT_NEAR(Part("GuideArrow").ScreenPosition().x, Part("SafeShopToggle").ScreenBounds().Centre().x, 0.5);
+    EXPECT_NEAR(Part("GuideArrow").ScreenPosition().x, Part("BottomBar/SafeShop").ScreenBounds().Centre().x, 0.5);
 
     TutorialController::instance().g_ShowGuideType = SGT_None;
     Step(0.1);

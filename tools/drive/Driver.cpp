@@ -42,9 +42,9 @@ std::string TextsOf(const Node& node) {
 Driver::Driver(const Options& options, Program program) : program_(std::move(program)) {
     Resources::Require();
     settings_.DataFolder = options.DataFolder;
-    clock_.Utc = options.StartTicks;
-    clock_.Seed = options.Seed;
-    audio_.LengthOf = [](const std::string& clip) -> std::optional<float> {
+    machine_.Time.Utc = options.StartTicks;
+    machine_.Time.Seed = options.Seed;
+    machine_.Speaker.LengthOf = [](const std::string& clip) -> std::optional<float> {
         const std::optional<std::string> bytes = Resources::Read("Sounds/" + clip + ".ogg");
         return bytes ? OggVorbisLength(*bytes) : std::nullopt;
     };
@@ -52,30 +52,21 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     display_ = std::make_unique<SdlDisplay>(SdlDisplay::Options{options.Width, options.Height, true});
     fonts_ = std::make_unique<SdlFonts>(display_.get());
 
-    platform_.window = &input_;
-    platform_.canvas = display_.get();
-    platform_.fonts = fonts_.get();
-    platform_.audio = &audio_;
-    platform_.files = files_.get();
-    platform_.clock = &clock_;
-    platform_.http = &http_;
-    platform_.xml = &xml_;
-    platform_.messagePack = &messagePack_;
-    platform_.ads = &ads_;
-    platform_.analytics = &events_;
-    platform_.attribution = &events_;
-    platform_.deviceLanguage = options.Language;
-    platform_.log = [this](LogLevel level, const std::string& line) {
+    machine_.canvas = display_.get();
+    machine_.fonts = fonts_.get();
+    machine_.files = files_.get();
+    sandbox_.PlugInto(machine_);
+    machine_.deviceLanguage = options.Language;
+    machine_.log = [this](LogLevel level, const std::string& line) {
         if (level == LogLevel::ContentFault) faults_.push_back(line);
         if (level == LogLevel::Error) std::cerr << "ostrel-drive: the game says: " << line << "\n";
     };
-    input_.SetFrameRate(60, true);
 }
 
 Driver::~Driver() = default;
 
 void Driver::Start() {
-    engine_.emplace(platform_);
+    engine_.emplace(machine_);
     broken_ = true;
     program_.Start(settings_);
     broken_ = false;
@@ -96,7 +87,7 @@ void Driver::CheckContent() {
 }
 
 void Driver::Step() {
-    clock_.Advance(FRAME_SECONDS);
+    machine_.Time.Advance(FRAME_SECONDS);
     try {
         engine_->Frame(FRAME_SECONDS);
     } catch (...) {
@@ -107,7 +98,7 @@ void Driver::Step() {
 }
 
 void Driver::Send(WindowEvent::Kind kind, Vec2 point) {
-    input_.Push({kind, point.x, point.y});
+    machine_.Input.Push({kind, point.x, point.y});
     Step();
 }
 
@@ -157,7 +148,7 @@ void Driver::Drag(const std::string& from, const std::string& to) {
 void Driver::Back() { Send(WindowEvent::Kind::Back); }
 
 void Driver::Type(const std::string& text) {
-    input_.Push({WindowEvent::Kind::Text, 0, 0, 0, text});
+    machine_.Input.Push({WindowEvent::Kind::Text, 0, 0, 0, text});
     Step();
 }
 
@@ -166,7 +157,7 @@ void Driver::Foreground() { Send(WindowEvent::Kind::Foreground); }
 
 void Driver::Restart(double secondsAway) {
     Finish();
-    clock_.Advance(secondsAway);
+    machine_.Time.Advance(secondsAway);
     Start();
 }
 
@@ -200,7 +191,8 @@ std::vector<std::string> Driver::List() {
         if (!tappable && texts.empty()) continue;
         const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
         if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
-        std::string line = node->Path() + (tappable ? " [tap]" : "");
+        const std::string path = node->Path();
+        std::string line = (path.find(' ') == path.npos ? path : '"' + path + '"') + (tappable ? " [tap]" : "");
         for (const Text* text : texts) line += " \"" + text->PlainText() + "\"";
         lines.push_back(line);
     }

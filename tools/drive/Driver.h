@@ -7,18 +7,11 @@
 #include <vector>
 
 #include "app/Desktop.h"
-#include "backends/headless/QueuedWindow.h"
-#include "backends/headless/ScriptedHttp.h"
-#include "backends/headless/SilentAudio.h"
-#include "backends/headless/SimulatedClock.h"
+#include "backends/headless/HeadlessPlatform.h"
 #include "backends/host/HostFiles.h"
-#include "backends/host/HostMessagePack.h"
-#include "backends/host/HostXml.h"
-#include "backends/sandbox/EventLog.h"
-#include "backends/sandbox/SandboxAds.h"
+#include "backends/sandbox/SandboxServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Geometry.h"
-#include "platform/Platform.h"
 
 namespace ostrel {
 
@@ -81,18 +74,12 @@ private:
 
     Program program_;
     DesktopSettings settings_;
-    QueuedWindow input_;
-    SilentAudio audio_;
-    SimulatedClock clock_;
-    ScriptedHttp http_{clock_};
-    HostXml xml_;
-    HostMessagePack messagePack_;
-    SandboxAds ads_{clock_};
-    EventLog events_;
+    // Offline, with its files, pictures and glyphs replaced, and the sandbox services on its simulated clock.
+    HeadlessPlatform machine_;
+    SandboxServices sandbox_{machine_.Time};
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;
-    Platform platform_;
     std::vector<std::string> faults_;
     std::optional<Engine> engine_;
     bool broken_ = false;

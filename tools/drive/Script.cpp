@@ -3,40 +3,38 @@
 #include <charconv>
 #include <ostream>
 #include <sstream>
-#include <utility>
 
 #include "Driver.h"
 
 namespace ostrel {
 namespace {
 
-// Words part at spaces, except within double quotes, which a path with a space in it needs.
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, inWord = false;
-    for (const char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && (c == ' ' || c == '\t')) {
-            if (inWord) words.push_back(std::exchange(word, {}));
-            inWord = false;
+struct Word {
+    std::string text;
+    std::size_t end;  // Where the word stops in its line.
+};
+
+// Split at spaces; a word in double quotes may hold spaces, as the names of some nodes do.
+std::vector<Word> Words(const std::string& line) {
+    std::vector<Word> words;
+    for (std::size_t at = line.find_first_not_of(" \t"); at != line.npos; at = line.find_first_not_of(" \t", at)) {
+        if (line[at] == '"') {
+            const std::size_t close = line.find('"', at + 1);
+            if (close == line.npos) throw StepFailure("a quote is not closed");
+            words.push_back({line.substr(at + 1, close - at - 1), close + 1});
+            at = close + 1;
         } else {
-            word += c;
-            inWord = true;
+            const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+            words.push_back({line.substr(at, end - at), end});
+            at = end;
         }
     }
-    if (quoted) throw StepFailure("a quote is not closed");
-    if (inWord) words.push_back(word);
     return words;
 }
 
-// What follows the first word and the spaces after it.
-std::string Rest(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    const std::size_t gap = line.find_first_of(" \t", first);
-    const std::size_t rest = gap == line.npos ? line.npos : line.find_first_not_of(" \t", gap);
+// The line after that word, as it stands.
+std::string After(const std::string& line, const Word& word) {
+    const std::size_t rest = line.find_first_not_of(" \t", word.end);
     return rest == line.npos ? "" : line.substr(rest);
 }
 
@@ -53,7 +51,9 @@ void Require(bool right, const char* usage) {
 }
 
 void Run(Driver& driver, const std::string& line, std::ostream& listing) {
-    const std::vector<std::string> words = Words(line);
+    const std::vector<Word> parts = Words(line);
+    std::vector<std::string> words;
+    for (const Word& part : parts) words.push_back(part.text);
     const std::string& command = words.front();
     const auto count = words.size();
     if (command == "wait") {
@@ -74,7 +74,7 @@ void Run(Driver& driver, const std::string& line, std::ostream& listing) {
         driver.Back();
     } else if (command == "type") {
         Require(count >= 2, "type TEXT");
-        driver.Type(Rest(line));
+        driver.Type(After(line, parts[0]));
     } else if (command == "background") {
         Require(count == 1, "background");
         driver.Background();
@@ -89,8 +89,7 @@ void Run(Driver& driver, const std::string& line, std::ostream& listing) {
         driver.Shot(words[1]);
     } else if (command == "expect") {
         Require(count >= 2, "expect PATH [TEXT]");
-        const std::string text = Rest(Rest(line));
-        driver.Expect(words[1], count == 2 ? std::nullopt : std::optional(text));
+        driver.Expect(words[1], count == 2 ? std::nullopt : std::optional(After(line, parts[1])));
     } else if (command == "list") {
         Require(count == 1, "list");
         for (const std::string& shown : driver.List()) listing << shown << "\n";

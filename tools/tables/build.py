@@ -37,14 +37,14 @@ MISSION_ICONS = {
     Goal.SPEND_CIGARS: "icon_cigar",
     Goal.TOTAL_LEVEL: "icon_upgrade",
     Goal.WIN_FIGHTS: "icon_power",
-    Goal.OPEN_SAFES: "golden_safe_item",
+    Goal.OPEN_SAFES: "icon_key_golden",
     Goal.INSTANT_FIGHTS: "icon_instant",
     Goal.UPGRADE_CAPOS: "icon_capo",
     Goal.EXCHANGE: "icon_exchange",
     Goal.OWN_CAPOS: "icon_capo",
     Goal.EVOLVE: "icon_star",
     Goal.CLAIM_CIGARS: "icon_cigar",
-    Goal.OPEN_FREE_SAFES: "free_safe_item",
+    Goal.OPEN_FREE_SAFES: "icon_safe",
 }
 
 

@@ -23,6 +23,10 @@ void CameraMovement::OnCreate() {
     WhileAlive(PersistData::OnLoadDataComplete, [this] { LoadMapSize(); });
 }
 
+bool CameraMovement::IsStreetScroll(const PointerTarget& target) const {
+    return scrollView_ && static_cast<const PointerTarget*>(scrollView_.Get()) == &target;
+}
+
 void CameraMovement::LoadMapSize() {
     const auto& sizes = RankConfig::instance().m_MapSizes;
     const auto size = sizes.find(SavedGame().RankId);
@@ -111,6 +115,11 @@ void CameraMovement::Move(float posX, float posY) {
 
 void CameraMovement::SaveCameraPos() {
     traceCameraPos_ = GetNode().Position();
+    // A zoom that is cut short comes back where its end would have left the street.
+    if (bZoom) {
+        traceCameraPos_ = PositionAfterZoom();
+        ScrollTo(traceCameraPos_);
+    }
     StopTweens();
     // The tweens that were killed would have cleared these.
     bMove = false;

@@ -10,6 +10,7 @@
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/MapHandler.h"
+#include "game/city/ui/BusinessName.h"
 #include "game/city/ui/CapoCard.h"
 #include "game/city/ui/ReassignBoard.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
@@ -71,6 +72,7 @@ void AssignManagerUI::OnShow() {
     });
     if (const BusinessHandler* business = Business()) {
         GetNode().Find<Image>("BusinessAssignTypeImage").SetSprite(TypeIcon(business->BusinessInfo->BusinessType));
+        ShowBusinessName(GetNode().Find<Text>("TitleText"), businessId_);
     }
     UpdateAssignManagerUI();
     UpdateListManagerUI();

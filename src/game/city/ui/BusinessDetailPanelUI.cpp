@@ -9,6 +9,7 @@
 #include "game/capos/SkillManager.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
+#include "game/city/ui/BusinessName.h"
 #include "game/city/ui/Seconds.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/LocalizeManager.h"
@@ -35,7 +36,7 @@ void BusinessDetailPanelUI::Show(int businessId) {
 
 void BusinessDetailPanelUI::OnShow() {
     ContentTransform->DestroyChildren();
-    SetTitle(BusinessManager::instance().GetBusinessName(businessId_));
+    ShowBusinessName(GetNode().Find<Text>("TitleText"), businessId_);
     if (const BusinessModel* business = BusinessManager::instance().FindBusiness(businessId_)) Fill(*business);
 }
 

@@ -13,10 +13,10 @@
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
-#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/hud/GameFeaturesPanelUI.h"
 #include "game/core/state/GameDataModel.h"
 #include "game/progress/MissionManager.h"
 #include "game/progress/TutorialController.h"
@@ -53,8 +53,6 @@ void BusinessUI::OnEnable() {
                [this](int busiIndex, bool bActive, std::uint8_t type, float posY) {
                    UpdateGuideTutorial(busiIndex, bActive, type, posY);
                });
-    WhileShown(LocalizeManager::Instance().eventChangeLanguage, [this] { ShowLockName(); });
-    if (business_->BusinessInfo) ShowLockName();
 }
 
 void BusinessUI::Start() {
@@ -80,8 +78,9 @@ void BusinessUI::BindArt() {
 }
 
 void BusinessUI::ShowLockName() {
-    LockBusinessNameText->SetText(
-        '"' + BusinessManager::instance().GetBusinessName(business_->BusinessInfo->BusinessId) + '"');
+    const int busiId = business_->BusinessInfo->BusinessId;
+    LockBusinessNameText->SetBuilder(
+        [busiId] { return '"' + BusinessManager::instance().GetBusinessName(busiId) + '"'; });
 }
 
 void BusinessUI::Update() {
@@ -89,12 +88,20 @@ void BusinessUI::Update() {
     const float progress = business.TimerCurrent / (business.TimerInSeconds * business.TimeCrunchRatio);
     // A running cycle always shows a sliver.
     CircleProgressBar->SetFillAmount(progress > 0 && progress <= 0.02f ? 0.02f : progress);
+    // Green while it works, gold once it is full.
+    const bool full = progress >= 1;
+    if (full != ringFull_) {
+        ringFull_ = full;
+        CircleProgressBar->SetSprite(full ? "ring_gold" : "ring_green");
+    }
 }
 
 void BusinessUI::TapBuilding() {
-    // The street's own scroll view lies under every building: only something more covers it.
-    if (Pointer::RayCast(Pointer::instance().Position()).size() > 1) return;
     if (!CameraMovement::Exists() || !CameraMovement::instance().CanMovementCamera()) return;
+    // The street's own scroll view lies under every building: whatever the pointer meets before it covers the
+    // building, however many targets lie below.
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(Pointer::instance().Position());
+    if (!hits.empty() && !CameraMovement::instance().IsStreetScroll(*hits.front())) return;
     BusinessClick(true);
 }
 
@@ -202,6 +209,7 @@ void BusinessUI::BusinessClick(bool bTouchBuilding) {
     if (bTouchBuilding) {
         PlayClick();
         manager.SetActiveMissionPanel(false);
+        if (GameFeaturesPanelUI::Exists()) GameFeaturesPanelUI::instance().SetActiveWhenUpgradeBussiness(false);
         ClearGuide(GH_Open);
     }
     if (TutorialController::instance().bTutorial && TutorialPanelUI::Exists())

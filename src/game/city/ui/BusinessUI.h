@@ -62,7 +62,7 @@ private:
     Tween TweenArrowUpgrade, TweenProfit, TweenGuideTutorial;
     Vec2 TraceProfitTranform;
     std::uint8_t typeShowGuideTutorial = 0;
-    bool artBound_ = false;
+    bool ringFull_ = false;
 };
 
 }  // namespace ostrel

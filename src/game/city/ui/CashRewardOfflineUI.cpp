@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/framework/TimeFormat.h"
@@ -34,7 +35,7 @@ void CashRewardOfflineUI::SetInfo(double cash, double idleTime, double maxTime, 
     root.Find<Text>("OfflineTimeText").SetText(TimeFormat::FormatWithColon(0));
     const float hours = static_cast<float>(totalCapoUnlock * ConstValueCapo::TIME_IDLE_CAPO_IN_MINUTE) / 60;
     root.Find<Text>("MaxOfflineTimeText").SetBuilder([hours] {
-        return Optimizer::JoinString(KeyConfigText::txt_max, " ", NumberFormat::Plain(hours), "h");
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_max), " ", NumberFormat::Plain(hours), "h");
     });
     root.Find<Text>("Note2Text").SetBuilder([totalCapoUnlock] {
         return Optimizer::JoinString(KeyConfigText::lbl_jp_your_capos, totalCapoUnlock);

@@ -7,6 +7,7 @@
 #include "game/core/config/Config.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/hub/GameHandler.h"
@@ -46,10 +47,10 @@ void NewRankUI::ShowBoard() {
     BaseRewardGO->SetActive(false);
     const std::uint8_t rank = SavedGame().RankId;
     GetNode().Find<Text>("RankText").SetBuilder([rank] {
-        return Optimizer::JoinString(KeyConfigText::txt_rank_upper, " ", rank);
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", rank);
     });
     GetNode().Find<Text>("IncomeMultiplierText").SetBuilder([] {
-        return Optimizer::JoinString(KeyConfigText::txt_income, " x ",
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_income), " x ",
                                      NumberFormat::Default(GameHandler::instance().GetRankIncomeMultiplier()));
     });
 }

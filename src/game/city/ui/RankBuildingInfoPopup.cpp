@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/ConstValue.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/state/PersistData.h"
 
@@ -13,7 +14,7 @@ OSTREL_COMPONENT(RankBuildingInfoPopup);
 
 void RankBuildingInfoPopup::OnShow() {
     const std::uint8_t rank = SavedGame().RankId;
-    SetTitle(Optimizer::JoinString(KeyConfigText::txt_rank_upper, " ", rank));
+    SetTitle(Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", rank));
     content_->DestroyChildren();
     for (std::size_t i = 0; i < SavedGame().Businesses.size(); ++i)
         OnInit(Instantiate("Prefabs/City/RankBuildingRow", *content_), static_cast<int>(i));

@@ -7,10 +7,10 @@
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/RankConfig.h"
+#include "game/city/ui/BusinessName.h"
 #include "game/city/ui/CapoCard.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
-#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/hub/GameHandler.h"
@@ -67,9 +67,7 @@ void TakeBusinessUI::OnShow() {
     const BusinessHandler* business = Business();
     if (!business) return;
     const BusinessModel& record = *business->BusinessInfo;
-    SetTitle(BusinessManager::instance().GetBusinessName(businessId_));
-    WhileShown(LocalizeManager::Instance().eventChangeLanguage,
-               [this] { SetTitle(BusinessManager::instance().GetBusinessName(businessId_)); });
+    ShowBusinessName(GetNode().Find<Text>("TitleText"), businessId_);
     GetNode().Find<Text>("BuyWithCashButton/PriceText").SetText(NumberFormat::Default(record.BuyCost));
     // Decided as the board opens: cash that comes in while it is open counts at the next opening.
     GetNode().Find<Button>("BuyWithCashButton").SetInteractable(GameHandler::instance().CanBuy(record.BuyCost));

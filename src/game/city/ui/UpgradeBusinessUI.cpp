@@ -17,15 +17,16 @@
 #include "game/city/ui/Bob.h"
 #include "game/city/ui/BusinessChangeDetailUI.h"
 #include "game/city/ui/BusinessDetailPanelUI.h"
+#include "game/city/ui/BusinessName.h"
 #include "game/city/ui/BusinessUI.h"
 #include "game/city/ui/CapoCard.h"
 #include "game/city/ui/Seconds.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
-#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/hud/GameFeaturesPanelUI.h"
 #include "game/core/state/PersistData.h"
 #include "game/progress/TutorialController.h"
 
@@ -78,8 +79,6 @@ void UpgradeBusinessUI::OnShow() {
             UpdateUI(0, 0, false);
     });
     WhileShown(BusinessHandler::OnUpdateManagerBusiness, [this] { UpdateUI(0, 0, false); });
-    WhileShown(LocalizeManager::Instance().eventChangeLanguage,
-               [this] { BusinessNameText->SetText(BusinessManager::instance().GetBusinessName(businessId_)); });
 }
 
 void UpgradeBusinessUI::ShowUpgrade(int businessId) {
@@ -100,7 +99,7 @@ void UpgradeBusinessUI::ShowUpgrade(int businessId) {
     Tween::MoveY(*Body, localPosYBoardUpgrade, SLIDE_SECONDS).SetEase(Ease::OutCubic).OnComplete(this, [this] {
         ShowArrows();
     });
-    BusinessNameText->SetText(BusinessManager::instance().GetBusinessName(businessId));
+    ShowBusinessName(*BusinessNameText, businessId);
     BusinessTypeImage->SetSprite(TypeIcon(record.BusinessType));
     UpgradeInfoTransf->SetX(TutorialController::instance().IsBuildingActiveAssignCapo() ? -130 : 0);
     UpdateUI(0, 0, false);
@@ -216,7 +215,7 @@ void UpgradeBusinessUI::HideUpgrade(bool bEffect) {
         Tween::KillAll(*Body);
         Tween::MoveY(*Body, -SLIDE, SLIDE_SECONDS).SetRelative().OnComplete(this, [this] { Hide(); });
         if (CameraMovement::Exists()) CameraMovement::instance().ClearZoom();
-        manager.SetActiveMissionPanel(true);
+        ShowStreetPanels();
     }
     ArrowLeftButton->SetActive(false);
     ArrowRightButton->SetActive(false);
@@ -224,8 +223,9 @@ void UpgradeBusinessUI::HideUpgrade(bool bEffect) {
 }
 
 void UpgradeBusinessUI::ForceClose() {
-    AssignManagerUI::instance().ForceHideBoardAssignManager();
-    if (BusinessDetailPanelUI::instance().IsShown()) BusinessDetailPanelUI::instance().Hide();
+    if (AssignManagerUI::Exists()) AssignManagerUI::instance().ForceHideBoardAssignManager();
+    if (BusinessDetailPanelUI::Exists() && BusinessDetailPanelUI::instance().IsShown())
+        BusinessDetailPanelUI::instance().Hide();
     BusinessManager& manager = BusinessManager::instance();
     if (IsShown()) {
         if (BusinessHandler* business = manager.FindBuilding(businessId_)) business->HideUpgrade();
@@ -234,7 +234,12 @@ void UpgradeBusinessUI::ForceClose() {
     }
     closing_ = false;
     manager.CurUpgradeBusinessId = 0;
-    manager.SetActiveMissionPanel(true);
+    ShowStreetPanels();
+}
+
+void UpgradeBusinessUI::ShowStreetPanels() {
+    BusinessManager::instance().SetActiveMissionPanel(true);
+    if (GameFeaturesPanelUI::Exists()) GameFeaturesPanelUI::instance().SetActiveWhenUpgradeBussiness(true);
 }
 
 int UpgradeBusinessUI::CountUnlockBusiness() const {

@@ -31,6 +31,8 @@ private:
 
     void ShowUpgrade(int businessId);
     void HideUpgrade(bool bEffect);
+    // The mission panel and the feature buttons, which the board hides.
+    void ShowStreetPanels();
     void Upgrade();
     void SetStepMode(std::uint8_t mode);
     void PreBusiness();
@@ -45,7 +47,8 @@ private:
     int CountUnlockBusiness() const;
     int GetMaxIDUnlockBusiness() const;
 
-    Child<Node> Body{this, "Body"}, UpgradeInfoTransf{this, "UpgradeInfo"}, ManagerSlot{this, "ManagerSlot"};
+    // The board and its name, which slide together.
+    Child<Node> Body{this, "Frame"}, UpgradeInfoTransf{this, "UpgradeInfo"}, ManagerSlot{this, "ManagerSlot"};
     Child<Text> BusinessNameText{this, "BusinessNameText"}, LevelText{this, "LevelText"};
     Child<Text> ProfitText{this, "ProfitText"}, TimerText{this, "TimerText"};
     Child<Text> NumLevelCanUpgradeText{this, "NumLevelCanUpgradeText"}, MilestoneText{this, "MilestoneText"};

@@ -89,7 +89,8 @@ void CigarFightBoard::OnCreate() {
 
 void CigarFightBoard::OnShow() {
     const tagFightId position = CigarFightConfig::instance().Position();
-    SetTitle(Optimizer::JoinString(KeyConfigText::txt_energy_fight, " ", position.StateId, "-", position.FightId));
+    SetTitle(
+        Optimizer::JoinString(Localize(KeyConfigText::txt_energy_fight), " ", position.StateId, "-", position.FightId));
     HideAll(*EnemiesGO);
     const tagFightConfig* row = CigarFightConfig::instance().GetFightConfig(position);
     if (!row) return;
@@ -173,7 +174,7 @@ void InstantFightPanelUI::Update() {
     if (controller.bFree || std::trunc(fTimerWait) == std::trunc(controller.fTimerWaitFree)) return;
     const double seconds = std::max(0.0, std::trunc(controller.fTimerWaitFree));
     ResetText->SetBuilder([seconds] {
-        return Optimizer::JoinString(KeyConfigText::txt_reset_in, " ", TimeFormat::FormatWithColon(seconds));
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_reset_in), " ", TimeFormat::FormatWithColon(seconds));
     });
     fTimerWait = controller.fTimerWaitFree;
 }
@@ -218,7 +219,7 @@ void VictoryFightUI::ShowBoard(EFightType fightType, bool bClaimx2, float fClaim
     if (!video) return;
     const float times = fClaimMulti + 1;
     Claimx2WithAdsMultiText->SetBuilder(
-        [times] { return Optimizer::JoinString(KeyConfigText::txt_claim, " x", times); });
+        [times] { return Optimizer::JoinString(Localize(KeyConfigText::txt_claim), " x", times); });
     ClaimNoAdsButton->SetActive(false);
     Delay(1, [this] { ClaimNoAdsButton->SetActive(true); });
     double cigars = 0;

@@ -107,7 +107,7 @@ void FightCanvasUI::UpdateCigarFightUI() {
     if (last) {
         const int stateId = last->StateID, fightId = last->FightID;
         CigarFightText->SetBuilder([stateId, fightId] {
-            return Optimizer::JoinString(KeyConfigText::txt_energy_fight, " ", stateId, "-", fightId);
+            return Optimizer::JoinString(Localize(KeyConfigText::txt_energy_fight), " ", stateId, "-", fightId);
         });
         CigarFightWord->SetBuilder(
             [ended] { return Localize(ended ? KeyConfigText::lbl_end : KeyConfigText::lbl_fight); });
@@ -159,7 +159,7 @@ void FightCanvasUI::CheckUnlockInstantFight() {
     LockInstantFightButton->SetActive(!unlocked);
     LockInstantFightButton->SetGrey(true);
     LockInstantFightText->SetBuilder(
-        [rank] { return Optimizer::JoinString(KeyConfigText::txt_rank_upper, " ", int{rank}); });
+        [rank] { return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", int{rank}); });
 }
 
 void FightCanvasUI::CheckUnlockConquerTheWorld() {
@@ -169,7 +169,7 @@ void FightCanvasUI::CheckUnlockConquerTheWorld() {
     EnterConquerTheWorldButton->SetActive(bAciveConquerTheWorld);
     RefreshConquerTheWorldText->GetNode().SetActive(bAciveConquerTheWorld);
     LockConquerTheWorldText->SetBuilder(
-        [rank] { return Optimizer::JoinString(KeyConfigText::txt_rank_upper, " ", int{rank}); });
+        [rank] { return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", int{rank}); });
     fTimerRefreshConquerTheWorld = ConquerTheWorldController::instance().fTimerWaitRefresh;
 }
 
@@ -179,7 +179,8 @@ void FightCanvasUI::Update() {
     if (std::trunc(countdown) == std::trunc(fTimerRefreshConquerTheWorld)) return;
     const double seconds = std::trunc(countdown);
     RefreshConquerTheWorldText->SetBuilder([seconds] {
-        return Optimizer::JoinString(KeyConfigText::txt_refreshes_in, " ", TimeFormat::FormatWithColon(seconds));
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_refreshes_in), " ",
+                                     TimeFormat::FormatWithColon(seconds));
     });
     fTimerRefreshConquerTheWorld = countdown;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime/Application.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
@@ -10,9 +11,11 @@
 #include "game/capos/ManagerCalculator.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"
+#include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
+#include "game/core/framework/Util.h"
 #include "game/core/hud/GameUI.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/BarFill.h"
@@ -29,12 +32,10 @@ OSTREL_COMPONENT(FightUI);
 
 namespace {
 
-// Lanes run along the slanted grid: one step is this far in the layout's units.
-constexpr Vec2 LANE_STEP{173, 84};
-// Between a capo and the enemy of its lane.
-constexpr Vec2 ENEMY_OFFSET{230, 168};
-constexpr float SEAT_SPACING = 0.62f;
 constexpr int SHOWN_POWER_LIMIT = 1'000'000;
+// The dodge and headshot marks, in the layout's units.
+constexpr float SKILL_OFFSET = 40, SKILL_SLIDE = -40, SKILL_RISE = 60;
+constexpr float ENEMY_CARD_PITCH = 170;
 
 FightHandler& Fight() { return FightHandler::instance(); }
 bool LineUpOpen() { return Fight().m_MatchState == FightHandler::PREPARE_MATCH && Fight().bCheckRaycastHitCapo; }
@@ -85,21 +86,38 @@ void FightUI::OnCreate() {
         ShowBoardCapoInfo(false);
     });
     WhileAlive(BoardCapoInfoGO->Get<DropArea>().OnDrop, [this](DropReport& report) {
-        if (report.TriggerKind == DropReport::Kind::Finished && report.Permission) DropCapo();
+        if (report.TriggerKind != DropReport::Kind::Finished) return;
+        if (report.Permission) {
+            DropCapo();
+        } else {
+            Log::Developer("Denied drop " + report.Item->GetNode().Name() + " from " + report.Source->GetNode().Name() +
+                           " to " + report.Destination->GetNode().Name());
+        }
     });
     InitSeat();
 }
 
 // --- Opening
 
+// Seats in world units, as the camera sees the street at rest, slanting down to the right along the lanes.
 void FightUI::InitSeat() {
+    const float ratio = ConstValue::SCREEN_WIDTH / Util::GetScreenHeight();
+    const float k = ratio < 0.5f ? 1 : (ratio - 0.5f) * 8 + 1;
+    const float a = Util::GetMaxUnitWidth();
+    const float c = (a - 3.46f - 2 * k) * 0.25f;
+    const auto seat = [&](int i) {
+        return Vec2{k + c * i - a / 2 + 0.15f, c * (LANE_COUNT - 1 - i) * 0.84f / 1.73f} * PIXELS_PER_UNIT;
+    };
+    const auto enemySeat = [&](int i) {
+        return Vec2{a / 2 - k - c * (LANE_COUNT - 1 - i) - 0.15f, c * (LANE_COUNT - 1 - i) * 0.84f / 1.73f + 1.68f} *
+               PIXELS_PER_UNIT;
+    };
     Node& field = FightLayerGO->Find("Field");
     for (int i = 0; i < LANE_COUNT; ++i) {
-        const float along = (i - 2) * SEAT_SPACING;
-        const Vec2 seat{along * LANE_STEP.x * 2.2f - 120, -along * LANE_STEP.y * 2.2f - 60};
         for (const bool bCapo : {true, false}) {
             Lane& lane = (bCapo ? capos_ : enemies_)[i];
-            const Vec2 at = bCapo ? seat : seat + ENEMY_OFFSET;
+            const Vec2 at = bCapo ? seat(i) : enemySeat(i);
+            if (!bCapo) enemySeats_[i] = at;
             if (bCapo) {
                 lane.seat = &Instantiate("Prefabs/Fights/Seat", field);
                 lane.seat->SetName("Seat" + std::to_string(i + 1));
@@ -190,7 +208,7 @@ void FightUI::InitUI() {
         Lane& enemy = enemies_[i];
         enemy.hp->SetActive(false);
         enemy.skill->GetNode().SetActive(false);
-        enemy.holder->SetPosition(capo.seat->Position() + ENEMY_OFFSET);
+        enemy.holder->SetPosition(enemySeats_[i]);
         const tagEnemy* row = fight.tagEnemies[i];
         enemy.holder->SetActive(row != nullptr);
         if (row) {
@@ -279,8 +297,10 @@ void FightUI::UpdateSeatCapo() {
 void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
     if (index >= LANE_COUNT) return;
     Lane& lane = capos_[index];
-    lane.holder->SetActive(bSelected);
-    if (bSelected) {
+    // A choice that found no free seat is reported at seat 0, which keeps whoever sits there.
+    const bool seated = Fight().CapoIds[index] == id;
+    lane.holder->SetActive(Fight().CapoIds[index] != EMPTY_SEAT);
+    if (bSelected && seated) {
         LoadFigure(lane, id, true);
         lane.power->SetText(PowerText(id));
     }
@@ -292,6 +312,18 @@ void FightUI::ShowBoardCapoInfo(bool shown) {
     BoardCapoInfoGO->SetActive(shown);
     Fight().bCheckRaycastHitCapo = !shown;
     if (!shown) return;
+    EnemiesInfo->DestroyChildren();
+    const auto enemies = std::ranges::count_if(Fight().tagEnemies, [](const tagEnemy* enemy) { return enemy; });
+    float place = 0;
+    for (const tagEnemy* enemy : Fight().tagEnemies) {
+        if (!enemy) continue;
+        Node& card = Instantiate("Prefabs/Fights/EnemySmallCard", *EnemiesInfo);
+        card.SetPosition({(2 * place++ - enemies + 1) * ENEMY_CARD_PITCH / 2, 0});
+        card.SetName(std::to_string(enemy->EnemyID));
+        card.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(enemy->EnemyID));
+        card.Find<Text>("Power/AmountText")
+            .SetText(NumberFormat::Default(EnemyCalculator::instance().GetFightPower(*enemy)));
+    }
     const std::vector<Node*> cells = CaposInfo->Children();
     for (int i = 0; i < LANE_COUNT && i < static_cast<int>(cells.size()); ++i) {
         cells[i]->DestroyChildren();
@@ -401,11 +433,7 @@ void FightUI::UpdateUIWhenFight() {
                 (bCapo ? capoSum : enemySum) += fighter->CurHp;
                 const bool mark = bCapo ? fighter->bDodge : fighter->bGotHeadshot;
                 lane.skill->GetNode().SetActive(mark);
-                if (mark) {
-                    lane.skill->SetSprite(bCapo ? "txt_dodge" : "txt_headshot");
-                    lane.skill->GetNode().SetAlpha(1);
-                    Tween::Fade(lane.skill->GetNode(), 0, 0.8f);
-                }
+                if (mark) ShowSkill(lane, bCapo);
             } else if (!fighter->bEffectBeforeDead) {
                 fighter->bEffectBeforeDead = true;
                 AnimationCapoFightHandler* animation = lane.animation;
@@ -429,14 +457,50 @@ void FightUI::UpdateUIWhenFight() {
             }
         }
     }
+    // The totals count down over the second to what is left, never below nothing.
     const float capos = std::max(0.0f, capoSum), enemies = std::max(0.0f, enemySum);
-    CurHPText->SetText(std::to_string(static_cast<int>(capos)) + "/" + std::to_string(fight.TotalHP));
-    CurHPEnemyText->SetText(std::to_string(static_cast<int>(enemies)) + "/" + std::to_string(fight.TotalHPEnemies));
+    StartRoutine(Util::ShowEffectDecNumber(Handle<Text>(&*CurHPText), curTotalHpCapo, curTotalHpCapo - capos, capos, 1,
+                                           fight.TotalHP));
+    StartRoutine(Util::ShowEffectDecNumber(Handle<Text>(&*CurHPEnemyText), curTotalHpEnemy, curTotalHpEnemy - enemies,
+                                           enemies, 1, fight.TotalHPEnemies));
     Tween::Fill(*ProgressHPImage, BarFill(capos, fight.TotalHP), 1);
     Tween::Fill(*ProgressHPEnemyImage, BarFill(enemies, fight.TotalHPEnemies), 1);
     curTotalHpCapo = capos;
     curTotalHpEnemy = enemies;
     AudioManager::instance().PlaySound("shoot", 0.4f + 0.04f * living);
+}
+
+// A dodge slides in beside the capo's bar and out again; a headshot pops up over the enemy's and rises.
+void FightUI::ShowSkill(Lane& lane, bool bCapo) {
+    Image& mark = *lane.skill;
+    Node& node = mark.GetNode();
+    Tween::KillAll(node);
+    mark.SetSprite(bCapo ? "txt_dodge" : "txt_headshot");
+    mark.SetNativeSize();
+    node.SetAlpha(0);
+    const Vec2 bar = lane.hp->Position();
+    if (bCapo) {
+        node.SetScale(1);
+        node.SetPosition(bar + Vec2{SKILL_OFFSET, SKILL_OFFSET});
+        Tween::Fade(node, 1, 0.2f);
+        Tween::MoveX(node, node.Position().x + SKILL_SLIDE, 0.2f).SetEase(Ease::OutCubic).OnComplete(this, [&node] {
+            Tween::Sequence(node)
+                .AppendInterval(0.34f)
+                .Append(Tween::Fade(node, 0, 0.2f))
+                .Join(Tween::MoveX(node, node.Position().x + SKILL_SLIDE, 0.2f).SetEase(Ease::OutCubic))
+                .OnComplete(&node, [&node] { node.SetActive(false); });
+        });
+    } else {
+        node.SetPosition(bar + Vec2{0, -20});
+        node.SetScale(0.2f);
+        Tween::Fade(node, 1, 0.36f);
+        Tween::Sequence(node)
+            .Append(Tween::Scale(node, 1.6f, 0.26f).SetEase(Ease::OutCubic))
+            .Append(Tween::Scale(node, 1, 0.1f));
+        Tween::MoveY(node, node.Position().y + SKILL_RISE, 0.36f)
+            .SetEase(Ease::OutCubic)
+            .OnComplete(this, [this, &node] { Delay(0.28f, [&node] { node.SetActive(false); }); });
+    }
 }
 
 void FightUI::UpdateUIWhenFinishFight(bool bWin) {

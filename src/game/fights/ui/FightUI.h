@@ -53,6 +53,7 @@ private:
     void InitHP();
     void UpdateUIWhenBeginFight();
     void UpdateUIWhenFight();
+    void ShowSkill(Lane& lane, bool bCapo);
     void UpdateUIWhenFinishFight(bool bWin);
     void ShowBoardCapoInfo(bool shown);
     std::string PowerText(int capoId) const;
@@ -67,8 +68,10 @@ private:
     Child<Text> CurHPEnemyText{this, "Layer/Enemies/HP/BarText"};
     Child<Image> ProgressHPEnemyImage{this, "Layer/Enemies/HP/Fill"};
     Child<Node> BoardCapoInfoGO{this, "Layer/LineUp"}, CaposInfo{this, "Layer/LineUp/Frame/Sheet/Cells"};
+    Child<Node> EnemiesInfo{this, "Layer/LineUp/Frame/Sheet/Enemies"};
 
     Lanes<Lane> capos_{}, enemies_{};
+    Lanes<Vec2> enemySeats_{};
     float curTotalHpCapo = 0, curTotalHpEnemy = 0;
     EFightType type_ = FT_Null;
 };

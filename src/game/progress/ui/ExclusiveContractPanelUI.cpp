@@ -132,9 +132,11 @@ void ExclusiveContractPanelUI::UpdateUnlockPremium() {
 
 void ExclusiveContractPanelUI::RefreshExclusiveContractUI() {
     const int points = Contract().GetContractPoint();
-    LevelText->SetText(Optimizer::JoinString(Localize(KeyConfigText::txt_contract_level), " : ",
-                                             ConstValue::ORANGE_COLOR_RICHTEXT, Contract().GetContractLevel(),
-                                             ConstValue::END_RICHTEXT));
+    LevelText->SetBuilder([] {
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_contract_level), " : ",
+                                     ConstValue::ORANGE_COLOR_RICHTEXT, Contract().GetContractLevel(),
+                                     ConstValue::END_RICHTEXT);
+    });
     PointText->SetText(std::to_string(points) + "/" + std::to_string(POINTS_PER_LEVEL));
     PointImage->SetFillAmount(static_cast<float>(points) / POINTS_PER_LEVEL);
     AddPointButton->SetActive(!Contract().IsAtTopLevel());

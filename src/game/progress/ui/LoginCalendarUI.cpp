@@ -5,6 +5,7 @@
 #include "game/core/config/ConstValueString.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/Optimizer.h"
+#include "game/core/state/PersistData.h"
 #include "game/progress/LoginCalendar.h"
 #include "game/progress/ui/RewardCell.h"
 #include "game/progress/ui/RuleBoard.h"
@@ -21,8 +22,9 @@ void ShowDay(Node& cell, const LoginCalendar::Day& day, int number) {
     cell.SetName("Day_" + std::to_string(number));
     const auto colour =
         day.Status == Status::Collected ? ConstValue::GREEN_COLOR_RICHTEXT : ConstValue::YELLOW_COLOR_RICHTEXT;
-    cell.Find<Text>("DayText").SetText(
-        Optimizer::JoinString(colour, Localize(KeyConfigText::txt_day), " ", number, ConstValue::END_RICHTEXT));
+    cell.Find<Text>("DayText").SetBuilder([colour, number] {
+        return Optimizer::JoinString(colour, Localize(KeyConfigText::txt_day), " ", number, ConstValue::END_RICHTEXT);
+    });
     auto& reward = cell.Find<RewardCell>("Reward");
     reward.ShowReward(day.RewardId);
     reward.SetMarks(day.Status == Status::Ahead, day.Status == Status::Ahead, day.Status == Status::Collected);
@@ -32,16 +34,24 @@ void ShowDay(Node& cell, const LoginCalendar::Day& day, int number) {
 }  // namespace
 
 void LoginCalendarUI::OnCreate() {
+    // The first start of a day, once the office is open, shows what the day has banked.
+    WhileAlive(PersistData::OnShowLoginCalendar, [this] {
+        PlayClick();
+        Show();
+    });
     Bind("CollectButton", [this] { CollectReward(); });
     Bind("RuleButton", [] { RuleBoard::instance().ShowRule(ConstValueString::RULE_LOGIN_CALENDAR()); });
 }
 
 void LoginCalendarUI::LoadReward() {
-    TotalDaysText->SetText(Localize(KeyConfigText::lbl_total_login_days) + " " +
-                           std::to_string(LoginCalendar::TotalLoginDays()));
-    AvailableText->SetText(Optimizer::JoinString(Localize(KeyConfigText::lbl_available_rewards), " ",
-                                                 ConstValue::GREEN_COLOR_RICHTEXT, LoginCalendar::Available(),
-                                                 ConstValue::END_RICHTEXT));
+    TotalDaysText->SetBuilder([] {
+        return Localize(KeyConfigText::lbl_total_login_days) + " " + std::to_string(LoginCalendar::TotalLoginDays());
+    });
+    AvailableText->SetBuilder([] {
+        return Optimizer::JoinString(Localize(KeyConfigText::lbl_available_rewards), " ",
+                                     ConstValue::GREEN_COLOR_RICHTEXT, LoginCalendar::Available(),
+                                     ConstValue::END_RICHTEXT);
+    });
     days_->DestroyChildren();
     int number = 0;
     for (const LoginCalendar::Day& day : LoginCalendar::CurrentPage())

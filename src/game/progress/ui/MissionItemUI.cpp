@@ -1,5 +1,7 @@
 #include "game/progress/ui/MissionItemUI.h"
 
+#include <algorithm>
+
 #include "engine/scene/Camera.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstAudio.h"
@@ -16,8 +18,9 @@ OSTREL_COMPONENT(MissionItemUI);
 
 namespace {
 
-// Three tiles share the bar.
-constexpr float TILE_PITCH = 294;
+// The tiles share the bar's plate, three at the most.
+constexpr float BAR_WIDTH = 884, TILE_GAP = 6;
+constexpr int SHARES = 3;
 constexpr float ANIMATION_SECONDS = 0.5f;
 
 }  // namespace
@@ -32,7 +35,9 @@ void MissionItemUI::Init(const MissionBase& mission) {
     MissionId = mission.Id();
     Node& tile = GetNode();
     tile.SetName("Mission_" + std::to_string(MissionId));
-    tile.SetX(TILE_PITCH / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
+    const float pitch = BAR_WIDTH / static_cast<float>(std::clamp(mission.maxIndex, 1, SHARES));
+    tile.SetSize({pitch - TILE_GAP, tile.Size().y});
+    tile.SetX(pitch / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
     Bind("", [this] { ShowDetailMission(); });
     if (mission.bNewMission) {
         tile.SetScale({0, 1});

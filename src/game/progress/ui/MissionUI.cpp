@@ -2,10 +2,10 @@
 
 #include "engine/scene/Prefab.h"
 #include "game/city/BusinessManager.h"
-#include "game/city/MapHandler.h"
 #include "game/city/RankConfig.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/hud/GameUI.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/FightHandler.h"
 #include "game/progress/MissionManager.h"
@@ -126,10 +126,7 @@ void MissionUI::GotoNewStreet() {
 
 // --- When it shows
 
-bool MissionUI::IsStreetShown() const {
-    const Node* map = MapHandler::instance().MapPanel.Get();
-    return !map || map->IsActiveSelf();
-}
+bool MissionUI::IsStreetShown() const { return !GameUI::Exists() || GameUI::instance().IsStreetPanel(); }
 
 bool MissionUI::IsInView() const {
     return MissionPanel->IsActive() && streetShown_ && BusinessManager::instance().IsActiveMissionPanel();

@@ -1,5 +1,6 @@
+#include "game/progress/ui/NotifyMissionCompletePanelUI.h"
+
 #include <algorithm>
-#include <array>
 
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
@@ -50,24 +51,23 @@ private:
     bool leaving_ = false;
 };
 
-// Announces the missions that finish while the bar is out of view, up to four at a time.
-class NotifyMissionCompletePanelUI : public Component {
-    void OnEnable() override {
-        WhileShown(MissionBase::OnHandleOnceMissionFinishEvent, [this](int id) { HandleEventMissionComplete(id); });
-    }
+void NotifyMissionCompletePanelUI::OnEnable() {
+    WhileShown(MissionBase::OnHandleOnceMissionFinishEvent, [this](int id) { HandleEventMissionComplete(id); });
+}
 
-    void HandleEventMissionComplete(int missionId) {
-        const MissionBase* mission = MissionManager::instance().GetMission(missionId);
-        if (!mission || MissionUI::instance().IsInView()) return;
-        const auto place =
-            std::ranges::find_if(mPosStates, [](auto& notice) { return !notice || notice->IsLeaving(); });
-        if (place == mPosStates.end()) return;
-        *place = Instantiate<NotifyMissionCompleteUI>("Prefabs/Progress/MissionNotice", GetNode());
-        (*place)->SetInfo(*mission, static_cast<int>(place - mPosStates.begin()));
-    }
+void NotifyMissionCompletePanelUI::HandleEventMissionComplete(int missionId) {
+    const MissionBase* mission = MissionManager::instance().GetMission(missionId);
+    if (!mission || (MissionUI::Exists() && MissionUI::instance().IsInView())) return;
+    const auto place = std::ranges::find_if(mPosStates, [](auto& notice) { return !notice || notice->IsLeaving(); });
+    if (place == mPosStates.end()) return;
+    *place = Instantiate<NotifyMissionCompleteUI>("Prefabs/Progress/MissionNotice", GetNode());
+    (*place)->SetInfo(*mission, static_cast<int>(place - mPosStates.begin()));
+}
 
-    std::array<Handle<NotifyMissionCompleteUI>, 4> mPosStates;
-};
+int NotifyMissionCompletePanelUI::ShownCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(mPosStates, [](auto& notice) { return notice && !notice->IsLeaving(); }));
+}
 
 OSTREL_COMPONENT(NotifyMissionCompleteUI);
 OSTREL_COMPONENT(NotifyMissionCompletePanelUI);

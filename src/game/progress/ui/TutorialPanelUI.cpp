@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/Util.h"
+#include "game/core/hub/GameHandler.h"
 #include "game/progress/TalkKey.h"
 #include "game/progress/ui/MissionUI.h"
 #include "game/progress/ui/TextTypeWriter.h"
@@ -23,8 +24,9 @@ constexpr float DROP_SECONDS = 0.36f, DROP_SCALE = 2.4f, DROP_SHARE_OF_SCREEN = 
 // Between the arrow's point and its control: below the mission bar, above a button of the bottom bar.
 constexpr float MISSION_GAP = 20, BUTTON_GAP = 8;
 
-constexpr const char* SAFE_SHOP_BUTTON = "SafeShopToggle";
-constexpr const char* CAPO_BUTTON = "CapoToggle";
+// The cells of the main screen's bottom bar.
+constexpr const char* SAFE_SHOP_BUTTON = "BottomBar/SafeShop";
+constexpr const char* CAPO_BUTTON = "BottomBar/Capo";
 
 std::string TalkText(ETalkId id) { return id == ET_Init ? std::string() : Localize(TalkKey(id)); }
 
@@ -46,6 +48,8 @@ int TutorialPanelUI::GetTalkLeght(ETalkId eTalkId) { return static_cast<int>(Utf
 void TutorialPanelUI::OnCreate() {
     WhileAlive(TutorialController::OnShowTalk, [this](Talk talk) { Show(talk); });
     WhileAlive(TutorialController::OnHideTalk, [this] { Hide(); });
+    // A talk of the rank that a developer has jumped from would send the player to the wrong place.
+    WhileAlive(GameHandler::OnCheatPrestige, [this] { Hide(); });
     MaskGO->Get<Button>().OnClick(this, [this] { OnMaskTap(); });
     HideTalk();
     GuideArrowGO->SetActive(false);

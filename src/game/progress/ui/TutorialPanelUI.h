@@ -11,7 +11,7 @@ class TextTypeWriter;
 // Plays the tutorial's talks over the dimmed screen, and drops the guide arrow onto the control that a talk names. A
 // first tap completes the typing; the next goes on with the script. The arrow follows its control wherever it moves.
 //
-// The controls of the bottom bar that it points at are found by name: "SafeShopToggle" and "CapoToggle".
+// The controls of the bottom bar that it points at are found by name: "BottomBar/SafeShop" and "BottomBar/Capo".
 class TutorialPanelUI : public Component, public Unique<TutorialPanelUI> {
 public:
     // The talk and the arrow. The arrow's target stays set.

@@ -1,0 +1,148 @@
+#include "game/fights/ui/CigarFightAnimationUI.h"
+
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Prefab.h"
+#include "game/core/state/PersistData.h"
+#include "game/fights/AutoFightHandler.h"
+#include "game/fights/CigarFightConfig.h"
+#include "game/fights/FightHandler.h"
+#include "game/fights/ui/FighterAnimationController.h"
+#include "game/world/ConquerTheWorldController.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(CigarFightAnimationUI);
+
+namespace {
+
+// One step along a lane, in the layout's units, and the enemies' walk: 0.6 steps a second towards the capos.
+constexpr Vec2 LANE{173, 84};
+constexpr Vec2 WALK{-103.8f, -50.4f};
+constexpr float FIGURE_SCALE = 0.46f;
+constexpr float VOLLEY_SECONDS = 1, SHOT_SECONDS = 0.8f, CAPO_HIT_CHANCE = 0.2f;
+
+// The capos stand in a slanting column; each lane runs up to the right from its capo.
+Vec2 CapoPlace(int lane) { return {-330 + 62.0f * lane, 120 - 58.0f * lane}; }
+
+}  // namespace
+
+void CigarFightAnimationUI::OnCreate() {
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        capos_[lane] = &Battle->CreateChild("Capo" + std::to_string(lane + 1));
+        enemies_[lane] = &Battle->CreateChild("Enemy" + std::to_string(lane + 1));
+        capos_[lane]->SetPosition(CapoPlace(lane));
+    }
+    // Nearer lanes in front: the capos before the enemies, the lower lanes before the higher.
+    for (int lane = LANE_COUNT - 1; lane >= 0; --lane) enemies_[lane]->SetAsLastSibling();
+    for (int lane = 0; lane < LANE_COUNT; ++lane) capos_[lane]->SetAsLastSibling();
+    for (Node* holder : BeginFightCapos->Children()) {
+        Load(*holder, "Prefabs/Capo/CapoFightBack_" + holder->Name(), "");
+    }
+    InitCapos();
+
+    // It hides itself, so it listens for its whole life.
+    const auto reload = [this](bool bWin, EFightType type) {
+        if (type != FT_CigarFight) return;
+        if (bWin) InitCapos();
+        CheckFirstFight();
+    };
+    WhileAlive(FightHandler::OnHandleFinishFightEvent,
+               [reload](bool bWin, float, EFightType type) { reload(bWin, type); });
+    WhileAlive(AutoFightHandler::OnHandleFinishFightEvent, reload);
+    WhileAlive(FightHandler::OnCreateFightEvent, [this](EFightType type) {
+        if (type == FT_CigarFight) SetActive(false);
+    });
+    WhileAlive(FightHandler::OnHandleWhenPlayerLeave, [this](EFightType type) {
+        if (type == FT_CigarFight) SetActive(true);
+    });
+    WhileAlive(ConquerTheWorldController::OnHandleEnterConquerTheWorld, [this] { SetActive(false); });
+    WhileAlive(ConquerTheWorldController::OnHandleLeaveConquerTheWorld, [this] { SetActive(true); });
+}
+
+FighterAnimationController* CigarFightAnimationUI::Load(Node& holder, const std::string& prefab,
+                                                        const std::string& animation) {
+    holder.DestroyChildren();
+    holder.SetActive(true);
+    Node& figure = Instantiate(prefab, holder);
+    figure.SetScale(FIGURE_SCALE);
+    FighterAnimationController& controller = figure.Get<FighterAnimationController>();
+    controller.SetInitAnimationName(animation, false);
+    return &controller;
+}
+
+void CigarFightAnimationUI::InitCapos() {
+    timeIntervalShoot = VOLLEY_SECONDS;
+    const Squad& squad = SavedGame().CigarFight.PreCigarFightCapoIds;
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        capos_[lane]->SetActive(false);
+        capoFigures_[lane] = nullptr;
+        if (squad[lane] > 0) {
+            FighterAnimationController* figure =
+                Load(*capos_[lane], "Prefabs/Capo/CapoFightBack_" + std::to_string(squad[lane]), "");
+            figure->SetInitAnimationName(figure->moveForwardAttackAnimationName, false);
+            capoFigures_[lane] = figure;
+        }
+        enemies_[lane]->SetActive(false);
+        enemyFigures_[lane] = nullptr;
+    }
+    const tagFightConfig* won = CigarFightConfig::instance().GetLastWonFight();
+    if (won) {
+        const std::span<const tagEnemy> enemies = EnemiesInLanes(won->EnemyVec);
+        for (std::size_t lane = 0; lane < enemies.size(); ++lane) {
+            FighterAnimationController* figure =
+                Load(*enemies_[lane], "Prefabs/Capo/CapoFightFront_" + std::to_string(enemies[lane].EnemyID), "");
+            figure->SetInitAnimationName(figure->moveBackAttackAnimationName, false);
+            enemyFigures_[lane] = figure;
+            Respawn(static_cast<int>(lane), Random::Range(3.0f, 5.0f));
+        }
+    }
+    CheckFirstFight();
+}
+
+void CigarFightAnimationUI::Respawn(int lane, float distance) {
+    stateEnemies[lane] = 0;
+    distanceEnemies[lane] = Random::Range(1.4f, 2.2f) * LANE.x;
+    enemies_[lane]->SetPosition(CapoPlace(lane) + LANE * distance);
+}
+
+void CigarFightAnimationUI::CheckFirstFight() {
+    const bool first =
+        !CigarFightConfig::instance().GetLastWonFight() && CigarFightConfig::instance().Position() == tagFightId{1, 1};
+    BeginFightCapos->SetActive(first);
+    Battle->SetActive(!first);
+}
+
+void CigarFightAnimationUI::Update() {
+    if (!Battle->IsActive()) return;
+    const float dt = Time::DeltaTime();
+    if (timeIntervalShoot < VOLLEY_SECONDS) {
+        timeIntervalShoot += dt;
+    } else {
+        timeIntervalShoot = 0;
+        for (FighterAnimationController* capo : capoFigures_) {
+            if (capo) capo->Shoot(SHOT_SECONDS, Random::Range(0.0f, 1.0f) <= CAPO_HIT_CHANCE);
+        }
+        for (int lane = 0; lane < LANE_COUNT; ++lane) {
+            if (enemyFigures_[lane] && stateEnemies[lane] == 0) enemyFigures_[lane]->Shoot(SHOT_SECONDS, true);
+        }
+    }
+    for (int lane = 0; lane < LANE_COUNT; ++lane) {
+        FighterAnimationController* enemy = enemyFigures_[lane];
+        if (!enemy) continue;
+        Node& holder = *enemies_[lane];
+        holder.SetPosition(holder.Position() + WALK * dt);
+        const float x = holder.Position().x, capoX = CapoPlace(lane).x, fall = distanceEnemies[lane];
+        if (x < capoX - (LANE.x - fall)) {
+            if (stateEnemies[lane] == 1) {
+                Respawn(lane, Random::Range(4.6f, 6.6f));
+                enemy->MoveBack();
+            }
+        } else if (x < capoX + fall && stateEnemies[lane] == 0) {
+            stateEnemies[lane] = 1;
+            enemy->Die(false);
+        }
+    }
+}
+
+}  // namespace ostrel

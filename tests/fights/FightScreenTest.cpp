@@ -1,0 +1,278 @@
+#include "FightFixture.h"
+#include "engine/scene/Prefab.h"
+#include "game/capos/FamilyCollectionController.h"
+#include "game/core/config/ConstValueReward.h"
+#include "game/core/framework/BackSystem.h"
+#include "game/fights/AutoFightHandler.h"
+#include "game/fights/CigarFightIncomeHandler.h"
+#include "game/fights/InstantFightController.h"
+#include "game/fights/ui/FightBoards.h"
+#include "game/fights/ui/FightUI.h"
+#include "game/world/ConquerTheWorldConfig.h"
+#include "game/world/ConquerTheWorldController.h"
+
+namespace ostrel {
+namespace {
+
+// The fight tab, the fight screen and their boards, on the shipped prefabs and pictures, over the saved game.
+struct FightScreen : FightFixture {
+    FightScreen() {
+        platform.Disk.SetResource("Prefabs/FightCase.xml", R"(<Node>
+            <BackSystem name="BackSystem"/>
+            <Canvas name="Tabs"><Fights.FightTab active="true"/></Canvas>
+            <Canvas name="Boards" layer="Popup">
+              <Fights.FightScreen/>
+              <Fights.CigarFight/>
+              <Fights.CigarIncome/>
+              <Fights.InstantFight/>
+              <Fights.InstantFightReward/>
+              <Fights.Victory/>
+              <Fights.Defeat/>
+            </Canvas>
+        </Node>)");
+        AddStage(1, {{1, 1}, {1}, {1}});
+        for (int id = 1; id <= 6; ++id) AddCapo(id, 20);
+        scene_ = &Instantiate("Prefabs/FightCase", Scene::instance().Root());
+        Frames(1);
+    }
+    ~FightScreen() override {
+        for (const std::string& line : platform.ContentFaults) ADD_FAILURE() << line;
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine->Frame(0.1f);
+            Fight().Update();
+        }
+    }
+    Node& Find(std::string_view path) const { return scene_->Find(path); }
+    void Send(WindowEvent::Kind kind, Vec2 at) {
+        platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
+        Frames(1);
+    }
+    void Tap(std::string_view path) {
+        const Vec2 at = Find(path).ScreenBounds().Centre();
+        Send(WindowEvent::Kind::PointerDown, at);
+        Send(WindowEvent::Kind::PointerUp, at);
+    }
+    void Drag(std::string_view from, std::string_view to) {
+        const Vec2 start = Find(from).ScreenBounds().Centre(), end = Find(to).ScreenBounds().Centre();
+        Send(WindowEvent::Kind::PointerDown, start);
+        for (int step = 1; step <= 4; ++step)
+            Send(WindowEvent::Kind::PointerMove, start + (end - start) * (step / 4.0f));
+        Send(WindowEvent::Kind::PointerUp, end);
+    }
+    std::string TextOf(std::string_view path) const { return Find(path).Get<Text>().GetText(); }
+
+    Node* scene_ = nullptr;
+};
+
+TEST_F(FightScreen, ACampaignFightIsSetByTapsFoughtAndPaidOnItsBoard) {
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    Tap("Tabs/Fight/Page/Ladder/Begin/BeginFightButton");
+    Frames(4);
+    Tap("Boards/CigarFight/Frame/Sheet/FightButton");
+    Frames(2);
+    ASSERT_TRUE(Find("Boards/FightScreen/Layer").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo1").IsActive());
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo2").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Enemy2").IsActive());
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Enemy3").IsActive());
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/Bottom/Capos/Content").Children().size(), 6u);
+
+    // A tapped seat takes the next capo chosen from the roster.
+    Tap("Boards/FightScreen/Layer/Field/Seat4");
+    Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/4");
+    EXPECT_EQ(Fight().CapoIds[3], 4);
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo4").IsActive());
+    EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo4/Power/AmountText"), std::to_string(PowerOf(4)));
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Bottom/Capos/Content/4/Check").IsActive());
+
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    EXPECT_EQ(Fight().m_MatchState, FightHandler::PLAYING);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Bottom").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo1/HP").IsActive());
+    EXPECT_FALSE(BackSystem::Instance().IsBackAvailble());
+    Play(0.1f);
+    ASSERT_EQ(Fight().m_MatchState, FightHandler::WIN);
+    Frames(40);
+    ASSERT_TRUE(VictoryFightUI::instance().IsShown());
+    EXPECT_EQ(Find("Boards/Victory/Frame/Sheet/Rewards").Children()[0]->Find<Text>("AmountText").GetText(), "x100");
+
+    Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer").IsActive());
+    EXPECT_FALSE(VictoryFightUI::instance().IsShown());
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 100);
+    EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+    // Back on the tab, the ladder has moved on.
+    EXPECT_EQ(TextOf("Tabs/Fight/Page/Ladder/Next/CigarFightButton/Face/Place"), "1 - 2");
+    EXPECT_EQ(TextOf("Tabs/Fight/Page/Ladder/PreOne/Label"), "1 - 1");
+}
+
+TEST_F(FightScreen, TheLineUpChangesByTappingFiguresAndByDraggingCards) {
+    Game().CigarFight.CapoIds = {1, 2, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(2);
+    Tap("Boards/FightScreen/Layer/Field/Capo2/Figure");
+    EXPECT_EQ(Fight().CapoIds[1], EMPTY_SEAT);
+    EXPECT_EQ(Fight().m_CurSeat, 1);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo2").IsActive());
+
+    Tap("Boards/FightScreen/Layer/Bottom/InfoButton");
+    ASSERT_TRUE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+    EXPECT_FALSE(Fight().bCheckRaycastHitCapo);
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/LineUp/Frame/Sheet/Enemies").Children().size(), 2u);
+    Drag("Boards/FightScreen/Layer/LineUp/Frame/Sheet/Cells/1", "Boards/FightScreen/Layer/LineUp/Frame/Sheet/Cells/3");
+    EXPECT_EQ(Fight().CapoIds, (Lanes<int>{-1, -1, 1, -1, -1}));
+    EXPECT_EQ(Game().CigarFight.CapoIds, (Squad{-1, -1, 1, -1, -1}));
+}
+
+TEST_F(FightScreen, AChoiceWithoutAFreeSeatLeavesTheFiguresAsTheyStand) {
+    Game().CigarFight.CapoIds = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Fight().SelectCapo(6, true);
+    Frames(1);
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/Field/Capo1/Figure").Children().at(0)->Name(), "CapoFightBack_1");
+    EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo1/Power/AmountText"), std::to_string(PowerOf(1)));
+}
+
+TEST_F(FightScreen, LeavingClosesTheLineUpBoardAndLetsTapsThroughAgain) {
+    Game().CigarFight.CapoIds = {1, 2, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Find("Boards/FightScreen/Layer/LineUp").SetActive(true);
+    Fight().bCheckRaycastHitCapo = false;
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+    EXPECT_TRUE(Fight().bCheckRaycastHitCapo);
+    EXPECT_EQ(Fight().m_MatchState, FightHandler::PREPARE_MATCH);
+}
+
+TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
+    Game().CigarFight.CapoIds = {AddCapo(7, 1), -1, -1, -1, -1};
+    Game().CigarFight.FightId = 1;
+    CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec = {{101, 30, 1, 1, ET_Normal}};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Fight().BeginFight();
+    Play(0.1f);
+    ASSERT_EQ(Fight().m_MatchState, FightHandler::LOSE);
+    Frames(40);
+    ASSERT_TRUE(DefeatFightUI::instance().IsShown());
+    EXPECT_TRUE(Find("Boards/Defeat/Frame/Sheet/Enemies").Children()[0]->Find("Alive").IsActive());
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_FALSE(DefeatFightUI::instance().IsShown());
+    EXPECT_EQ(Game().CigarFight.FightId, 1);
+}
+
+TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
+    std::vector<int> won;
+    const Subscription heard =
+        FightHandler::OnHandleEventWinTakeBusinessWithFight.Subscribe([&](int business) { won.push_back(business); });
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    Fight().InitTakeBusinessWithFight(3);
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Frames(40);
+    ASSERT_TRUE(VictoryFightUI::instance().IsShown());
+    EXPECT_TRUE(won.empty());
+    Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
+    EXPECT_THAT(won, testing::ElementsAre(3));
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+}
+
+TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {
+    InstantFightController::instance().bFree = true;
+    Config::instance().m_RewardConfig.m_RewardMap[ConstValueReward::REWARD_ID_INSTANT_FIGHT] = {
+        ConstValueReward::REWARD_ID_INSTANT_FIGHT, RT_InstantFight, {{II_Cigar, 0}, {II_Cigar, 0}}};
+    FamilyCollectionController::instance().Init(Game());
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    Tap("Tabs/Fight/Page/Modes/InstantFightButton");
+    Frames(4);
+    ASSERT_TRUE(Find("Boards/InstantFight/Frame/Sheet/FreeButton").IsActive());
+    Tap("Boards/InstantFight/Frame/Sheet/FreeButton");
+    Frames(4);
+    ASSERT_TRUE(InstantFightRewardPanelUI::instance().IsShown());
+    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Passed"), "1 - 1, 1 - 2, 1 - 3");
+    // The campaign is over: what failed is the place beyond its last fight.
+    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Failed"), "2 - 1");
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+    Tap("Boards/InstantFightReward/Frame/Sheet/CollectButton");
+    // Fights 1 to 3 pay 100, 120 and 140 cigars.
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 360);
+}
+
+TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
+    Config::instance().m_RewardConfig.m_RewardMap[ConstValueReward::REWARD_ID_CIGAR_INCOME] = {
+        ConstValueReward::REWARD_ID_CIGAR_INCOME, RT_CigarIncome, {{II_Cigar, 0}}};
+    CigarFightModel& campaign = Game().CigarFight;
+    campaign.StateId = 1;
+    campaign.FightId = 2;
+    campaign.TotalIncome = 250.7;
+    campaign.FamilyBonusMulti = 1.1f;
+    Game().Managers[1].Unlocked = true;
+    Frames(1);
+    Game().CigarFight.CurrentTimer = 0;
+    CigarFightIncomeHandler::OnUpdateCigarFightIncomeEvent();
+    EXPECT_EQ(TextOf("Tabs/Fight/Page/Idle/Amount/AmountText"), "+250");
+    Tap("Tabs/Fight/Page/Idle/ClaimButton");
+    ASSERT_TRUE(CigarRewardIdleUI::instance().IsShown());
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 250);
+    EXPECT_EQ(campaign.TotalIncome, 0);
+    EXPECT_THAT(TextOf("Boards/CigarIncome/Frame/Sheet/FamilyBonus"), testing::StartsWith("+10% "));
+}
+
+TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    ManagerModel& capo = Game().Managers[1];
+    capo.CurRatioHP_ConquerTheWorld = 1;
+    capo.CurAddRatioCriticalHit_CTW = capo.CurAddRatioDodge_CTW = 1;
+    Game().ConquerTheWorldData.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Frames(10);
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo1/Skill").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Enemy1/Skill").IsActive());
+    // The headshot's mark goes by itself before the next roll.
+    Frames(6);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Enemy1/Skill").IsActive());
+}
+
+TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) {
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle").IsActive());
+    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
+    Game().CigarFight.PreCigarFightCapoIds = {-1, 1, -1, -1, -1};
+    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
+    Frames(1);
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Capo1").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Capo2").IsActive());
+    // Both enemies of fight 1-1 walk in along their lanes.
+    Node& enemy = Find("Tabs/Fight/Page/Street/Battle/Enemy2");
+    ASSERT_TRUE(enemy.IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Enemy3").IsActive());
+    const Vec2 start = enemy.Position();
+    Frames(5);
+    EXPECT_LT(enemy.Position().x, start.x);
+    EXPECT_LT(enemy.Position().y, start.y);
+
+    // A campaign fight hides the strip, and leaving it shows it again.
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street").IsActive());
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
+}
+
+}  // namespace
+}  // namespace ostrel
