@@ -411,5 +411,21 @@ TEST_F(FightScreen, TheStreetBehindTheBattleScrollsDownTheLanesAndJoinsAPeriodOn
     EXPECT_TRUE(jumped);
 }
 
+TEST_F(FightScreen, TheStreetBattleTakesUpTheSavedCampaignOnceItIsRead) {
+    ASSERT_TRUE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    Game().CigarFight.FightId = 3;
+    Game().CigarFight.PreCigarFightCapoIds = {4, -1, -1, -1, 2};
+    PersistData::OnLoadDataComplete();
+    Frames(1);
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Maps").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Capo1").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Capo2").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Capo5").IsActive());
+    // Fight 1-2, the last won, has one enemy.
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Enemy1").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Enemy2").IsActive());
+}
+
 }  // namespace
 }  // namespace ostrel

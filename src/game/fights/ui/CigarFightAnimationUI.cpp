@@ -60,6 +60,8 @@ void CigarFightAnimationUI::OnCreate() {
     WhileAlive(FightHandler::OnHandleWhenPlayerLeave, [this](EFightType type) {
         if (type == FT_CigarFight) SetActive(true);
     });
+    // The tab may come alive before the saved game has been read.
+    WhileAlive(PersistData::OnLoadDataComplete, [this] { InitCapos(); });
     WhileAlive(ConquerTheWorldController::OnHandleEnterConquerTheWorld, [this] { SetActive(false); });
     WhileAlive(ConquerTheWorldController::OnHandleLeaveConquerTheWorld, [this] { SetActive(true); });
 }
