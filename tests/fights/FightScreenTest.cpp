@@ -64,6 +64,18 @@ struct FightScreen : FightFixture {
         Send(WindowEvent::Kind::PointerUp, end);
     }
     std::string TextOf(std::string_view path) const { return Find(path).Get<Text>().GetText(); }
+    // The instant fight's result rows' origins, each checked to stand under its tile.
+    std::vector<std::string> Sources() const {
+        const std::vector<Node*> sources = Find("Boards/InstantFightReward/Frame/Sheet/Sources").Children();
+        const std::vector<Node*> tiles = Find("Boards/InstantFightReward/Frame/Sheet/Rewards").Children();
+        std::vector<std::string> shown;
+        for (std::size_t index = 0; index < sources.size(); ++index) {
+            if (!sources[index]->IsActive()) continue;
+            shown.push_back(sources[index]->Get<Text>().GetText());
+            EXPECT_EQ(sources[index]->Position().x, tiles[index]->Position().x);
+        }
+        return shown;
+    }
 
     Node* scene_ = nullptr;
 };
@@ -200,10 +212,20 @@ TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {
     EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Passed"), "1 - 1, 1 - 2, 1 - 3");
     // The campaign is over: what failed is the place beyond its last fight.
     EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Failed"), "2 - 1");
+    // With no income level the two hours are worth nothing; the first row shown still reads "2h".
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h"));
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
     Tap("Boards/InstantFightReward/Frame/Sheet/CollectButton");
     // Fights 1 to 3 pay 100, 120 and 140 cigars.
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 360);
+}
+
+TEST_F(FightScreen, TheInstantFightsRowsSayWhereEachRewardComesFrom) {
+    InstantFightRewardPanelUI& board = InstantFightRewardPanelUI::instance();
+    board.SetInfo("1 - 1", "1 - 2", {{II_Cigar, IT_Cigar, 50}, {II_Cigar, IT_Cigar, 200}, {II_Cash, IT_Cash, 10}});
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight", "Fight"));
+    board.SetInfo("1 - 1", "None", {{II_Cash, IT_Cash, 10}, {II_Cigar, IT_Cigar, 20}});
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight"));
 }
 
 TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
