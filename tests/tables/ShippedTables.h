@@ -45,8 +45,15 @@ protected:
         Node& state = Scene::instance().Root().CreateChild("State");
         state.SetActive(false);
         state.Add<PersistData>();
-        // The load sequence's own step, so that the tables are read in the order that the game reads them.
-        PersistData::instance().LoadXmlConfig();
+        ExclusiveContractConfig::instance().Init();
+        BusinessConfig::instance().Init();
+        ManagerConfig::instance().Init();
+        Config::instance().Init();
+        RankConfig::instance().Init();
+        MissionConfig::instance().Init();
+        EvolveConfig::instance().Init();
+        CigarFightConfig::instance().Init();
+        ConquerTheWorldConfig::instance().Init();
     }
 
     // Every rule over every row; a row is named by what `name` writes of it.
