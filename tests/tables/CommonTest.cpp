@@ -203,5 +203,23 @@ TEST_F(CommonTable, TheContractHasEveryTaskAndTwoFullTracks) {
     }
 }
 
+// The texts built from ids of the tables, in every language that the game ships; one without a file is no table's
+// fault.
+TEST_F(CommonTable, EveryLanguageNamesTheBusinessesAndStashItemsOfTheTables) {
+    std::vector<std::string> keys;
+    for (const auto& [id, kind] : BusinessConfig::instance().m_BusinessMap)
+        keys.push_back("txt_business_name_" + std::to_string(id));
+    for (const tagItemInStash& row : Config::instance().m_Stashs)
+        keys.push_back("txt_item_name_" + std::to_string(row.ItemId));
+    int shipped = 0;
+    for (const Language& language : LANGUAGES) {
+        if (!platform.Disk.ReadResource("XmlConfigs/Language" + std::to_string(language.Code) + ".xml")) continue;
+        ++shipped;
+        LocalizeManager::Instance().ChangeLanguage(language.Code);
+        for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << language.Name << " has no text " << key;
+    }
+    EXPECT_GT(shipped, 1);
+}
+
 }  // namespace
 }  // namespace ostrel
