@@ -2,6 +2,8 @@
 #include <set>
 
 #include "ShippedTables.h"
+#include "game/shop/CleanTheStreetPackController.h"
+#include "game/shop/WeekendPackController.h"
 
 namespace ostrel {
 namespace {
@@ -219,6 +221,24 @@ TEST_F(CommonTable, EveryLanguageNamesTheBusinessesAndStashItemsOfTheTables) {
         for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << language.Name << " has no text " << key;
     }
     EXPECT_GT(shipped, 1);
+}
+
+// The two packs fill their reward rows with contents of their own, which the claim pays only when the catalogue has
+// them.
+TEST_F(CommonTable, EveryPackPaysItemsOfTheCatalogue) {
+    CleanTheStreetPackController::instance().Init();
+    WeekendPackController::instance().Init();
+    const std::pair<const char*, const PackController*> packs[] = {
+        {"clean-the-street pack", &CleanTheStreetPackController::instance()},
+        {"weekend pack", &WeekendPackController::instance()},
+    };
+    for (const auto& [name, pack] : packs) {
+        EXPECT_FALSE(pack->PackItems.empty()) << name;
+        for (const tagResourceItem& item : pack->PackItems) {
+            EXPECT_TRUE(Config::instance().FindItem(item.ItemId)) << name << " pays item " << item.ItemId;
+            EXPECT_GT(item.ItemNum, 0) << name << ", item " << item.ItemId;
+        }
+    }
 }
 
 }  // namespace
