@@ -35,6 +35,8 @@ void GameHandler::Prestige() {
 void GameHandler::CheatPrestige(std::uint8_t rank) {
     SavedGame().RankId = rank;
     EnterRank(rank);
+    // The fight tab opens with a mission of the first street, which a jump skips.
+    HandleUnlockBottomFightButton();
     if (TutorialController::instance().bTutorial) OnCheatPrestige();
 }
 
