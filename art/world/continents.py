@@ -45,8 +45,8 @@ def land(coasts, state):
 
 
 def _grid():
-    meridians = "".join(f"M{x} 150V1800" for x in range(60, 1080, 120))
-    parallels = "".join(f"M40 {y}H1040" for y in range(230, 1800, 120))
+    meridians = "".join(f"M{x} 200V1800" for x in range(60, 1080, 120))
+    parallels = "".join(f"M40 {y}H1040" for y in range(260, 1800, 120))
     return line(meridians + parallels, GOLD_LIGHT, 2, .07)
 
 
@@ -65,12 +65,12 @@ def _stars():
 
 def sea():
     """The whole screen: night water, a faint graticule, the frame and the compass."""
-    frame = (rect(20, 150, 1040, 1650, "none", 22, 12, stroke=GOLD_DARK) + rect(20, 150, 1040, 1650, "none", 22, 5, stroke=GOLD)
-             + rect(40, 170, 1000, 1610, "none", 12, 2, .5, GOLD_LIGHT))
+    frame = (rect(20, 196, 1040, 1604, "none", 22, 12, stroke=GOLD_DARK) + rect(20, 196, 1040, 1604, "none", 22, 5, stroke=GOLD)
+             + rect(40, 216, 1000, 1564, "none", 12, 2, .5, GOLD_LIGHT))
     corners = "".join(group(path("M0 0h60l-60 60z", GOLD, 4), x, y, 1, turn)
-                      for x, y, turn in ((26, 156, 0), (1054, 156, 90), (1054, 1794, 180), (26, 1794, 270)))
+                      for x, y, turn in ((26, 202, 0), (1054, 202, 90), (1054, 1794, 180), (26, 1794, 270)))
     return (rect(0, 0, 1080, 1920, gradient(SEA, SEA_DEEP)) + glow(540, 900, 700, 700, "#5B4FC8", .35)
-            + rays(540, 960, 1400, 28, GOLD_LIGHT, .025) + _grid() + _stars() + _compass(140, 1640, 70)
+            + rays(540, 960, 1400, 28, GOLD_LIGHT, .025) + _grid() + _stars() + _compass(120, 1190, 56)
             + frame + corners)
 
 

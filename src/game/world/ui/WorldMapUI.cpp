@@ -57,6 +57,8 @@ void ContinentInfoUI::SetInfo() {
     bFighting = false;
     for (Node* group : {&*LockGO, &*RankUnlockGO, &*FightingGO, &*ColonyGO, &*TributeGO}) group->SetActive(false);
     Tween::KillAll(*PointEffectImage);
+    const auto name = Table().m_MapContinentName.find(ContinentID);
+    NameText->SetText(name == Table().m_MapContinentName.end() ? "" : name->second);
     const int frontier = SavedGame().ConquerTheWorldData.ContinentId;
     const std::uint8_t rank = ConquerTheWorldConfig::instance().GetRankUnlock(ContinentID);
     if (ContinentID > Table().m_MaxConteinent) {

@@ -30,7 +30,8 @@ private:
 
     Child<Node> LockGO{this, "LockGO"}, RankUnlockGO{this, "RankUnlockGO"}, FightingGO{this, "FightingGO"};
     Child<Node> ColonyGO{this, "ColonyGO"}, TributeGO{this, "TributeGO"}, PointEffectImage{this, "PointEffectImage"};
-    Child<Text> RankUnlockText{this, "RankUnlockGO/Label"}, IncomeText{this, "TributeGO/IncomeText"};
+    Child<Text> NameText{this, "NameText"}, RankUnlockText{this, "RankUnlockGO/Label"},
+        IncomeText{this, "TributeGO/IncomeText"};
     Child<Image> FightingFillAmountImage{this, "FightingGO/Bar/Fill"}, TimerFillAmountImage{this, "TributeGO/Bar/Fill"};
 };
 
