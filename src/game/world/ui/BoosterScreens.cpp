@@ -43,14 +43,20 @@ void ShowBooster(Node& view, const tagBooster& booster) {
 
 std::string BoosterDescription(const tagBooster& booster) {
     const std::string group = Boosters().GetKindOfCaposName(booster.Country, booster.ManageType);
+    std::string text;
     switch (booster.Type) {
-        case BT_HP: return Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_hp, group, booster.Amount);
+        case BT_HP: text = Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_hp, group, booster.Amount); break;
         case BT_FightPower:
-            return Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_power, group, booster.Amount);
+            text = Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_power, group, booster.Amount);
+            break;
         case BT_CriticalHit:
-            return Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_headshot, booster.Amount, group);
-        default: return Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_dodge, booster.Amount, group);
+            text = Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_headshot, booster.Amount, group);
+            break;
+        default: text = Optimizer::JoinString(KeyConfigText::lbl_jp_des_booster_dodge, booster.Amount, group);
     }
+    // A booster for everybody has no group, and its place would leave two blanks together.
+    for (std::size_t gap = text.find("  "); gap != std::string::npos; gap = text.find("  ", gap)) text.erase(gap, 1);
+    return text;
 }
 
 // --- A card
