@@ -193,6 +193,25 @@ TEST_F(WorldScreensTest, TheEnemyBoardShowsTheFiveWhoFightWithTheHealthTheyKept)
     EXPECT_FLOAT_EQ(cards[2]->Find("Alive/HP/Fill").Get<Image>().FillAmount(), 0);
 }
 
+TEST_F(WorldScreensTest, MidnightClosesTheBoardsOfYesterdaysFights) {
+    OpenMap();
+    Continent(1).FightId = 2;
+    Tap("Continents/Africa/FightingGO/FightButton");
+    Tap("Points/Fight2/FightingGO/FightingButton");
+    ASSERT_TRUE(Shown("Boards/ContinentEnemies"));
+    Rules().fTimerWaitRefresh = 0.05;
+    Frames(2);
+    EXPECT_EQ(Continent(1).FightId, 1);
+    EXPECT_FALSE(Shown("Boards/ContinentEnemies"));
+    EXPECT_FALSE(Shown("Boards/ContinentDetails"));
+    EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
+    EXPECT_GT(Rules().fTimerWaitRefresh, 3600);
+    // The back key has nothing of theirs left to close: it closes the map.
+    Back();
+    Frames(4);
+    EXPECT_FALSE(Shown("Boards/World"));
+}
+
 TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
     OpenMap();
     Rules().ShowPickBooster(true);

@@ -35,8 +35,6 @@ void GameHandler::Prestige() {
 void GameHandler::CheatPrestige(std::uint8_t rank) {
     SavedGame().RankId = rank;
     EnterRank(rank);
-    // The fight tab opens with a mission of the first street, which a jump skips.
-    HandleUnlockBottomFightButton();
     if (TutorialController::instance().bTutorial) OnCheatPrestige();
 }
 
