@@ -1,5 +1,7 @@
 #include "game/world/ui/ContinentDetailsUI.h"
 
+#include <array>
+
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
 #include "game/core/framework/AudioManager.h"
@@ -23,9 +25,14 @@ namespace {
 
 const tagConquerTheWorldFightMap& Table() { return ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig; }
 
-// The picture of a continent by its id, as it looks before and after its conquest.
-constexpr const char* PICTURES[] = {"Africa",       "Oceanian",     "Asia",           "Europe",
-                                    "SouthAmerica", "NorthAmerica", "Super_Continent"};
+// The picture of a continent by its id, before and after its conquest.
+constexpr std::array<std::array<const char*, 2>, 7> PICTURES{{{"Africa_1", "Africa_2"},
+                                                              {"Oceanian_1", "Oceanian_2"},
+                                                              {"Asia_1", "Asia_2"},
+                                                              {"Europe_1", "Europe_2"},
+                                                              {"SouthAmerica_1", "SouthAmerica_2"},
+                                                              {"NorthAmerica_1", "NorthAmerica_2"},
+                                                              {"Super_Continent_1", "Super_Continent_2"}}};
 
 }  // namespace
 
@@ -54,7 +61,7 @@ void DetailContinentPanelUI::LoadMap() {
     const ContinentModel* continent = SavedGame().ConquerTheWorldData.Continents.Find(curContinentId);
     const bool conquered = continent && continent->IsColony;
     if (curContinentId >= 1 && curContinentId <= 7)
-        ContinentImage->SetSprite(std::string(PICTURES[curContinentId - 1]) + (conquered ? "_2" : "_1"));
+        ContinentImage->SetSprite(PICTURES[curContinentId - 1][conquered ? 1 : 0]);
     PointsTransf->DestroyChildren();
     const auto fights = Table().m_FightMap.find(curContinentId);
     if (fights == Table().m_FightMap.end()) return;
