@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "backends/sdl/SdlFonts.h"
 #include "engine/Engine.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -123,9 +127,31 @@ protected:
         return shown;
     }
 
+    // With OSTREL_WORLD_SHOTS naming a folder, the boards are drawn as a player sees them, into that folder.
+    void Shot(const std::string& name) {
+        if (!display_) return;
+        display_->Present(engine->BuildFrame());
+        display_->Snapshot(std::string(std::getenv("OSTREL_WORLD_SHOTS")) + "/" + name + ".png");
+    }
+
     HeadlessPlatform platform;
+    std::unique_ptr<SdlDisplay> display_ = Pictures();
+    std::unique_ptr<SdlFonts> fonts_ = display_ ? std::make_unique<SdlFonts>(display_.get()) : nullptr;
+    bool attached_ = Attach();
     std::optional<Engine> engine{std::in_place, platform};
     Node* scene_ = nullptr;
+
+private:
+    static std::unique_ptr<SdlDisplay> Pictures() {
+        return std::getenv("OSTREL_WORLD_SHOTS") ? std::make_unique<SdlDisplay>(SdlDisplay::Options{540, 960, true})
+                                                 : nullptr;
+    }
+    bool Attach() {
+        if (!display_) return false;
+        platform.canvas = display_.get();
+        platform.fonts = fonts_.get();
+        return true;
+    }
 };
 
 using testing::ElementsAre;
@@ -138,6 +164,7 @@ TEST_F(WorldScreensTest, TheMapDrawsEachContinentAsLockedFoughtOrHeld) {
     EXPECT_EQ(TextOf("Continents/Oceania/RankUnlockGO/Label"), "Rank 7");
     EXPECT_THAT(StateOf("Asia"), ElementsAre("LockGO"));
     EXPECT_THAT(StateOf("Super"), ElementsAre("LockGO"));  // Beyond the table.
+    Shot("world-map-first");
 
     // Africa falls with the rank below Oceania's: Oceania is the frontier, still locked.
     Rules().CurContinentId = 1;
@@ -161,6 +188,12 @@ TEST_F(WorldScreensTest, TheMapDrawsEachContinentAsLockedFoughtOrHeld) {
         EXPECT_EQ(TextOf("Continents/Africa/TributeGO/IncomeText"), c.shown);
     }
 
+    Shot("world-map-colony");
+    Rules().CurContinentId = 1;
+    Tap("Continents/Africa/ColonyGO/ColonyButton");
+    Frames(4);
+    Shot("world-continent-conquered");
+    Back();
     Game().RankId = 7;
     Rules().CheckUnlockNewContinent();
     ConquerTheWorldController::OnUpdateContinent();
@@ -242,10 +275,11 @@ TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
     Frames(2);
     ASSERT_TRUE(Shown("Boards/Tribute"));
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 50);
+    Frames(20);
+    Shot("world-tribute");
     Back();
     EXPECT_TRUE(Shown("Boards/Tribute"));
     EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
-    Frames(20);
     EXPECT_FLOAT_EQ(Find("Boards/Tribute/Frame/Sheet/Bar/Fill").Get<Image>().FillAmount(), 0.25f);
     Tap("Boards/Tribute/Frame/Sheet/CollectButton");
     EXPECT_FALSE(Shown("Boards/Tribute"));
@@ -278,6 +312,8 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
         Rules().ShowDetailCapo(1, c.ratio == 0);
         Frames(1);
         ASSERT_TRUE(Shown("Boards/SquadCapoDetail")) << c.ratio;
+        Frames(4);
+        Shot("world-capo-" + std::to_string(static_cast<int>(c.ratio * 100)) + "-" + std::to_string(c.healsLeft));
         EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/HealButton"), c.heal) << c.ratio << " " << c.healsLeft;
         EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"), c.revival) << c.ratio;
         Back();

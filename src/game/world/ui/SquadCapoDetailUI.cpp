@@ -93,6 +93,7 @@ void DetailCapoInCTW_UI::Show(int capoId, bool died) {
 
     const int heals = ConquerTheWorldController::instance().numberHealCapoRemain;
     RevivalButton->SetActive(died);
+    RevivalDiamondCostText->SetText(std::to_string(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
     RevivalButton->SetGrey(!GameHandler::instance().CanBuyDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
     HealButton->SetActive(!died && capo->CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT && heals > 0);
     HealRemainText->SetText(Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, heals, ConstValue::END_RICHTEXT,

@@ -23,14 +23,15 @@ private:
     Child<Node> AvatarGO{this, "AvatarGO"}, RIPGO{this, "RIPGO"}, StarsImage{this, "Stars"};
     Child<Image> CountryImage{this, "CountryImage"}, ManageTypeImage{this, "ManageTypeImage"},
         RarityBoard{this, "RarityBoard"}, FillAmountHP{this, "HP/Fill"};
-    Child<Text> LevelText{this, "LevelText"}, CapoNameText{this, "CapoNameText"}, RarityText{this, "RarityText"};
+    Child<Text> LevelText{this, "LevelText"}, CapoNameText{this, "TitleText"}, RarityText{this, "RarityText"};
     Child<Text> FightPowerText{this, "Power/ValueText"}, HPText{this, "Health/ValueText"},
         DodgeChangeText{this, "Dodge/ValueText"}, HeadshotChangeText{this, "Headshot/ValueText"};
     Child<Image> FightPowerBooster{this, "Power/Tier"}, HPBooster{this, "Health/Tier"},
         MaxTierDodgeBoosterImage{this, "Dodge/Tier"}, MaxTierHeadshotBoosterImage{this, "Headshot/Tier"};
     Child<Node> MaxDodgeChangeGO{this, "Dodge/Max"}, MaxHeadshotChangeGO{this, "Headshot/Max"};
     Child<Node> RevivalButton{this, "RevivalButton"}, HealButton{this, "HealButton"}, VFXPanel{this, "VFXPanel"};
-    Child<Text> HealRemainText{this, "HealButton/RemainText"};
+    Child<Text> HealRemainText{this, "HealButton/RemainText"},
+        RevivalDiamondCostText{this, "RevivalButton/Price/PriceText"};
     int CapoId = 0;
 };
 
