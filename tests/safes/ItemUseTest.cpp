@@ -18,8 +18,9 @@ protected:
             ConstValueReward::REWARD_ID_1HOUR_CIGAR, RT_ItemResource, {{II_Cigar, 0}}};
         for (const int item : {II_Cash_6Hour, II_Cash_1Hour, II_Cigar_1Hour})
             SavedGame().Stashs[item] = {item, 1, item, 1, 0};
-        effects = GameHandler::OnShowRewardEffect.Subscribe(
-            [this](EItemType type, int, double amount, std::uint8_t) { flown.push_back({type, amount}); });
+        effects = GameHandler::OnShowRewardEffect.Subscribe([this](EItemType type, int, double amount, std::uint8_t) {
+            flown.push_back({type, amount});
+        });
     }
     static int& Held(int item) { return SavedGame().Stashs.at(item).Value; }
 
