@@ -40,6 +40,7 @@ protected:
         ManagerModel& capo = SavedGame().Managers[id];
         capo.ManagerId = id;
         capo.RarityType = rarity;
+        capo.Name = "Capo " + std::to_string(id);
         capo.ManagerType = 1;
         capo.Country = 1;
         capo.Level = 1;

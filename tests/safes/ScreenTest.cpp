@@ -1,0 +1,171 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SafeGame.h"
+#include "backends/host/Resources.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Text.h"
+#include "game/core/config/Config.h"
+#include "game/core/framework/BackSystem.h"
+#include "game/core/state/OwedGrant.h"
+#include "game/safes/ui/ConfirmBuySafePanelUI.h"
+#include "game/safes/ui/OpenSafeUI.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The safe shop's boards, the opening and the reveal, built from the game's own prefabs over a new player's game.
+class SafeScreens : public SafeGame {
+protected:
+    SafeScreens() {
+        for (const char* folder : {"Prefabs/Kit", "Prefabs/Safes", "Prefabs/City", "Prefabs/Capo", "Skeletons"}) {
+            Load(Resources::EditedFolder(), folder);
+            Load(Resources::BuiltFolder(), folder);
+        }
+        for (const char* file : {"XmlConfigs/Language10.xml", "Sprites.xml"}) {
+            if (const auto bytes = Resources::Read(file)) platform.Disk.SetResource(file, *bytes);
+        }
+        platform.Disk.SetResource("Prefabs/SafeScreens.xml", R"(<Node name="Main">
+            <BackSystem name="BackSystem"/>
+            <Canvas name="Boards" layer="Popup"><Safes.ConfirmBuySafe/></Canvas>
+            <Canvas name="Overlay" layer="Overlay"><Safes.OpenSafe/><Safes.RewardEffect/></Canvas>
+        </Node>)");
+        Config::instance().m_ItemInfo.m_ItemMap[II_Key_Golden] = {II_Key_Golden, IT_Key, "Key", "icon_key_golden", ""};
+        screen = &Instantiate("Prefabs/SafeScreens", Scene::instance().Root());
+        Play(0.1);
+    }
+
+    void Load(const std::string& root, const std::string& folder) {
+        const fs::path base = fs::path(root);
+        if (!fs::exists(base / folder)) return;
+        for (const auto& entry : fs::recursive_directory_iterator(base / folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            platform.Disk.SetResource(fs::relative(entry.path(), base).string(), bytes.str());
+        }
+    }
+
+    void Play(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= 0.05) {
+            platform.Time.Advance(0.05);
+            engine->Frame(0.05f);
+        }
+    }
+    void Tap(const std::string& path) {
+        Node& node = screen->Find(path);
+        ASSERT_TRUE(node.IsActive()) << path << " is hidden";
+        const Vec2 at = node.ScreenBounds().Centre();
+        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
+            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
+            engine->Frame(0.05f);
+        }
+    }
+    bool Shown(const std::string& path) const { return screen->Find(path).IsActive(); }
+    int Owned() const {
+        int cards = 0;
+        for (const auto& [id, capo] : SavedGame().Managers) cards += capo.Unlocked + capo.CapoNumber;
+        return cards;
+    }
+
+    Node* screen = nullptr;
+};
+
+TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
+    SavedGame().Stashs.at(II_Key_Golden).Value = 1;
+    ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_GOLDEN);
+    Play(0.5);
+    EXPECT_EQ(screen->Find<Text>("ConfirmBuySafe/DescriptionCBSText2").PlainText(), "Open 10 more for a sure epic");
+    EXPECT_FALSE(Shown("ConfirmBuySafe/Buyx1Button")) << "a key is held";
+    Tap("ConfirmBuySafe/Buyx1WithKeyButton");
+    EXPECT_EQ(SavedGame().Stashs.at(II_Key_Golden).Value, 0);
+    EXPECT_TRUE(Shown("OpenSafe/OpenSafePanel"));
+    EXPECT_FALSE(BackSystem::Instance().IsBackAvailble());
+    Play(1);
+    Tap("OpenSafe/OpenSafePanel/OpenSafeButton");
+    EXPECT_EQ(Owned(), 0) << "nothing is rolled while the safe shakes";
+    Play(2.5);
+    EXPECT_EQ(Owned(), 1);
+    ASSERT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard[0].fresh.size(), 1u) << "a new player's first capo is new";
+    EXPECT_TRUE(Shown("OpenSafe/NewCapoPanel"));
+    EXPECT_EQ(screen->Find<Text>("OpenSafe/NewCapoPanel/NewCapoNameText").GetText(), Capo(heard[0].fresh[0]).Name);
+    Play(2);
+    Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
+    EXPECT_TRUE(Shown("OpenSafe/ResultCapoPanel"));
+    Play(1);
+    EXPECT_EQ(screen->Find("OpenSafe/ResultCapoPanel/ListCapoPanel").ChildCount(), 1);
+    Tap("OpenSafe/ResultCapoPanel/ResultCapoConfirmButton");
+    EXPECT_FALSE(Shown("OpenSafe/BackgroundOpenSafeGO"));
+    EXPECT_FALSE(ConfirmBuySafePanelUI::instance().IsShown()) << "the purchase board goes with the reveal";
+    EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+    EXPECT_EQ(Owned(), 1);
+}
+
+TEST_F(SafeScreens, SkippingRollsOnceAsLettingItPlayDoes) {
+    GameHandler::instance().SetDiamond(50);
+    ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_MYSTERY);
+    Play(0.5);
+    Tap("ConfirmBuySafe/Buyx1Button");
+    EXPECT_EQ(GameHandler::instance().CurrentDiamond, 0);
+    Play(1);
+    Tap("OpenSafe/OpenSafePanel/OpenSafeButton");
+    Tap("OpenSafe/OpenSafePanel/SkipOpenSafeButton");
+    Play(0.1);
+    EXPECT_EQ(Owned(), 0) << "the roll follows the signal by 0.22 s";
+    Play(3);
+    EXPECT_EQ(Owned(), 1);
+    EXPECT_EQ(GameHandler::instance().GetTotalNumberOpenSafe(), 1);
+}
+
+// Fault: a quit during the opening lost the capo that had been paid for.
+TEST_F(SafeScreens, ASaveDuringTheOpeningGrantsItsCapoOnce) {
+    SavedGame().Stashs.at(II_Key_Golden).Value = 1;
+    ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_GOLDEN);
+    Play(0.5);
+    Tap("ConfirmBuySafe/Buyx1WithKeyButton");
+    Play(1);
+    OwedGrant::PayAll();
+    EXPECT_EQ(Owned(), 1);
+    Tap("OpenSafe/OpenSafePanel/OpenSafeButton");
+    Play(3);
+    EXPECT_EQ(Owned(), 1) << "the opening shows the capo that the save granted";
+    EXPECT_TRUE(Shown("OpenSafe/NewCapoPanel"));
+}
+
+// Fault: capos granted during a reveal replaced the lists that it was showing.
+TEST_F(SafeScreens, GrantsDuringARevealAreOwnedAtOnceAndRevealedInTurn) {
+    Safes().OpenRewardCapo(21, 1);
+    Play(0.5);
+    EXPECT_TRUE(Shown("OpenSafe/NewCapoPanel"));
+    Safes().OpenRewardCapo(22, 2);
+    EXPECT_TRUE(Capo(22).Unlocked);
+    EXPECT_EQ(Capo(22).CapoNumber, 1);
+    Play(2);
+    EXPECT_EQ(screen->Find<Text>("OpenSafe/NewCapoPanel/NewCapoNameText").GetText(), Capo(21).Name);
+    Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
+    Play(0.5);
+    EXPECT_TRUE(Shown("OpenSafe/NewCapoPanel")) << "the second grant's turn";
+    EXPECT_FALSE(Shown("OpenSafe/ResultCapoPanel")) << "a reward has no result board";
+    Play(2);
+    EXPECT_EQ(screen->Find<Text>("OpenSafe/NewCapoPanel/NewCapoNameText").GetText(), Capo(22).Name);
+    Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
+    EXPECT_FALSE(Shown("OpenSafe/NewCapoPanel"));
+    EXPECT_FALSE(Shown("OpenSafe/BackgroundOpenSafeGO"));
+}
+
+TEST_F(SafeScreens, SpareCardsFromARewardShowNoBoard) {
+    Capo(12).Unlocked = true;
+    Safes().OpenRewardCapo(12, 2);
+    Play(0.5);
+    EXPECT_FALSE(Shown("OpenSafe/NewCapoPanel"));
+    EXPECT_FALSE(Shown("OpenSafe/BackgroundOpenSafeGO"));
+    EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+}
+
+}  // namespace
+}  // namespace ostrel
