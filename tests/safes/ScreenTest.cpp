@@ -1,10 +1,4 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "SafeGame.h"
-#include "backends/host/Resources.h"
-#include "engine/scene/Prefab.h"
+#include "ScreenGame.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/BackSystem.h"
@@ -15,64 +9,23 @@
 namespace ostrel {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The safe shop's boards, the opening and the reveal, built from the game's own prefabs over a new player's game.
-class SafeScreens : public SafeGame {
+// The safe shop's purchase board, the opening and the reveal.
+class SafeScreens : public ScreenGame {
 protected:
     SafeScreens() {
-        for (const char* folder : {"Prefabs/Kit", "Prefabs/Safes", "Prefabs/City", "Prefabs/Capo", "Skeletons"}) {
-            Load(Resources::EditedFolder(), folder);
-            Load(Resources::BuiltFolder(), folder);
-        }
-        for (const char* file : {"XmlConfigs/Language10.xml", "Sprites.xml"}) {
-            if (const auto bytes = Resources::Read(file)) platform.Disk.SetResource(file, *bytes);
-        }
-        platform.Disk.SetResource("Prefabs/SafeScreens.xml", R"(<Node name="Main">
+        Config::instance().m_ItemInfo.m_ItemMap[II_Key_Golden] = {II_Key_Golden, IT_Key, "Key", "icon_key_golden", ""};
+        Build(R"(<Node name="Main">
             <BackSystem name="BackSystem"/>
             <Canvas name="Boards" layer="Popup"><Safes.ConfirmBuySafe/></Canvas>
             <Canvas name="Overlay" layer="Overlay"><Safes.OpenSafe/><Safes.RewardEffect/></Canvas>
         </Node>)");
-        Config::instance().m_ItemInfo.m_ItemMap[II_Key_Golden] = {II_Key_Golden, IT_Key, "Key", "icon_key_golden", ""};
-        screen = &Instantiate("Prefabs/SafeScreens", Scene::instance().Root());
-        Play(0.1);
     }
 
-    void Load(const std::string& root, const std::string& folder) {
-        const fs::path base = fs::path(root);
-        if (!fs::exists(base / folder)) return;
-        for (const auto& entry : fs::recursive_directory_iterator(base / folder)) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            platform.Disk.SetResource(fs::relative(entry.path(), base).string(), bytes.str());
-        }
-    }
-
-    void Play(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 0.05) {
-            platform.Time.Advance(0.05);
-            engine->Frame(0.05f);
-        }
-    }
-    void Tap(const std::string& path) {
-        Node& node = screen->Find(path);
-        ASSERT_TRUE(node.IsActive()) << path << " is hidden";
-        const Vec2 at = node.ScreenBounds().Centre();
-        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
-            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
-            engine->Frame(0.05f);
-        }
-    }
-    bool Shown(const std::string& path) const { return screen->Find(path).IsActive(); }
     int Owned() const {
         int cards = 0;
         for (const auto& [id, capo] : SavedGame().Managers) cards += capo.Unlocked + capo.CapoNumber;
         return cards;
     }
-
-    Node* screen = nullptr;
 };
 
 TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
