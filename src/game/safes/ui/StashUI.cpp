@@ -1,5 +1,8 @@
 #include "game/safes/ui/StashUI.h"
 
+#include <map>
+#include <optional>
+
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,11 +42,21 @@ std::string RarityText(std::uint8_t rarity) {
 }
 
 std::optional<KeyConfigText> NameKey(int itemId) {
-    const std::string name = "txt_item_name_" + std::to_string(itemId);
-    for (int key = 0; key < static_cast<int>(std::size(TEXT_KEY_NAMES)); ++key) {
-        if (TEXT_KEY_NAMES[key] == name) return KeyConfigText(key);
-    }
-    return std::nullopt;
+    using K = KeyConfigText;
+    static const std::map<int, KeyConfigText> NAMES{
+        {II_Diamond, K::txt_item_name_300},       {II_Key_Golden, K::txt_item_name_602},
+        {II_Key_Mystery, K::txt_item_name_603},   {II_Shard_Legendary_Capo, K::txt_item_name_701},
+        {II_Cash_1Hour, K::txt_item_name_801},    {II_Cigar_1Hour, K::txt_item_name_802},
+        {II_Cash_2Hour, K::txt_item_name_803},    {II_Cigar_2Hour, K::txt_item_name_804},
+        {II_Cash_4Hour, K::txt_item_name_805},    {II_Cigar_4Hour, K::txt_item_name_806},
+        {II_Cash_6Hour, K::txt_item_name_807},    {II_Cigar_6Hour, K::txt_item_name_808},
+        {II_Cash_12Hour, K::txt_item_name_809},   {II_Cigar_12Hour, K::txt_item_name_810},
+        {II_Cash_24Hour, K::txt_item_name_811},   {II_Cigar_24Hour, K::txt_item_name_812},
+        {II_Cash_30Minute, K::txt_item_name_813}, {II_Cigar_30Minute, K::txt_item_name_814},
+        {II_BlitzCoin, K::txt_item_name_900},
+    };
+    const auto found = NAMES.find(itemId);
+    return found == NAMES.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::string Description(int itemId) {
