@@ -11,7 +11,7 @@ class SafeBadge : public ScreenGame {
 protected:
     SafeBadge() {
         Scene::instance().Root().Find("State").Add<SceneMain>();
-        Config::instance().m_ItemInfo.m_ItemMap[II_Key_Golden] = {II_Key_Golden, IT_Key, "Key", "icon_key_golden", ""};
+        AddItem(II_Key_Golden, IT_Key, "icon_key_golden");
         Build(R"(<Node name="SafeShop" with="NotifySafeCanOpenUI" size="216 176"><Kit.Badge active="false"/></Node>)");
         FreeSafeController::instance().Init();
     }

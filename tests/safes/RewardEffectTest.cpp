@@ -11,10 +11,9 @@ namespace {
 class RewardEffect : public ScreenGame {
 protected:
     RewardEffect() {
-        Config& config = Config::instance();
-        config.m_ItemInfo.m_ItemMap[II_Cash] = {II_Cash, IT_Cash, "Cash", "icon_cash", ""};
-        config.m_ItemInfo.m_ItemMap[II_Diamond] = {II_Diamond, IT_Diamond, "Diamond", "icon_diamond", ""};
-        config.m_ItemInfo.m_ItemMap[II_Key_Golden] = {II_Key_Golden, IT_Key, "Key", "icon_key_golden", ""};
+        AddItem(II_Cash, IT_Cash, "icon_cash");
+        AddItem(II_Diamond, IT_Diamond, "icon_diamond");
+        AddItem(II_Key_Golden, IT_Key, "icon_key_golden");
         Build(R"(<Node name="Main"><Canvas name="Overlay" layer="Overlay"><Safes.RewardEffect/></Canvas>
                  <Canvas name="Rows"/></Node>)");
     }

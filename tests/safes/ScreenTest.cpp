@@ -13,7 +13,7 @@ namespace {
 class SafeScreens : public ScreenGame {
 protected:
     SafeScreens() {
-        Config::instance().m_ItemInfo.m_ItemMap[II_Key_Golden] = {II_Key_Golden, IT_Key, "Key", "icon_key_golden", ""};
+        AddItem(II_Key_Golden, IT_Key, "icon_key_golden");
         Build(R"(<Node name="Main">
             <BackSystem name="BackSystem"/>
             <Canvas name="Boards" layer="Popup"><Safes.ConfirmBuySafe/></Canvas>

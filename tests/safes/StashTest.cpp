@@ -10,12 +10,11 @@ namespace {
 class Stash : public ScreenGame {
 protected:
     Stash() {
-        Config& config = Config::instance();
         for (const auto& [id, type] : {std::pair{II_Key_Golden, IT_Key},
                                        {II_Shard_Legendary_Capo, IT_Shard},
                                        {II_Cigar_1Hour, IT_Resource},
                                        {II_Cash_6Hour, IT_Resource}})
-            config.m_ItemInfo.m_ItemMap[id] = {id, type, "Item", "icon_key_golden", ""};
+            AddItem(id, type, "icon_key_golden");
         for (const int item : {II_Cigar_1Hour, II_Cash_6Hour}) SavedGame().Stashs[item] = {item, 1, item, 1, 0};
         Build(R"(<Node name="Main">
             <BackSystem name="BackSystem"/>
