@@ -2,7 +2,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/hub/SceneMain.h"
 #include "game/core/state/OwedGrant.h"
+#include "game/safes/FreeSafeController.h"
 #include "game/safes/ui/ConfirmBuySafePanelUI.h"
 #include "game/safes/ui/OpenSafeUI.h"
 
@@ -118,6 +120,42 @@ TEST_F(SafeScreens, SpareCardsFromARewardShowNoBoard) {
     EXPECT_FALSE(Shown("OpenSafe/NewCapoPanel"));
     EXPECT_FALSE(Shown("OpenSafe/BackgroundOpenSafeGO"));
     EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+}
+
+TEST_F(SafeScreens, TheFreeSafeOpensOnceThenWaitsOrTakesAVideo) {
+    Scene::instance().Root().Find("State").Add<SceneMain>();
+    FreeSafeController& free = FreeSafeController::instance();
+    free.Init();
+    free.Update();
+    ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_FREE);
+    Play(0.5);
+    EXPECT_FALSE(Shown("ConfirmBuySafe/Buyx1Button"));
+    EXPECT_FALSE(Shown("ConfirmBuySafe/DescriptionCBSText2")) << "no guarantee";
+    Tap("ConfirmBuySafe/BuyFreeButton");
+    EXPECT_FALSE(free.bFreeSafe);
+    EXPECT_DOUBLE_EQ(free.fTimerWaitFreeSafe, 90);
+    Play(1);
+    Tap("OpenSafe/OpenSafePanel/OpenSafeButton");
+    Play(3);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_THAT(heard[0].open, testing::ElementsAre(testing::AnyOf(4, 6))) << "the script's first capo";
+    Play(2);
+    Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
+    Play(1.5);
+    Tap("OpenSafe/ResultCapoPanel/ResultCapoConfirmButton");
+
+    ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_FREE);
+    Play(0.5);
+    EXPECT_FALSE(Shown("ConfirmBuySafe/BuyFreeButton"));
+    EXPECT_TRUE(Shown("ConfirmBuySafe/BuyWithAdsButton"));
+    EXPECT_TRUE(Shown("ConfirmBuySafe/TimerWaitFreeSafeGO"));
+    for (int frame = 0; frame < 2000 && !free.bFreeSafe; ++frame) {
+        Play(0.1);
+        free.Update();
+    }
+    ASSERT_TRUE(free.bFreeSafe);
+    EXPECT_TRUE(Shown("ConfirmBuySafe/BuyFreeButton")) << "it turns to the free button at once";
+    EXPECT_FALSE(Shown("ConfirmBuySafe/BuyWithAdsButton"));
 }
 
 }  // namespace

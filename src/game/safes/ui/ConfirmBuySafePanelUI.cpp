@@ -135,6 +135,7 @@ void ConfirmBuySafePanelUI::Redraw() {
     board.Find<Text>("Buyx1Button/Price/PriceText").SetText(NumberFormat::FormatPlusChar(safe.DiamondCost, ","));
     board.Find("Buyx1WithKeyButton").SetActive(!free && keys > 0);
     board.Find<Image>("Buyx1WithKeyButton/Price/Icon").SetSprite(mystery ? "icon_key_mystery" : "icon_key_golden");
+    board.Find<Text>("Buyx1WithKeyButton/Price/PriceText").SetText("1");
     if (free) {
         ShowFreeButtons();
     } else {
