@@ -94,12 +94,12 @@ void SafeUI::MysterySafeClick() {
 
 void SafeItemUI::OnCreate() {
     // A bounce that plays only while the tutorial points here.
-    Tween::MoveY(*GuideTutorialImage, 20, 0.28f)
-        .SetRelative()
-        .SetEase(Ease::OutCubic)
-        .SetLoops(Tween::FOREVER, LoopType::Yoyo)
-        .Keep()
-        .Pause();
+    guideBounce_ = Tween::MoveY(*GuideTutorialImage, 20, 0.28f)
+                       .SetRelative()
+                       .SetEase(Ease::OutCubic)
+                       .SetLoops(Tween::FOREVER, LoopType::Yoyo)
+                       .Keep()
+                       .Pause();
 }
 
 void SafeItemUI::SetInfo(std::uint8_t, int numberKey, int diamondCost, bool bShowGuideTutorial) {
@@ -108,6 +108,11 @@ void SafeItemUI::SetInfo(std::uint8_t, int numberKey, int diamondCost, bool bSho
     DiamondCostText->SetText(NumberFormat::FormatPlusChar(diamondCost, ","));
     NumberKeyText->SetText(std::to_string(numberKey) + "/1");
     GuideTutorialImage->SetActive(bShowGuideTutorial);
+    if (bShowGuideTutorial) {
+        guideBounce_.Play();
+    } else {
+        guideBounce_.Pause();
+    }
 }
 
 // --- The free safe's state

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 
 namespace ostrel {
 
@@ -38,6 +39,7 @@ private:
     Child<Node> BuyWithKey{this, "BuyWithKey"};
     Child<Text> NumberKeyText{this, "BuyWithKey/NumberKeyText"};
     Child<Node> GuideTutorialImage{this, "GuideTutorialImage"};
+    Tween guideBounce_;
 };
 
 // Which of its three states the free safe is in: ready, waiting with a video to skip the wait, or waiting out the
