@@ -8,6 +8,7 @@
 #include "game/core/hub/GameHandler.h"
 #include "game/shop/FreeGiftController.h"
 #include "game/shop/RewardedVideoManager.h"
+#include "game/shop/ui/ShopSideButton.h"
 
 namespace ostrel {
 
@@ -62,5 +63,22 @@ void FreeGiftPanelUI::ClaimByDiamond() {
     if (!GameHandler::instance().CanBuyDiamond(Gift().GetFreeGiftItem().DiamondCostDoubleGift)) return;
     Gift().ClaimGiftByDiamond();
 }
+
+// The time that the gift on offer stays.
+class ButtonFreeGiftUI : public ShopSideButton {
+    void OnCreate() override {
+        timerPlate_->SetActive(true);
+        WhileAlive(FreeGiftController::OnNotifyRefreshFreeGift, [this] { Refresh(); });
+        WhileAlive(FreeGiftController::OnNotifyActiveFreeGift, [this](bool) { Refresh(); });
+        ShopSideButton::OnCreate();
+    }
+    void Update() override { ShowSeconds(FreeGiftController::instance().fTimerActiveFreeGift); }
+    bool Wanted() const override {
+        const FreeGiftController& gift = FreeGiftController::instance();
+        return gift.bActive && PlayerRank() >= FeatureRanks().RankActiveFreeGift && gift.numberGiftClaimRemain > 0;
+    }
+};
+
+OSTREL_COMPONENT(ButtonFreeGiftUI);
 
 }  // namespace ostrel

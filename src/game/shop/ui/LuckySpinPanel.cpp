@@ -17,6 +17,7 @@
 #include "game/progress/ui/RewardCell.h"
 #include "game/shop/LuckySpinController.h"
 #include "game/shop/RewardedVideoManager.h"
+#include "game/shop/ui/ShopSideButton.h"
 
 namespace ostrel {
 
@@ -129,5 +130,23 @@ void LuckySpinPanel::SkipTime() {
     if (spinning_ || !RewardedVideoManager::instance().IsRewardVideoAvailable()) return;
     RewardedVideoManager::instance().ShowVideoAds(LuckySpinController::SkipByVideo());
 }
+
+// A badge while a spin is free, else the wait.
+class ButtonLuckySpinUI : public ShopSideButton {
+    void OnCreate() override {
+        WhileAlive(LuckySpinController::OnNotifyFreeSpin, [this](bool) { Draw(); });
+        ShopSideButton::OnCreate();
+        Draw();
+    }
+    void Draw() {
+        const bool free = LuckySpinController::instance().bFreeSpin;
+        badge_->SetActive(free);
+        timerPlate_->SetActive(!free);
+    }
+    void Update() override { ShowSeconds(LuckySpinController::instance().fTimerWaitFreeSpin); }
+    bool Wanted() const override { return PlayerRank() >= FeatureRanks().RankActiveLuckySpin; }
+};
+
+OSTREL_COMPONENT(ButtonLuckySpinUI);
 
 }  // namespace ostrel

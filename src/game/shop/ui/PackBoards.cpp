@@ -13,6 +13,7 @@
 #include "game/shop/CleanTheStreetPackController.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/WeekendPackController.h"
+#include "game/shop/ui/ShopSideButton.h"
 
 namespace ostrel {
 
@@ -70,5 +71,41 @@ void CleanTheStreetPackUI::Buy() {
             if (board) board->CloseOnSuccess(result.success);
         });
 }
+
+class ButtonCleanTheStreetPackUI : public ShopSideButton {
+    void OnCreate() override {
+        WhileAlive(CleanTheStreetPackController::OnNotifyChangeNumberPack, [this](int) { Refresh(); });
+        ShopSideButton::OnCreate();
+    }
+    void Update() override {
+        const CleanTheStreetPackController& pack = CleanTheStreetPackController::instance();
+        // Without a daily limit there is no countdown to show.
+        const bool limited = pack.numberPackRemain != CleanTheStreetPackController::MAX_PACK_CLEAN_THE_STREET_PER_DAY;
+        timerPlate_->SetActive(limited);
+        if (limited) ShowSeconds(pack.fTimerWaitRefresh);
+    }
+    bool Wanted() const override {
+        return PlayerRank() >= FeatureRanks().RankActiveCleanTheStreetPack &&
+               CleanTheStreetPackController::instance().numberPackRemain > 0;
+    }
+};
+
+OSTREL_COMPONENT(ButtonCleanTheStreetPackUI);
+
+// The time left of the day on which the pack is offered.
+class ButtonWeekendPackUI : public ShopSideButton {
+    void OnCreate() override {
+        timerPlate_->SetActive(true);
+        WhileAlive(WeekendPackController::OnNotifyActivePack, [this](bool) { Refresh(); });
+        ShopSideButton::OnCreate();
+    }
+    void Update() override { ShowSeconds(WeekendPackController::instance().fTimerWaitRefresh); }
+    bool Wanted() const override {
+        return PlayerRank() >= FeatureRanks().RankActiveCleanTheStreetPack &&
+               WeekendPackController::instance().validShow == 1;
+    }
+};
+
+OSTREL_COMPONENT(ButtonWeekendPackUI);
 
 }  // namespace ostrel

@@ -13,6 +13,7 @@
 #include "game/core/state/PersistData.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/PiggyBankController.h"
+#include "game/shop/ui/ShopSideButton.h"
 
 namespace ostrel {
 
@@ -65,5 +66,19 @@ void PiggyBankUI::ShowRule() {
                                   std::to_string(PiggyBankController::RandMaxDiamond(level))});
     });
 }
+
+// The saved diamonds, or "Full".
+class ButtonPiggyBankUI : public ShopSideButton {
+    void OnCreate() override {
+        timerPlate_->SetActive(true);
+        WhileAlive(PiggyBankController::OnHandleUpdateDiamond, [this](int cur, int, int max) {
+            timer_->SetText(cur < max ? NumberFormat::FormatPlusChar(cur, ",") : "Full");
+        });
+        ShopSideButton::OnCreate();
+    }
+    bool Wanted() const override { return PlayerRank() >= FeatureRanks().RankActivePiggyBank; }
+};
+
+OSTREL_COMPONENT(ButtonPiggyBankUI);
 
 }  // namespace ostrel
