@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/capos/ManagerCalculator.h"
 #include "game/core/config/ConstValue.h"
 
 namespace ostrel::CapoCard {
@@ -61,6 +62,11 @@ void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo) {
 std::string Portrait(int capoId) { return "manager_" + std::to_string(capoId); }
 std::string Avatar(int capoId) { return "avatar_" + std::to_string(capoId); }
 std::string Theme(std::uint8_t rarity) { return "capo_theme_" + std::to_string(rarity); }
+
+int ShownFightPower(const ManagerModel& capo, bool conquerTheWorld) {
+    const int power = ManagerCalculator::instance().GetFightPower(capo);
+    return conquerTheWorld ? static_cast<int>((1 + capo.CurAddRatioFightPower_CTW) * power) : power;
+}
 
 void FillOwned(Node& card, const ManagerModel& capo) {
     card.Find<Image>("Theme").SetSprite(Theme(capo.RarityType));

@@ -24,6 +24,8 @@ void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo = 0);
 std::string Portrait(int capoId);  // the bust, as on a card
 std::string Avatar(int capoId);    // round
 std::string Theme(std::uint8_t rarity);
+// A capo's fight power as the screens show it: raised by its boosters in the world mode, and truncated.
+int ShownFightPower(const ManagerModel& capo, bool conquerTheWorld);
 
 // Fills a card with a capo that is owned.
 void FillOwned(Node& card, const ManagerModel& capo);
