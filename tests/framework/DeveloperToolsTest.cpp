@@ -1,8 +1,11 @@
 #include "FrameworkFixture.h"
+#include "engine/ui/NumberField.h"
 #include "game/core/dev/CheatInput.h"
+#include "game/core/dev/CheatResourcePanelUI.h"
 #include "game/core/dev/LanguageConverter.h"
 #include "game/core/dev/Test.h"
 #include "game/core/dev/TestFormular.h"
+#include "game/core/hub/GameHandler.h"
 
 namespace ostrel {
 namespace {
@@ -81,6 +84,42 @@ TEST_F(DeveloperToolsTest, TheResourcePanelTakesOnlyWhatItMayGive) {
     EXPECT_EQ(CheatInput::ParseDiamonds("2147483646"), 2147483646);
     for (const char* text : {"0", "2147483647", "5000000000", "", "12 ", "-5"})
         EXPECT_EQ(CheatInput::ParseDiamonds(text), std::nullopt) << text;
+}
+
+// A capo not yet owned takes the first card as himself and the rest as spares; an owned one takes them all as spares.
+TEST_F(DeveloperToolsTest, TheResourcePanelGivesCardsOfEveryCapoAndCigars) {
+    PersistData& owner = AddSavedGame(2);
+    owner.GameData.ListBottomUnlock = {1, 0, 1, 0, 0};
+    owner.GameData.Managers[1].Unlocked = true;
+    owner.GameData.Managers[1].CapoNumber = 2;
+    owner.GameData.Managers[2].Unlocked = false;
+    Node& panel = Build(R"(<Node><Canvas name="Boards"><Core.CheatResource/></Canvas></Node>)");
+    Step();
+    auto confirm = [&](const char* field, const char* text, const char* button) {
+        CheatResourcePanelUI::instance().Show();
+        for (int frame = 0; frame < 10; ++frame) Step();
+        panel.Find<NumberField>(field).SetText(text);
+        const Rect bounds = panel.Find(button).ScreenBounds();
+        Tap(bounds.Centre());
+        for (int frame = 0; frame < 10; ++frame) Step();
+    };
+
+    confirm("CardField", "0", "ConfirmCardButton");
+    EXPECT_EQ(owner.GameData.Managers.at(1).CapoNumber, 2) << "nothing for a count that the panel refuses";
+    EXPECT_FALSE(owner.GameData.Managers.at(2).Unlocked);
+
+    confirm("CardField", "5", "ConfirmCardButton");
+    EXPECT_EQ(owner.GameData.Managers.at(1).CapoNumber, 7);
+    EXPECT_TRUE(owner.GameData.Managers.at(2).Unlocked);
+    EXPECT_EQ(owner.GameData.Managers.at(2).CapoNumber, 4);
+    EXPECT_EQ(owner.GameData.ListBottomUnlock[BP_Capo], 0) << "the second capo owned opens nothing";
+    EXPECT_FALSE(panel.Find("CheatResource").IsActive()) << "a given amount closes the panel";
+
+    const double cigars = GameHandler::instance().CurrentCigar;
+    confirm("CigarField", "x", "ConfirmCigarButton");
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, cigars);
+    confirm("CigarField", "250", "ConfirmCigarButton");
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, cigars + 250);
 }
 
 TEST(TestFormularTest, TheTrialCostCurveAndItsInverse) {

@@ -5,6 +5,7 @@
 #include "game/core/state/PersistData.h"
 #include "game/fights/FightHandler.h"
 #include "game/progress/TutorialController.h"
+#include "game/progress/ui/MissionUI.h"
 #include "game/world/ConquerTheWorldController.h"
 
 namespace ostrel {
@@ -132,6 +133,22 @@ TEST_F(MainScreenTest, OpeningTheTabThatTheTutorialPointsAtClearsItsGuide) {
     guide = SGT_SafeShop;
     TapTab(4);
     EXPECT_EQ(guide, SGT_None);
+}
+
+// The mission bar stands over the street alone: every other tab covers the street and its top, where the bar sits.
+TEST_F(MainScreenTest, TheMissionBarShowsOnlyOverTheStreet) {
+    Node& bar = Build(R"(<Canvas name="OverStreet"><Progress.MissionBar/></Canvas>)").Find("Missions/Bar");
+    Load();
+    Step();
+    EXPECT_TRUE(bar.IsActive());
+    for (const int cell : {1, 0, 4}) {
+        TapTab(cell);
+        Step();
+        EXPECT_FALSE(bar.IsActive()) << "over the tab of the cell " << cell;
+        PressBack();
+        Step();
+        EXPECT_TRUE(bar.IsActive()) << "back on the street from the cell " << cell;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/city/RankConfig.h"
 #include "game/core/dev/CheatInput.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/state/GameDataModel.h"
 #include "game/core/state/PersistData.h"
 #include "game/progress/TutorialController.h"
 
@@ -13,6 +14,8 @@ OSTREL_COMPONENT(CheatResourcePanelUI);
 void CheatResourcePanelUI::OnCreate() {
     Bind("ConfirmRankButton", [this] { RankValueChanged(); });
     Bind("ConfirmDiamondButton", [this] { AddDiamondValueChange(); });
+    Bind("ConfirmCardButton", [this] { AddCardValueChange(); });
+    Bind("ConfirmCigarButton", [this] { AddCigarValueChange(); });
     WhileAlive(HideTutorialToggle->OnChanged, [](bool on) { TutorialController::instance().CheatHideTutorial(on); });
 }
 
@@ -29,6 +32,25 @@ void CheatResourcePanelUI::RankValueChanged() {
 void CheatResourcePanelUI::AddDiamondValueChange() {
     if (const auto amount = CheatInput::ParseDiamonds(AddDiamondIF->GetText())) {
         GameHandler::instance().AddDiamond(*amount);
+        Hide();
+    }
+}
+
+// Every capo of the catalogue gets that many cards: the first of one not yet owned is the capo himself.
+void CheatResourcePanelUI::AddCardValueChange() {
+    if (const auto amount = CheatInput::ParseDiamonds(AddCardIF->GetText())) {
+        std::vector<int> ids;
+        for (const auto& [id, capo] : SavedGame().Managers) ids.push_back(id);
+        for (const int id : ids) {
+            if (GameHandler::instance().AddCapo(id, *amount)) GameHandler::instance().AddCapo(id, *amount - 1);
+        }
+        Hide();
+    }
+}
+
+void CheatResourcePanelUI::AddCigarValueChange() {
+    if (const auto amount = CheatInput::ParseDiamonds(AddCigarIF->GetText())) {
+        GameHandler::instance().AddCigar(*amount);
         Hide();
     }
 }

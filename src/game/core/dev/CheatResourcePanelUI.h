@@ -6,13 +6,17 @@
 
 namespace ostrel {
 
-// A developer's short cuts, shown only under --developer: jump to a rank, add diamonds, switch the tutorial off.
+// A developer's short cuts, shown only under --developer: jump to a rank, add diamonds, cards of every capo and cigars,
+// switch the tutorial off.
 class CheatResourcePanelUI : public Board, public Unique<CheatResourcePanelUI> {
     void OnCreate() override;
     void RankValueChanged();
     void AddDiamondValueChange();
+    void AddCardValueChange();
+    void AddCigarValueChange();
 
-    Child<NumberField> RankIF{this, "RankField"}, AddDiamondIF{this, "DiamondField"};
+    Child<NumberField> RankIF{this, "RankField"}, AddDiamondIF{this, "DiamondField"}, AddCardIF{this, "CardField"},
+        AddCigarIF{this, "CigarField"};
     Child<Toggle> HideTutorialToggle{this, "HideTutorialToggle"};
 };
 

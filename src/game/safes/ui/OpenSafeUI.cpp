@@ -49,7 +49,7 @@ Color RarityColor(std::uint8_t rarity) {
 
 // A card of a capo drawn, as it stands in the roster now.
 Node& MakeCard(int capoId, Node& parent) {
-    Node& card = Instantiate("Prefabs/City/CapoCard", parent);
+    Node& card = Instantiate("Prefabs/Kit/CapoCard", parent);
     if (const ManagerModel* capo = PersistData::instance().GetManager(capoId)) CapoCard::Fill(card, *capo);
     return card;
 }
