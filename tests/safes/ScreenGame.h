@@ -15,7 +15,8 @@ namespace ostrel {
 class ScreenGame : public SafeGame {
 protected:
     ScreenGame() {
-        for (const char* folder : {"Prefabs/Kit", "Prefabs/Safes", "Prefabs/City", "Prefabs/Capo", "Skeletons"}) {
+        for (const char* folder :
+             {"Prefabs/Kit", "Prefabs/Safes", "Prefabs/Shop", "Prefabs/City", "Prefabs/Capo", "Skeletons"}) {
             Load(Resources::EditedFolder(), folder);
             Load(Resources::BuiltFolder(), folder);
         }

@@ -1,6 +1,7 @@
 #include "game/progress/ui/Navigation.h"
 
 #include "game/core/hud/GameUI.h"
+#include "game/shop/ui/ShopUI.h"
 
 namespace ostrel {
 
@@ -10,8 +11,11 @@ void NavigateTo(Destination destination) {
         case Destination::Business: return GameUI::instance().OpenTab(BP_Street);
         case Destination::FightTab: return GameUI::instance().OpenTab(BP_Fight);
         case Destination::CapoTab: return GameUI::instance().OpenTab(BP_Capo);
-        // The safes and the shop share a tab.
+        // The safes are the shop's first tab.
         case Destination::SafeShop:
+            GameUI::instance().OpenTab(BP_SafeShop);
+            if (ShopUI::Exists()) ShopUI::instance().ShowSafe();
+            return;
         case Destination::Shop: return GameUI::instance().OpenTab(BP_SafeShop);
     }
 }
