@@ -96,6 +96,25 @@ TEST_F(StreetScreenTest, TheStreetStandsWithOnlyItsFirstSlotForSale) {
     EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
 }
 
+TEST_F(StreetScreenTest, ATapOpensABuildingOnlyThroughTheBareStreet) {
+    Own(1, 3);
+    const Node& art = Building(1).GetNode().Find("Animation").GetChild(0);
+    Tap(art);
+    EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
+    Back();
+    Step(0.1f, 6);
+
+    // A talk's mask over the street takes the tap, whether or not the street's scroll view lies under it too.
+    platform.Disk.SetResource("Prefabs/TestMask.xml",
+                              R"(<Canvas layer="Popup"><Button name="Mask" size="1080 1920"/></Canvas>)");
+    Instantiate("Prefabs/TestMask", Root());
+    Tap(art);
+    EXPECT_EQ(Open(), 0);
+    Root().Find("StreetScroll").SetActive(false);
+    Tap(art);
+    EXPECT_EQ(Open(), 0);
+}
+
 TEST_F(StreetScreenTest, OneBoardOpensAtATimeAndTheBackKeyClosesIt) {
     Own(1, 3);
     Own(2, 1);
