@@ -55,7 +55,7 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     machine_.canvas = display_.get();
     machine_.fonts = fonts_.get();
     machine_.files = files_.get();
-    machine_.ads = &ads_;
+    sandbox_.PlugInto(machine_);
     machine_.deviceLanguage = options.Language;
     machine_.log = [this](LogLevel level, const std::string& line) {
         if (level == LogLevel::ContentFault) faults_.push_back(line);

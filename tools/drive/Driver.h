@@ -9,7 +9,7 @@
 #include "app/Desktop.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/host/HostFiles.h"
-#include "backends/sandbox/SandboxAds.h"
+#include "backends/sandbox/SandboxServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Geometry.h"
 
@@ -74,9 +74,9 @@ private:
 
     Program program_;
     DesktopSettings settings_;
-    // Offline, with its files, pictures and glyphs replaced, and the sandbox's videos on its simulated clock.
+    // Offline, with its files, pictures and glyphs replaced, and the sandbox services on its simulated clock.
     HeadlessPlatform machine_;
-    SandboxAds ads_{machine_.Time};
+    SandboxServices sandbox_{machine_.Time};
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;
