@@ -361,6 +361,14 @@ TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
     EXPECT_EQ(panel.ChildCount(), 2);
     Step(0.5f, 5);
     EXPECT_EQ(panel.ChildCount(), 0);
+
+    // Lines still showing when the board closes go with it, and never come back with the next board.
+    Board().ShowBusinessChangeMessage(7, 0, 1, 1);
+    Back();
+    Step(0.1f, 6);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    EXPECT_EQ(panel.ChildCount(), 0);
 }
 
 }  // namespace
