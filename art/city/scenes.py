@@ -26,14 +26,28 @@ def sky(width, height, dice, moon=True):
 
 
 def skyline(width, base, dice, color="#241F4C", count=16):
-    """Far towers without detail, with a few lit windows."""
+    """Far towers without outlines: flat roofs with water tanks, stepped tops and spires, and a few lit windows."""
     body = ""
     x = -40
     while x < width:
         w, h = dice.uniform(70, 150), dice.uniform(160, 420)
-        panes = each(lambda px, py: rect(px, py, 8, 12, AMBER, opacity=.5) if dice.random() < .25 else "",
-                     [(px, py) for px in range(int(x) + 12, int(x + w) - 12, 20) for py in range(int(base - h) + 20, int(base) - 20, 28)])
-        body += rect(x, base - h, w, h + 4, color) + panes
+        top = base - h
+        panes = each(lambda px, py: rect(px, py, 8, 12, AMBER, opacity=dice.uniform(.35, .75)) if dice.random() < .25 else "",
+                     [(px, py) for px in range(int(x) + 12, int(x + w) - 12, 20) for py in range(int(top) + 20, int(base) - 20, 28)])
+        roof = dice.randrange(4)
+        if roof == 1:
+            crown = rect(x + w * .2, top - 34, w * .6, 36, color) + rect(x + w * .35, top - 62, w * .3, 30, color)
+        elif roof == 2:
+            crown = (path(f"M{x + w / 2 - 10} {top}L{x + w / 2} {top - 90}L{x + w / 2 + 10} {top}Z", color)
+                     + glow(x + w / 2, top - 92, 16, 16, RED, .9))
+        elif roof == 3:
+            tank = x + dice.uniform(10, w - 40)
+            crown = (rect(tank, top - 40, 30, 30, color, 4) + path(f"M{tank - 4} {top - 40}L{tank + 15} {top - 56}"
+                                                                   f"L{tank + 34} {top - 40}Z", color)
+                     + line(f"M{tank + 4} {top - 10}V{top}M{tank + 26} {top - 10}V{top}", color, 3))
+        else:
+            crown = ""
+        body += rect(x, top, w, h + 4, color) + crown + panes
         x += w + dice.uniform(-10, 20)
     return body + rect(0, base - 30, width, 60, gradient("#3B3070/0", "#3B3070/.6"))
 
@@ -61,15 +75,17 @@ def stand(picture, a, b, scale=1):
     return at(picture, a, b, 0, scale)
 
 
-def fight_ground(district, variant, margin=(0, 0)):
+def fight_ground(district, variant, margin=(0, 0), earth=None):
     """A fight's street, laid out round the screen's middle, where the two lines meet. `margin` is drawn beyond each
-    edge of the screen, for a ground that is shifted a little from fight to fight."""
+    edge of the screen, for a ground that is shifted a little from fight to fight. `earth` colours road and pavement."""
     dice = random.Random(f"fight {variant}")
     width, height = SCREEN
     left, top = margin
     houses = district.houses
     # The fighters' suits are dark, so the road they stand on is paler than a street's.
     road = mix(district.road, district.pavement, .5)
+    if earth:
+        road, district = mix(road, earth, .35), district._replace(pavement=mix(district.pavement, earth, .35))
     lamp = STANDING[district.lamp][0]
 
     # Far to near: the houses across the avenue, the far pavement, the road, the near pavement.
@@ -110,17 +126,23 @@ def fight_street():
     for copy in range(-3, 4):
         a0 = copy * stretch
         house = "".join(at(HOUSES[name], a0 + a, 260) for a, name in ((0, "tenement_1"), (260, "tower_2")))
-        body += (pavement(a0, 110, stretch, 150, district.pavement) + avenue(a0, -210, stretch, 320, mix(district.road, district.pavement, .5))
-                 + pavement(a0, -330, stretch, 120, shade(district.pavement, .25)))
+        # One pixel more each way, so that no seam shows between neighbouring stretches.
+        body += (pavement(a0 - 1, 110, stretch + 2, 150, district.pavement)
+                 + avenue(a0 - 1, -210, stretch + 2, 320, mix(district.road, district.pavement, .5))
+                 + pavement(a0 - 1, -330, stretch + 2, 120, shade(district.pavement, .25)))
         body += house + at(glow(0, 0, 110, 60, AMBER, .45), a0 + 120, 170) + stand(furniture.lamp(), a0 + 120, 170, 1.3)
         body += stand(furniture.barrels(), a0 + 400, 200, 1.2)
     width, height = 1200, 600
-    return sky(width, height, dice, moon=False) + group(body, width / 2, height * .62)
+    # Squashed a little, so that the avenue climbs at the lanes' slope and not at the city's.
+    lane = f'<g transform="scale(1 {LANE_SLOPE * 2:.4f})">{body}</g>'
+    return sky(width, height, dice, moon=False) + group(lane, width / 2, height * .62)
 
 
-# Continent id: the district that its streets look like, and the seed of its houses.
-WORLD_GROUNDS = {1: (4, 11), 2: (1, 12), 3: (2, 13), 4: (0, 14), 5: (4, 15), 6: (5, 16), 7: (3, 17)}
-PERIOD = 520  # along the avenue, in pixels: the strip repeats every (520, -260) on the screen
+# Continent id: the district that its streets look like, the seed of its houses, and the colour of its earth.
+WORLD_GROUNDS = {1: (4, 11, "#C8843A"), 2: (1, 12, None), 3: (2, 13, None), 4: (0, 14, None), 5: (4, 15, "#3FA06A"),
+                 6: (5, 16, None), 7: (3, 17, None)}
+PERIOD = 520  # along the avenue, in pixels: the strip repeats every (520, -520 * LANE_SLOPE) on the screen
+LANE_SLOPE = .84 / 1.73  # of a fight's lanes, up and to the right
 
 
 def office():
@@ -153,8 +175,9 @@ def office():
             + rect(200, 1290, 680, 230, gradient("#6E3A22", "#42200F"), 6, 5)
             + each(lambda x: rect(x, 1320, 180, 170, "none", 6, 4, .7, "#2A140C"), (240, 660))
             + each(lambda x: circle(x, 1405, 9, GOLD, 3), (330, 750)))
-    lamp = (path("M300 1230l20-120h-80l-40 80z", "#2A8A5A", 5) + line("M270 1110V1230", GOLD_DARK, 8)
-            + glow(260, 1190, 160, 90, AMBER, .5) + rect(240, 1220, 60, 14, GOLD, 4, 4))
+    lamp = (glow(270, 1200, 170, 90, AMBER, .55) + wire("M270 1224V1150", GOLD_DARK, 6, 3)
+            + path("M200 1160Q200 1112 270 1112T340 1160Z", gradient("#3FB07A", "#1E6A48"), 5)
+            + rect(232, 1216, 76, 16, BRASS, 6, 4))
     phone = (rect(720, 1190, 110, 46, "#1E1A2A", 12, 5) + path("M700 1190q5-30 30-30h80q25 0 30 30z", "#2A2438", 5)
              + circle(775, 1212, 14, CREAM, 3))
     money = group(things.cash(), 560, 1200, 1.2) + group(things.cigar(), 460, 1214, .9, 10)
@@ -173,13 +196,15 @@ def loading():
     dice = random.Random("loading")
     burst = rays(540, 440, 1400, 24, GOLD_LIGHT, .07) + glow(540, 440, 620, 620, "#9A4FDC", .45)
     city = skyline(width, 1500, dice, "#2A2558", 20) + group(skyline(width, 1500, random.Random(9), "#352D68"), 0, 200)
+    signs = (glow(200, 1360, 120, 50, NEON_PINK, .35) + lettering("CLUB", 200, 1380, 64, "none", NEON_PINK, 5)
+             + glow(850, 1450, 120, 50, NEON_CYAN, .35) + lettering("HOTEL", 850, 1470, 58, "none", NEON_CYAN, 5))
     street = rect(0, 1660, width, 260, gradient("#272748", "#140F2A")) + each(
         lambda x: rect(x, 1740, 80, 12, "#E9C873", opacity=.5), range(20, width, 160))
     emblem = (glow(540, 440, 300, 260, AMBER, .5) + circle(540, 440, 230, BRASS, 8)
               + circle(540, 440, 204, gradient(*LACQUER), 6) + clip(circle(540, 440, 204, INK),
                                                                     rays(540, 440, 260, 16, GOLD_LIGHT, .18))
               + group(things.hat(), 540, 440, 3.4, -6))
-    return sky(width, height, dice) + burst + city + street + emblem
+    return sky(width, height, dice) + burst + city + signs + street + emblem
 
 
 def publish(catalog):
@@ -188,9 +213,9 @@ def publish(catalog):
         catalog.sprite(f"fight_{variant}", f"fight_bg_{variant}", fight_ground(district, variant), whole, opaque=True)
     # A world fight's ground is shifted by up to 0.7 units down and to the left, as the campaign advances.
     margin = 80, 60
-    for continent, (district, variant) in WORLD_GROUNDS.items():
+    for continent, (district, variant, earth) in WORLD_GROUNDS.items():
         catalog.sprite(f"fight_world_{continent}", f"fight_bg_world_{continent}",
-                       fight_ground(DISTRICTS[district], variant, margin),
+                       fight_ground(DISTRICTS[district], variant, margin, earth),
                        (-margin[0], -margin[1], SCREEN[0] + margin[0], SCREEN[1] + margin[1]), opaque=True)
     catalog.sprite("fight_street", "fight_street", fight_street(), (0, 0, 1200, 600), opaque=True)
     catalog.sprite("office", "office_backdrop", office(), whole, opaque=True)

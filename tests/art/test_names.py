@@ -153,7 +153,8 @@ class NamesTest(unittest.TestCase):
         cls.completions = {
             "avatar_": capos + enemies, "manager_": capos, "skill_": skills, "icon_building_": businesses,
             "capo_theme_": rarities, "capo_frame_": rarities, "capo_frame_evolve_": rarities,
-            "avatar_default_": rarities, "icon_star_": numbered(range(1, 7)),
+            "avatar_default_": rarities, "icon_star_": numbered(range(1, 7)), "frame_item_": numbered(range(5)),
+            "frame_booster_": rarities, "booster_tier_": rarities, "booster_": numbered(range(1, 5)),
             "Prefabs/Building/Building_": businesses, "Prefabs/Car/Car_": numbered(range(1, cars + 1)),
             "Prefabs/Capo/FullCapo/FullCapo_": capos, "Prefabs/Capo/CapoFightBack_": capos,
             "Prefabs/Capo/CapoFightFront_": enemies, "CapoFightBack_": capos, "CapoFightFront_": enemies,

@@ -14,6 +14,10 @@ void NameCapo(std::ostream& out, const Capo& capo) { out << "capo " << capo.Mana
 std::uint8_t InitStar(std::uint8_t rarity) { return rarity == 1 ? 1 : rarity == 2 ? 3 : rarity == 3 ? 5 : 0; }
 std::uint8_t MaxStar(std::uint8_t rarity) { return rarity == 1 ? 2 : rarity == 2 ? 5 : rarity == 3 ? 20 : 0; }
 
+// By ManagerType and Country, from 1.
+constexpr const char* TYPE_ICONS[] = {"icon_force", "icon_maker", "icon_trader"};
+constexpr const char* FAMILY_ICONS[] = {"icon_mafia", "icon_yakuza", "icon_gangstar"};
+
 class CapoTable : public ShippedTables {};
 
 TEST_F(CapoTable, EveryCapoStartsAsTheGameExpects) {
@@ -57,6 +61,8 @@ TEST_F(CapoTable, EveryCapoHasItsPicturesAndFigures) {
         {"capo_theme_", [](const Capo& c) { return "capo_theme_" + std::to_string(c.RarityType); }},
         {"capo_frame_", [](const Capo& c) { return "capo_frame_" + std::to_string(c.RarityType); }},
         {"capo_frame_evolve_", [](const Capo& c) { return "capo_frame_evolve_" + std::to_string(c.RarityType); }},
+        {"its type", [](const Capo& c) { return TYPE_ICONS[(c.ManagerType + 2) % 3]; }},
+        {"its family", [](const Capo& c) { return FAMILY_ICONS[(c.Country + 2) % 3]; }},
         {"icon_star_ of its last star",
          [](const Capo& c) { return "icon_star_" + std::to_string((MaxStar(c.RarityType) - 1) / 5 + 1); }},
     };

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "ShippedTables.h"
+#include "game/shop/CleanTheStreetPackController.h"
+#include "game/shop/WeekendPackController.h"
 
 namespace ostrel {
 namespace {
@@ -199,6 +201,42 @@ TEST_F(CommonTable, TheContractHasEveryTaskAndTwoFullTracks) {
             EXPECT_TRUE(rowIds.insert(row.Id).second) << where << " repeats the id " << +row.Id;
             EXPECT_FALSE(RewardItems(row.RewardId).empty()) << where << " pays nothing";
             EXPECT_EQ(RewardType(row.RewardId), RT_ExclusiveContract) << where;
+        }
+    }
+}
+
+// The texts built from ids of the tables, in every language that the game ships; one without a file is no table's
+// fault.
+TEST_F(CommonTable, EveryLanguageNamesTheBusinessesAndStashItemsOfTheTables) {
+    std::vector<std::string> keys;
+    for (const auto& [id, kind] : BusinessConfig::instance().m_BusinessMap)
+        keys.push_back("txt_business_name_" + std::to_string(id));
+    for (const tagItemInStash& row : Config::instance().m_Stashs)
+        keys.push_back("txt_item_name_" + std::to_string(row.ItemId));
+    int shipped = 0;
+    for (const Language& language : LANGUAGES) {
+        if (!platform.Disk.ReadResource("XmlConfigs/Language" + std::to_string(language.Code) + ".xml")) continue;
+        ++shipped;
+        LocalizeManager::Instance().ChangeLanguage(language.Code);
+        for (const std::string& key : keys) EXPECT_TRUE(HasText(key)) << language.Name << " has no text " << key;
+    }
+    EXPECT_GT(shipped, 1);
+}
+
+// The two packs fill their reward rows with contents of their own, which the claim pays only when the catalogue has
+// them.
+TEST_F(CommonTable, EveryPackPaysItemsOfTheCatalogue) {
+    CleanTheStreetPackController::instance().Init();
+    WeekendPackController::instance().Init();
+    const std::pair<const char*, const PackController*> packs[] = {
+        {"clean-the-street pack", &CleanTheStreetPackController::instance()},
+        {"weekend pack", &WeekendPackController::instance()},
+    };
+    for (const auto& [name, pack] : packs) {
+        EXPECT_FALSE(pack->PackItems.empty()) << name;
+        for (const tagResourceItem& item : pack->PackItems) {
+            EXPECT_TRUE(Config::instance().FindItem(item.ItemId)) << name << " pays item " << item.ItemId;
+            EXPECT_GT(item.ItemNum, 0) << name << ", item " << item.ItemId;
         }
     }
 }

@@ -204,7 +204,8 @@ TEST_F(Streets, EveryMissionCanBeMetAndCounted) {
 }
 
 // A feature opens when the first key is paid (the safe shop), when the first mission of kind 6 appears (the fight
-// tab), when fight 1-1 is won (the free safe), when the first capo card is paid (the capo tab), or at its rank.
+// tab), when fight 1-1 is won (the free safe), when the first capo card is paid or a safe can be opened (the capo
+// tab), or at its rank.
 TEST_F(Streets, NoMissionNeedsAFeatureThatIsStillLocked) {
     const tagSystemConfig& system = Common().m_SystemConfig;
     bool key = false, capo = false, fightTab = false;
@@ -223,7 +224,9 @@ TEST_F(Streets, NoMissionNeedsAFeatureThatIsStillLocked) {
         bool keyHere = false, capoHere = false, fightWon = fightTab;
         for (const Mission& mission : missions) {
             const std::string where = "rank " + std::to_string(rank) + ", mission " + std::to_string(mission.MissionID);
-            const bool hasKey = key || keyHere, hasCapo = capo || capoHere;
+            const bool hasKey = key || keyHere;
+            // A key opens a safe, and a safe pays a capo's card.
+            const bool hasCapo = capo || capoHere || hasKey;
             switch (mission.EventID) {
                 case ET_Pass_Fight: fightTab = true; break;
                 case ET_Open_Safe: EXPECT_TRUE(hasKey) << where << " opens a safe before any key"; break;

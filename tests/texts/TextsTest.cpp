@@ -17,19 +17,20 @@ namespace {
 // meet must be there, carry what its caller fills in, and be drawable with the fonts that the desktop uses.
 class TextsTest : public FrameworkFixture {
 protected:
-    // The texts of one language as the game reads them, or a failure that names what went wrong.
-    const LocalizeManager::Texts& Load(const Language& language) {
+    // The texts of one language as the game reads them; null, after a failure that says why, when it cannot be read.
+    const LocalizeManager::Texts* Load(const Language& language) {
         const std::string name = "XmlConfigs/Language" + std::to_string(language.Code) + ".xml";
         platform.Disk.SetResource(name, Resources::Read(name));
         LocalizeManager& manager = LocalizeManager::Instance();
         manager.ChangeLanguage(language.Code);
         const LocalizeManager::Texts& texts = manager.GetTexts();
-        EXPECT_EQ(manager.CurrentLanguage().Code, language.Code);
-        EXPECT_THAT(platform.DeveloperLines, testing::IsEmpty()) << language.Name;
-        EXPECT_THAT(platform.ContentFaults, testing::IsEmpty()) << language.Name;
+        const bool read = manager.CurrentLanguage().Code == language.Code && platform.DeveloperLines.empty() &&
+                          platform.ContentFaults.empty();
+        EXPECT_TRUE(read) << language.Name << ": " << testing::PrintToString(platform.DeveloperLines)
+                          << testing::PrintToString(platform.ContentFaults);
         platform.DeveloperLines.clear();
         platform.ContentFaults.clear();
-        return texts;
+        return read ? &texts : nullptr;
     }
 };
 
@@ -90,14 +91,15 @@ std::string Unbalanced(const std::vector<std::string>& tags) {
 }
 
 TEST_F(TextsTest, EnglishHasEveryTextThatTheCodeAndThePrefabsName) {
-    const LocalizeManager::Texts& english = Load(LANGUAGES[0]);
+    const LocalizeManager::Texts* english = Load(LANGUAGES[0]);
+    ASSERT_TRUE(english);
     std::set<std::string> named(std::begin(TEXT_KEY_NAMES), std::end(TEXT_KEY_NAMES));
     const std::set<std::string> prefabKeys = PrefabKeys();
     EXPECT_GT(prefabKeys.size(), 50u) << "the prefabs were not found";
     named.insert(prefabKeys.begin(), prefabKeys.end());
     for (const std::string& key : named) {
-        const auto found = english.find(key);
-        if (found == english.end()) {
+        const auto found = english->find(key);
+        if (found == english->end()) {
             ADD_FAILURE() << "English has no text for " << key;
         } else {
             EXPECT_FALSE(found->second.empty()) << key;
@@ -107,13 +109,17 @@ TEST_F(TextsTest, EnglishHasEveryTextThatTheCodeAndThePrefabsName) {
 }
 
 TEST_F(TextsTest, EachLanguageHasEveryEnglishTextWithItsPlaceholdersAndTags) {
-    const LocalizeManager::Texts english = Load(LANGUAGES[0]);
+    const LocalizeManager::Texts* read = Load(LANGUAGES[0]);
+    ASSERT_TRUE(read);
+    // A copy: the table goes when the language changes.
+    const LocalizeManager::Texts english = *read;
     for (const Language& language : LANGUAGES) {
         if (language.Code == LANGUAGE_ENGLISH) continue;
-        const LocalizeManager::Texts& texts = Load(language);
+        const LocalizeManager::Texts* texts = Load(language);
+        if (!texts) continue;
         for (const auto& [key, value] : english) {
-            const auto found = texts.find(key);
-            if (found == texts.end()) {
+            const auto found = texts->find(key);
+            if (found == texts->end()) {
                 ADD_FAILURE() << language.Name << " has no text for " << key;
                 continue;
             }
@@ -124,7 +130,7 @@ TEST_F(TextsTest, EachLanguageHasEveryEnglishTextWithItsPlaceholdersAndTags) {
             EXPECT_EQ(Tags(translated), Tags(value)) << language.Name << " " << key << ": " << translated;
         }
         // A key that English lacks is a misspelt one: nothing would ever show it.
-        for (const auto& [key, value] : texts) EXPECT_TRUE(english.contains(key)) << language.Name << " " << key;
+        for (const auto& [key, value] : *texts) EXPECT_TRUE(english.contains(key)) << language.Name << " " << key;
     }
 }
 
@@ -143,7 +149,9 @@ TEST_F(TextsTest, EveryVisibleCharacterHasAGlyphInTheDesktopFonts) {
     };
     for (const Language& language : LANGUAGES) {
         check("the name of a language", language.Name);
-        for (const auto& [key, value] : Load(language)) check(std::string(language.Name) + " " + key, value);
+        const LocalizeManager::Texts* texts = Load(language);
+        if (!texts) continue;
+        for (const auto& [key, value] : *texts) check(std::string(language.Name) + " " + key, value);
     }
 }
 
@@ -151,7 +159,9 @@ TEST_F(TextsTest, EveryVisibleCharacterHasAGlyphInTheDesktopFonts) {
 TEST_F(TextsTest, ThaiTextsCanBreakBetweenWords) {
     constexpr std::size_t LONGEST_WORD = 20;
     const auto thai = std::ranges::find(LANGUAGES, 36, &Language::Code);
-    for (const auto& [key, value] : Load(*thai)) {
+    const LocalizeManager::Texts* texts = Load(*thai);
+    ASSERT_TRUE(texts);
+    for (const auto& [key, value] : *texts) {
         std::size_t run = 0, longest = 0;
         for (const char32_t character : RichText(value).Characters) {
             run = character >= 0x0E00 && character <= 0x0E7F ? run + 1 : 0;
