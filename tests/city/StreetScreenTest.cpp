@@ -511,6 +511,14 @@ TEST_F(StreetScreenTest, TheCollectAllButtonRestsASecondAndAHalf) {
 namespace ostrel {
 namespace {
 
+// The office tab opens as a rank reached opens it.
+void OpenOfficeTab() {
+    std::vector<std::uint8_t>& unlocked = SavedGame().ListBottomUnlock;
+    unlocked.resize(BP_Max, 0);
+    unlocked[BP_Office] = 1;
+    GameHandler::OnHandleBottomUnlock();
+}
+
 TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
     platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
         <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
@@ -520,6 +528,9 @@ TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
     const Node& stash = canvas.Find("StashButton/Badge");
     office.NotifyStash(true);
     office.NotifyLoginCalendar(true);
+    // A locked tab keeps the news to itself until it opens.
+    EXPECT_FALSE(tabBadge.IsActiveSelf());
+    OpenOfficeTab();
     EXPECT_TRUE(tabBadge.IsActiveSelf());
     office.NotifyStash(false);
     EXPECT_FALSE(stash.IsActiveSelf());
@@ -535,6 +546,7 @@ TEST_F(StreetScreenTest, TheOfficeHearsOfShardsAndLoginDaysWhileItsTabIsClosed) 
     platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
         <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
     Node& canvas = Instantiate("Prefabs/Case/Office", Root());
+    OpenOfficeTab();
     GameHandler::OnNotifyStash(true);
     SceneMain::OnNotifyLoginCalendar(true);
     EXPECT_TRUE(canvas.Find("StashButton/Badge").IsActiveSelf());
