@@ -42,6 +42,7 @@ std::string TextsOf(const Node& node) {
 Driver::Driver(const Options& options, Program program) : program_(std::move(program)) {
     Resources::Require();
     settings_.DataFolder = options.DataFolder;
+    settings_.Developer = options.Developer;
     machine_.Time.Utc = options.StartTicks;
     machine_.Time.Seed = options.Seed;
     machine_.Speaker.LengthOf = [](const std::string& clip) -> std::optional<float> {

@@ -35,6 +35,7 @@ public:
         std::int64_t StartTicks = SimulatedClock::DEFAULT_START;
         int Language = 10;
         int Width = 540, Height = 960;  // Of the pictures.
+        bool Developer = false;         // The developer's short cuts, as ostrel --developer.
     };
     static constexpr float FRAME_SECONDS = 1.f / 60;
 

@@ -2,5 +2,9 @@
 #include "game/Game.h"
 
 int main(int argc, char** argv) {
-    return ostrel::RunDrive(argc, argv, {[](const ostrel::DesktopSettings&) { ostrel::StartGame({}); }});
+    return ostrel::RunDrive(argc, argv, {[](const ostrel::DesktopSettings& desktop) {
+                                ostrel::GameSettings settings;
+                                settings.Developer = desktop.Developer;
+                                ostrel::StartGame(settings);
+                            }});
 }

@@ -29,7 +29,7 @@ CONTINENTS = [
     ("Europe", 12, 12, 8),
     ("South America", 14, 13, 10),
     ("North America", 16, 14, 10),
-    ("Antarctica", 18, 16, 12),
+    ("The Risen Land", 18, 16, 12),  # Our own: it came up out of the sea.
 ]
 
 # Missions about one business show its icon instead.
