@@ -45,15 +45,7 @@ protected:
         Node& state = Scene::instance().Root().CreateChild("State");
         state.SetActive(false);
         state.Add<PersistData>();
-        ExclusiveContractConfig::instance().Init();
-        BusinessConfig::instance().Init();
-        ManagerConfig::instance().Init();
-        Config::instance().Init();
-        RankConfig::instance().Init();
-        MissionConfig::instance().Init();
-        EvolveConfig::instance().Init();
-        CigarFightConfig::instance().Init();
-        ConquerTheWorldConfig::instance().Init();
+        PersistData::LoadXmlConfig();
     }
 
     // Every rule over every row; a row is named by what `name` writes of it.

@@ -21,8 +21,6 @@ public:
     bool IsStreetShown() const { return !streetCovered_; }
     // The invisible scroll view that lies under the whole street.
     bool IsStreetScroll(const PointerTarget& target) const;
-    // Half the camera's vertical travel, in world units.
-    float HalfMaxY() const { return halfMaxY_; }
 
     void Zoom(float posX, float posY);
     void ClearZoom();

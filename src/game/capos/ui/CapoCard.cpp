@@ -1,28 +1,52 @@
 #include "game/capos/ui/CapoCard.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/city/ui/CapoCard.h"
+#include "game/capos/ManagerCalculator.h"
 #include "game/core/config/ConstValue.h"
 
 namespace ostrel::CapoCard {
 
-void ShowType(Image& image, std::uint8_t managerType) {
-    switch (managerType) {
-        case ConstValue::MANAGE_TYPE_FORCE: image.SetSprite("icon_force"); break;
-        case ConstValue::MANAGE_TYPE_MAKER: image.SetSprite("icon_maker"); break;
-        case ConstValue::MANAGE_TYPE_TRADER: image.SetSprite("icon_trader"); break;
-        default: break;
+namespace {
+
+const char* KnownTypeIcon(int type) {
+    switch (type) {
+        case ConstValue::MANAGE_TYPE_FORCE: return "icon_force";
+        case ConstValue::MANAGE_TYPE_MAKER: return "icon_maker";
+        case ConstValue::MANAGE_TYPE_TRADER: return "icon_trader";
+        default: return nullptr;
     }
 }
 
-void ShowFamily(Image& image, std::uint8_t country) {
+const char* KnownFamilyIcon(int country) {
     switch (country) {
-        case ConstValue::MAFIA: image.SetSprite("icon_mafia"); break;
-        case ConstValue::YAKUZA: image.SetSprite("icon_yakuza"); break;
-        case ConstValue::GANGSTAR: image.SetSprite("icon_gangstar"); break;
-        default: break;
+        case ConstValue::MAFIA: return "icon_mafia";
+        case ConstValue::YAKUZA: return "icon_yakuza";
+        case ConstValue::GANGSTAR: return "icon_gangstar";
+        default: return nullptr;
     }
+}
+
+const char* FamilyIcon(int country) {
+    const char* icon = KnownFamilyIcon(country);
+    return icon ? icon : "icon_mafia";
+}
+
+}  // namespace
+
+const char* TypeIcon(int type) {
+    const char* icon = KnownTypeIcon(type);
+    return icon ? icon : "icon_force";
+}
+
+void ShowType(Image& image, std::uint8_t managerType) {
+    if (const char* icon = KnownTypeIcon(managerType)) image.SetSprite(icon);
+}
+
+void ShowFamily(Image& image, std::uint8_t country) {
+    if (const char* icon = KnownFamilyIcon(country)) image.SetSprite(icon);
 }
 
 void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo) {
@@ -39,8 +63,24 @@ std::string Portrait(int capoId) { return "manager_" + std::to_string(capoId); }
 std::string Avatar(int capoId) { return "avatar_" + std::to_string(capoId); }
 std::string Theme(std::uint8_t rarity) { return "capo_theme_" + std::to_string(rarity); }
 
+int ShownFightPower(const ManagerModel& capo, bool conquerTheWorld) {
+    const int power = ManagerCalculator::instance().GetFightPower(capo);
+    return conquerTheWorld ? static_cast<int>((1 + capo.CurAddRatioFightPower_CTW) * power) : power;
+}
+
+void FillOwned(Node& card, const ManagerModel& capo) {
+    card.Find<Image>("Theme").SetSprite(Theme(capo.RarityType));
+    card.Find<Image>("Face").SetSprite(Portrait(capo.ManagerId));
+    card.Find<Image>("Rim").SetSprite("capo_frame_" + std::to_string(capo.RarityType));
+    card.Find("Crown").SetActive(capo.RarityType == ConstValue::LEGENDARY);
+    card.Find<Image>("TypeImage").SetSprite(TypeIcon(capo.ManagerType));
+    card.Find<Image>("CountryImage").SetSprite(FamilyIcon(capo.Country));
+    card.Find<Text>("LevelText").SetText(std::to_string(capo.Level));
+    ShowStars(card.Find("Stars"), std::max<std::uint8_t>(capo.Star, 1));
+}
+
 void Fill(Node& card, const ManagerModel& capo) {
-    FillCapoCard(card, capo);
+    FillOwned(card, capo);
     card.Find("LevelText").Parent()->SetActive(capo.Unlocked);
     card.Find("Stars").SetActive(capo.Unlocked);
     card.SetGrey(!capo.Unlocked);

@@ -10,9 +10,11 @@ namespace ostrel {
 
 class Image;
 
-// The pictures by which every capo screen shows a capo, and its card, City.CapoCard.
+// The pictures by which every screen shows a capo, and its card, Kit.CapoCard.
 namespace CapoCard {
 
+// The sprite of a capo's type, which a business's type shares; an unknown type shows the first.
+const char* TypeIcon(int type);
 // An image of a type or a family that no picture stands for keeps what it shows.
 void ShowType(Image& image, std::uint8_t managerType);
 void ShowFamily(Image& image, std::uint8_t country);
@@ -22,7 +24,11 @@ void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo = 0);
 std::string Portrait(int capoId);  // the bust, as on a card
 std::string Avatar(int capoId);    // round
 std::string Theme(std::uint8_t rarity);
+// A capo's fight power as the screens show it: raised by its boosters in the world mode, and truncated.
+int ShownFightPower(const ManagerModel& capo, bool conquerTheWorld);
 
+// Fills a card with a capo that is owned.
+void FillOwned(Node& card, const ManagerModel& capo);
 // Fills a card. A capo that is not owned is grey, and shows neither level nor stars.
 void Fill(Node& card, const ManagerModel& capo);
 

@@ -5,9 +5,9 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/ui/CapoCard.h"
-#include "game/capos/ui/FightCapoTiles.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/world/ConquerTheWorldController.h"
 
@@ -42,7 +42,7 @@ void CapoPanelUI::Fill(bool boosted) {
         CapoCard::Fill(card.Find("Card"), *capo);
         card.Find<Image>("HP/Fill").SetFillAmount(std::max(capo->CurRatioHP_ConquerTheWorld, 0.f));
         card.Find("DiedGO").SetActive(died);
-        card.Find<Text>("FightPowerText").SetText(NumberFormat::Default(ShownFightPower(*capo, true)));
+        card.Find<Text>("FightPowerText").SetText(NumberFormat::Default(CapoCard::ShownFightPower(*capo, true)));
         const int id = capo->ManagerId;
         card.Get<Button>().OnClick(this,
                                    [id, died] { ConquerTheWorldController::instance().ShowDetailCapo(id, died); });

@@ -7,11 +7,11 @@
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/ManagerHandler.h"
 #include "game/capos/ui/AssignManagerItem.h"
+#include "game/capos/ui/CapoCard.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/MapHandler.h"
 #include "game/city/ui/BusinessName.h"
-#include "game/city/ui/CapoCard.h"
 #include "game/city/ui/ReassignBoard.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
 #include "game/core/framework/AudioManager.h"
@@ -71,7 +71,9 @@ void AssignManagerUI::OnShow() {
         }
     });
     if (const BusinessHandler* business = Business()) {
-        GetNode().Find<Image>("BusinessAssignTypeImage").SetSprite(TypeIcon(business->BusinessInfo->BusinessType));
+        GetNode()
+            .Find<Image>("BusinessAssignTypeImage")
+            .SetSprite(CapoCard::TypeIcon(business->BusinessInfo->BusinessType));
         ShowBusinessName(GetNode().Find<Text>("TitleText"), businessId_);
     }
     UpdateAssignManagerUI();

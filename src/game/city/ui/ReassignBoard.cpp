@@ -1,7 +1,7 @@
 #include "game/city/ui/ReassignBoard.h"
 
 #include "engine/ui/Image.h"
-#include "game/city/ui/CapoCard.h"
+#include "game/capos/ui/CapoCard.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/state/PersistData.h"
 
@@ -25,7 +25,7 @@ void ReassignBoard::Ask(int managerId, int businessSource, int businessDes, std:
     const ManagerModel* capo = PersistData::instance().GetManager(managerId);
     if (!capo) return;
     yes_ = std::move(yes);
-    FillCapoCard(GetNode().Find("Capo"), *capo);
+    CapoCard::FillOwned(GetNode().Find("Capo"), *capo);
     GetNode().Find<Image>("BusinessSource").SetSprite("icon_building_" + std::to_string(businessSource));
     GetNode().Find<Image>("BusinessDes").SetSprite("icon_building_" + std::to_string(businessDes));
     Show();

@@ -3,12 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/capos/ui/CapoCard.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/RankConfig.h"
 #include "game/city/ui/BusinessName.h"
-#include "game/city/ui/CapoCard.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/NumberFormat.h"
@@ -72,7 +72,7 @@ void TakeBusinessUI::OnShow() {
     // Decided as the board opens: cash that comes in while it is open counts at the next opening.
     GetNode().Find<Button>("BuyWithCashButton").SetInteractable(GameHandler::instance().CanBuy(record.BuyCost));
     GetNode().Find<Image>("BusinessImage").SetSprite("icon_building_" + std::to_string(businessId_));
-    GetNode().Find<Image>("BusinessTypeImage").SetSprite(TypeIcon(record.BusinessType));
+    GetNode().Find<Image>("BusinessTypeImage").SetSprite(CapoCard::TypeIcon(record.BusinessType));
     GetNode().Find<Text>("BusinessTypeText").SetText(TypeLabel(record.BusinessType));
 
     // What the table offers for the slot, and whether there is anyone to fight.

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/capos/ManagerHandler.h"
 #include "game/capos/SkillManager.h"
+#include "game/capos/ui/CapoCard.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
@@ -19,7 +20,6 @@
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessName.h"
 #include "game/city/ui/BusinessUI.h"
-#include "game/city/ui/CapoCard.h"
 #include "game/city/ui/Seconds.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
@@ -103,7 +103,7 @@ void UpgradeBusinessUI::ShowUpgrade(int businessId) {
         ShowArrows();
     });
     ShowBusinessName(*BusinessNameText, businessId);
-    BusinessTypeImage->SetSprite(TypeIcon(record.BusinessType));
+    BusinessTypeImage->SetSprite(CapoCard::TypeIcon(record.BusinessType));
     UpgradeInfoTransf->SetX(TutorialController::instance().IsBuildingActiveAssignCapo() ? -130 : 0);
     UpdateUI(0, 0, false);
 }
@@ -187,7 +187,7 @@ void UpgradeBusinessUI::ShowCapoSlot(bool bNewManager) {
         ManagerAssignNotActiveNotifyImage->SetActive(business->HasFreeManager());
         return;
     }
-    FillCapoCard(*ManagerAssignActiveGO, *capo);
+    CapoCard::FillOwned(*ManagerAssignActiveGO, *capo);
     if (bNewManager) {
         ManagerAssignActiveGO->SetScale({0.2f, 1});
         Tween::Scale(*ManagerAssignActiveGO, Vec2{1, 1}, 0.2f).SetEase(Ease::OutBounce);

@@ -1,6 +1,4 @@
 #include "engine/runtime/Random.h"
-#include "engine/scene/Camera.h"
-#include "engine/ui/ScrollView.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"

@@ -104,7 +104,7 @@ Routine PersistData::Load() {
 }
 
 void PersistData::LoadXmlConfig() {
-    // The ranks look up the kinds of business.
+    // The ranks look up the kinds of business; the tests read the tables through here too.
     ExclusiveContractConfig::instance().Init();
     BusinessConfig::instance().Init();
     ManagerConfig::instance().Init();

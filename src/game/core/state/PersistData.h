@@ -47,6 +47,8 @@ public:
     bool bDataReady = false;
     // From here on a save writes the game: the saved currencies are in the hub.
     bool CurrenciesLive() const { return currenciesLive_; }
+    // Reads every table, in the order in which they look each other up.
+    static void LoadXmlConfig();
 
 private:
     void Configure(Attributes& attributes) override;
@@ -58,7 +60,6 @@ private:
 
     // The load sequence and its steps are in core/load.
     Routine Load();
-    void LoadXmlConfig();
     void LoadTextures();
     void LoadGameData();
     void CreateDefaultGameData();

@@ -11,9 +11,6 @@ class MissionBase;
 // One mission in full: its goal, progress and reward, with a button that claims it or leads to where it is done. It
 // opens on the mission manager's request. In the tutorial's guided form every way out leads to the mission.
 class DetailMissionUI : public Board, public Unique<DetailMissionUI> {
-public:
-    int ShownMissionId() const { return missionId_; }
-
 private:
     void OnCreate() override;
     void ShowDetailMissionUI(int missionId, bool bTutorial);

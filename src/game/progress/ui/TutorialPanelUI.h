@@ -19,9 +19,8 @@ public:
     // The talk, and the arrow if it points at the mission bar.
     void HideGuideMission();
 
-    // Whether a talk is on screen, and which.
+    // Whether a talk is on screen.
     bool IsTalking() const { return MaskGO->IsActiveSelf(); }
-    ETalkId CurrentTalk() const { return talk_.Id; }
     bool IsGuideShown() const { return GuideArrowGO->IsActiveSelf(); }
 
     // Characters of the talk's text, as the player sees them; 0 for a talk without one.
