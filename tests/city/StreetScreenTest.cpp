@@ -97,6 +97,25 @@ TEST_F(StreetScreenTest, TheStreetStandsWithOnlyItsFirstSlotForSale) {
     EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
 }
 
+TEST_F(StreetScreenTest, ATapOpensABuildingOnlyThroughTheBareStreet) {
+    Own(1, 3);
+    const Node& art = Building(1).GetNode().Find("Animation").GetChild(0);
+    Tap(art);
+    EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
+    Back();
+    Step(0.1f, 6);
+
+    // A talk's mask over the street takes the tap, whether or not the street's scroll view lies under it too.
+    platform.Disk.SetResource("Prefabs/TestMask.xml",
+                              R"(<Canvas layer="Popup"><Button name="Mask" size="1080 1920"/></Canvas>)");
+    Instantiate("Prefabs/TestMask", Root());
+    Tap(art);
+    EXPECT_EQ(Open(), 0);
+    Root().Find("StreetScroll").SetActive(false);
+    Tap(art);
+    EXPECT_EQ(Open(), 0);
+}
+
 TEST_F(StreetScreenTest, OneBoardOpensAtATimeAndTheBackKeyClosesIt) {
     Own(1, 3);
     Own(2, 1);
@@ -343,6 +362,14 @@ TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
     EXPECT_EQ(panel.ChildCount(), 2);
     Step(0.5f, 5);
     EXPECT_EQ(panel.ChildCount(), 0);
+
+    // Lines still showing when the board closes go with it, and never come back with the next board.
+    Board().ShowBusinessChangeMessage(7, 0, 1, 1);
+    Back();
+    Step(0.1f, 6);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    EXPECT_EQ(panel.ChildCount(), 0);
 }
 
 }  // namespace
@@ -484,6 +511,14 @@ TEST_F(StreetScreenTest, TheCollectAllButtonRestsASecondAndAHalf) {
 namespace ostrel {
 namespace {
 
+// The office tab opens as a rank reached opens it.
+void OpenOfficeTab() {
+    std::vector<std::uint8_t>& unlocked = SavedGame().ListBottomUnlock;
+    unlocked.resize(BP_Max, 0);
+    unlocked[BP_Office] = 1;
+    GameHandler::OnHandleBottomUnlock();
+}
+
 TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
     platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
         <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
@@ -493,6 +528,9 @@ TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
     const Node& stash = canvas.Find("StashButton/Badge");
     office.NotifyStash(true);
     office.NotifyLoginCalendar(true);
+    // A locked tab keeps the news to itself until it opens.
+    EXPECT_FALSE(tabBadge.IsActiveSelf());
+    OpenOfficeTab();
     EXPECT_TRUE(tabBadge.IsActiveSelf());
     office.NotifyStash(false);
     EXPECT_FALSE(stash.IsActiveSelf());
@@ -508,6 +546,7 @@ TEST_F(StreetScreenTest, TheOfficeHearsOfShardsAndLoginDaysWhileItsTabIsClosed) 
     platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
         <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
     Node& canvas = Instantiate("Prefabs/Case/Office", Root());
+    OpenOfficeTab();
     GameHandler::OnNotifyStash(true);
     SceneMain::OnNotifyLoginCalendar(true);
     EXPECT_TRUE(canvas.Find("StashButton/Badge").IsActiveSelf());

@@ -1,6 +1,7 @@
 #include "FightFixture.h"
 #include "engine/scene/Prefab.h"
 #include "game/capos/FamilyCollectionController.h"
+#include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/hub/SceneMain.h"
@@ -185,6 +186,10 @@ TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     std::vector<int> won;
     const Subscription heard =
         FightHandler::OnHandleEventWinTakeBusinessWithFight.Subscribe([&](int business) { won.push_back(business); });
+    platform.Disk.SetResource("Prefabs/TestStreetCamera.xml", R"(<Camera name="MainCamera" with="CameraMovement"/>)");
+    CameraMovement& camera = Instantiate("Prefabs/TestStreetCamera", Scene::instance().Root()).Get<CameraMovement>();
+    // As the take-over board leaves it: the street's camera and buildings wait for the fight.
+    camera.bTakeBusinessWithFight = true;
     Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
     Fight().InitTakeBusinessWithFight(3);
     Frames(1);
@@ -195,6 +200,9 @@ TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
     EXPECT_THAT(won, testing::ElementsAre(3));
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+    // Back on the street, its buildings answer taps again.
+    EXPECT_FALSE(camera.bTakeBusinessWithFight);
+    EXPECT_TRUE(camera.CanMovementCamera());
 }
 
 TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {

@@ -70,6 +70,9 @@ BusinessHandler* UpgradeBusinessUI::Business() const {
     return manager.FindBuilding(businessId_);
 }
 
+// A change line lives two seconds on a shown board: one that the closing froze must not greet the next business.
+void UpgradeBusinessUI::OnHide() { BusinessChangePanel->DestroyChildren(); }
+
 void UpgradeBusinessUI::OnShow() {
     WhileShown(BusinessHandler::OnHandleUpgradeBusiness,
                [this](int step, double addProfit) { UpdateUI(step, addProfit, false); });

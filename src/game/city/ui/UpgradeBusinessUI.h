@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    void OnHide() override;
     void Close() override { HideUpgrade(true); }
 
     void ShowUpgrade(int businessId);

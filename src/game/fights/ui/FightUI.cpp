@@ -567,6 +567,8 @@ void FightUI::HomeButtonClick() {
     VictoryFightUI::instance().Hide();
     DefeatFightUI::instance().Hide();
     BackSystem::Instance().RemoveAction(*this);
+    // The street's camera and its buildings answer the player again.
+    if (CameraMovement::Exists()) CameraMovement::instance().ResetPosYWhenFight();
     bool lostFirstFight = false;
     if (type_ == FT_TakeBusiness) {
         MapHandler::instance().SetActive(true, true);
