@@ -70,6 +70,8 @@ TEST_F(MainScreenTest, TheBackKeyLeadsFromAnyTabToTheStreet) {
     TapTab(0);
     TapTab(4);
     EXPECT_THAT(PagesShown(), testing::ElementsAre("Fight"));
+    // One action for the tabs, however many were opened in turn, and it is theirs.
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::ElementsAre(&Screen()));
     PressBack();
     EXPECT_TRUE(Screen().IsStreetPanel());
     EXPECT_THAT(PagesShown(), testing::IsEmpty());

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "Driver.h"
+#include "Monkey.h"
 #include "Script.h"
 #include "app/DataLock.h"
 #include "backends/host/HostFiles.h"
@@ -37,7 +38,7 @@ std::string TemporaryFolder() {
 
 }  // namespace
 
-int RunDrive(int argc, char** argv, const Program& program) {
+int RunDrive(int argc, char** argv, const Program& program, const GameProbe& probe) {
     CLI::App flags("Plays Ostrel without a window, on a simulated clock, through pointer and key events.",
                    "ostrel-drive");
     Driver::Options options;
@@ -52,6 +53,9 @@ int RunDrive(int argc, char** argv, const Program& program) {
     flags.require_subcommand(1);
     CLI::App* play = flags.add_subcommand("play", "Runs a script");
     play->add_option("FILE", script, "The script: one step a line")->required();
+    int actions = 0;
+    CLI::App* monkey = flags.add_subcommand("monkey", "Plays at random, from a new game and from late ones");
+    monkey->add_option("--actions", actions, "How many actions")->required()->check(CLI::Range(1, 100'000'000));
     try {
         flags.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -66,7 +70,7 @@ int RunDrive(int argc, char** argv, const Program& program) {
         if (!number) throw std::runtime_error("there is no language \"" + language + "\"");
         options.Language = *number;
         std::tie(options.Width, options.Height) = ParseWindowSize(window);
-        const std::string text = ReadFile(script);
+        const std::string text = play->parsed() ? ReadFile(script) : "";
         const bool temporary = options.DataFolder.empty();
         if (temporary) options.DataFolder = TemporaryFolder();
         const DataLock lock(options.DataFolder);
@@ -79,7 +83,10 @@ int RunDrive(int argc, char** argv, const Program& program) {
         } catch (const std::exception& error) {
             failure = std::string("step 0 (starting): ") + error.what();
         }
-        if (failure.empty()) failure = PlayScript(driver, script, text, std::cout);
+        if (failure.empty()) {
+            failure = play->parsed() ? PlayScript(driver, script, text, std::cout)
+                                     : PlayMonkey(driver, probe, options.Seed, actions, std::cout);
+        }
         driver.Finish();
         // A folder of its own goes when all went well; after a failure it is kept, and named, to be looked into.
         if (failure.empty()) {

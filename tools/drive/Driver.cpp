@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 #include "backends/host/Resources.h"
@@ -48,6 +49,7 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
         const std::optional<std::string> bytes = Resources::Read("Sounds/" + clip + ".ogg");
         return bytes ? OggVorbisLength(*bytes) : std::nullopt;
     };
+    dataFolder_ = options.DataFolder;
     files_ = std::make_unique<HostFiles>(options.DataFolder);
     display_ = std::make_unique<SdlDisplay>(SdlDisplay::Options{options.Width, options.Height, true});
     fonts_ = std::make_unique<SdlFonts>(display_.get());
@@ -94,7 +96,7 @@ void Driver::Step() {
         broken_ = true;
         throw;
     }
-    if (engine_->WantsToQuit()) throw StepFailure("the game quit");
+    if (engine_->WantsToQuit()) throw GameQuit();
 }
 
 void Driver::Send(WindowEvent::Kind kind, Vec2 point) {
@@ -138,11 +140,8 @@ void Driver::Tap(Vec2 point) {
 }
 
 void Driver::Drag(const std::string& from, const std::string& to) {
-    const Vec2 start = TapPoint(from), end = ToWindow(Shown(to).ScreenBounds().Centre());
-    Send(WindowEvent::Kind::PointerDown, start);
-    for (int move = 1; move <= DRAG_MOVES; ++move)
-        Send(WindowEvent::Kind::PointerMove, start + (end - start) * (static_cast<float>(move) / DRAG_MOVES));
-    Send(WindowEvent::Kind::PointerUp, end);
+    const Vec2 start = TapPoint(from);
+    Press(start, ToWindow(Shown(to).ScreenBounds().Centre()), DRAG_MOVES);
 }
 
 void Driver::Back() { Send(WindowEvent::Kind::Back); }
@@ -161,6 +160,26 @@ void Driver::Restart(double secondsAway) {
     Start();
 }
 
+void Driver::StartAfresh() {
+    Finish();
+    files_.reset();
+    // The lock of the folder stays: only what the game keeps there goes.
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder_)) {
+        if (entry.path().filename().string().ends_with(".lock")) continue;
+        std::filesystem::remove_all(entry.path());
+    }
+    files_ = std::make_unique<HostFiles>(dataFolder_);
+    machine_.files = files_.get();
+    Start();
+}
+
+void Driver::Press(Vec2 from, Vec2 to, int moves) {
+    Send(WindowEvent::Kind::PointerDown, from);
+    for (int move = 1; move <= moves; ++move)
+        Send(WindowEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(move) / moves));
+    Send(WindowEvent::Kind::PointerUp, to);
+}
+
 void Driver::Shot(const std::string& file) {
     display_->Present(engine_->BuildFrame());
     display_->Snapshot(file);
@@ -173,6 +192,23 @@ void Driver::Expect(const std::string& path, const std::optional<std::string>& t
         if (shown->GetNode().IsActive() && shown->PlainText() == *text) return;
     }
     throw StepFailure(path + " shows " + TextsOf(node) + ", not \"" + *text + "\"");
+}
+
+std::vector<Vec2> Driver::Targets() {
+    Scene::instance().ArrangeLayouts();
+    std::vector<Vec2> targets;
+    std::vector<const Node*> stack{&Scene::instance().Root()};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        for (const Node* child : node->Children()) {
+            if (IsShown(*child)) stack.push_back(child);
+        }
+        if (node->GetOwn<PointerTarget>().empty()) continue;
+        const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
+        if (seen.Max.x > seen.Min.x && seen.Max.y > seen.Min.y) targets.push_back(ToWindow(seen.Centre()));
+    }
+    return targets;
 }
 
 std::vector<std::string> Driver::List() {
@@ -197,6 +233,30 @@ std::vector<std::string> Driver::List() {
         lines.push_back(line);
     }
     return lines;
+}
+
+void FlakyAds::ShowRewardedVideo(const std::string& placement) {
+    switch (NextFault) {
+        case Fault::ShowFails:
+        case Fault::NeverReady: {
+            AdEvent failure{AdEvent::Kind::ShowFailed};
+            failure.detail = std::string("the network failed");
+            failures_.push_back(std::move(failure));
+            return;
+        }
+        case Fault::EndsEarly:
+            videos_.ShowRewardedVideo(placement);
+            videos_.CloseEarly();
+            return;
+        case Fault::None: videos_.ShowRewardedVideo(placement); return;
+    }
+}
+
+std::optional<AdEvent> FlakyAds::Poll() {
+    if (failures_.empty()) return videos_.Poll();
+    AdEvent event = std::move(failures_.front());
+    failures_.pop_front();
+    return event;
 }
 
 }  // namespace ostrel

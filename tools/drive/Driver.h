@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +20,41 @@ class Node;
 class SdlDisplay;
 class SdlFonts;
 
+// The sandbox's videos, which can be told to fail as a network does: refuse to show, or end before the reward.
+class FlakyAds : public Ads {
+public:
+    enum class Fault { None, ShowFails, EndsEarly, NeverReady };
+
+    explicit FlakyAds(Clock& clock) : videos_(clock) {}
+
+    void ValidateIntegration() override {}
+    void Init(const std::string& appKey) override { videos_.Init(appKey); }
+    void FollowNetworkState() override {}
+    bool IsRewardedVideoAvailable() override {
+        return NextFault != Fault::NeverReady && videos_.IsRewardedVideoAvailable();
+    }
+    void ShowRewardedVideo(const std::string& placement) override;
+    std::string AdvertiserId() override { return videos_.AdvertiserId(); }
+    std::optional<AdEvent> Poll() override;
+
+    // What befalls the videos from now on.
+    Fault NextFault = Fault::None;
+
+private:
+    SandboxAds videos_;
+    std::deque<AdEvent> failures_;
+};
+
 // A step that could not be done; its message is one line.
 class StepFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The game quit, as the back key lets a player do.
+class GameQuit : public StepFailure {
+public:
+    GameQuit() : StepFailure("the game quit") {}
 };
 
 // Plays the game as a player would, through pointer and key events only, on a simulated clock and as fast as it can.
@@ -57,10 +89,22 @@ public:
     void Background();
     void Foreground();
     void Restart(double secondsAway);
+    // Time passes with no frames, as it does while the phone is suspended.
+    void Away(double seconds) { machine_.Time.Advance(seconds); }
+    // Quits, throws the save away and starts a new player.
+    void StartAfresh();
+    // The player sets the device's clock: only the time of day and the date change, not the time that passes.
+    void SetClock(std::int64_t utcTicks) { machine_.Time.Utc = utcTicks; }
+    std::int64_t ClockTicks() const { return machine_.Time.Utc; }
+    // A press at one point, moved to another in that many steps, and released; in reference pixels from the top left.
+    void Press(Vec2 from, Vec2 to, int moves);
     void Shot(const std::string& file);
     void Expect(const std::string& path, const std::optional<std::string>& text);
     // Every shown node that can be tapped or says something, with its path and text.
     std::vector<std::string> List();
+    // The middle of the visible part of every shown node that can be tapped, in reference pixels from the top left.
+    std::vector<Vec2> Targets();
+    FlakyAds& Videos() { return ads_; }
 
     // Throws StepFailure for a missing sprite, clip or text since the last call.
     void CheckContent();
@@ -76,7 +120,8 @@ private:
     DesktopSettings settings_;
     // Offline, with its files, pictures and glyphs replaced, and the sandbox's videos on its simulated clock.
     HeadlessPlatform machine_;
-    SandboxAds ads_{machine_.Time};
+    FlakyAds ads_{machine_.Time};
+    std::string dataFolder_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;

@@ -152,7 +152,8 @@ void GameUI::TabValueChanged(EBottomPanel panel) {
         GameHandler::instance().ChangeBottomPanelState();
         MapHandler::instance().SetActive(false, false);
     }
-    BackSystem::Instance().AddAction([this] { ChooseStreetToggleManual(); });
+    // One action for the tabs, however many are opened in turn: the key leads back to the street at once.
+    BackSystem::Instance().AddAction(*this, [this] { ChooseStreetToggleManual(); });
     m_BottomPanelState = state;
     if (panel == BP_SafeShop) SafeController::instance().LoadSafe(Guide() == SGT_SafeShop);
     ShowPage(panel);
