@@ -206,7 +206,11 @@ std::vector<Vec2> Driver::Targets() {
         }
         if (node->GetOwn<PointerTarget>().empty()) continue;
         const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
-        if (seen.Max.x > seen.Min.x && seen.Max.y > seen.Min.y) targets.push_back(ToWindow(seen.Centre()));
+        if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
+        // Only what a tap there would reach.
+        const std::vector<PointerTarget*> hits = Pointer::RayCast(seen.Centre());
+        if (hits.empty() || !hits.front()->GetNode().IsWithin(*node)) continue;
+        targets.push_back(ToWindow(seen.Centre()));
     }
     return targets;
 }

@@ -102,7 +102,8 @@ public:
     void Expect(const std::string& path, const std::optional<std::string>& text);
     // Every shown node that can be tapped or says something, with its path and text.
     std::vector<std::string> List();
-    // The middle of the visible part of every shown node that can be tapped, in reference pixels from the top left.
+    // The middle of the visible part of every shown node that a tap there reaches, in reference pixels from the top
+    // left.
     std::vector<Vec2> Targets();
     FlakyAds& Videos() { return ads_; }
 
