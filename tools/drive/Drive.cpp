@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "Driver.h"
 #include "Monkey.h"
 #include "Script.h"
+#include "Tour.h"
 #include "app/DataLock.h"
 #include "backends/host/HostFiles.h"
 #include "engine/runtime/DateTime.h"
@@ -56,6 +58,9 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
     int actions = 0;
     CLI::App* monkey = flags.add_subcommand("monkey", "Plays at random, from a new game and from late ones");
     monkey->add_option("--actions", actions, "How many actions")->required()->check(CLI::Range(1, 100'000'000));
+    std::string folder;
+    CLI::App* tour = flags.add_subcommand("tour", "Pictures of every screen reached, with a layout audit");
+    tour->add_option("DIR", folder, "Where the pictures go")->required();
     try {
         flags.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -84,8 +89,13 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
             failure = std::string("step 0 (starting): ") + error.what();
         }
         if (failure.empty()) {
-            failure = play->parsed() ? PlayScript(driver, script, text, std::cout)
-                                     : PlayMonkey(driver, probe, options.Seed, actions, std::cout);
+            if (play->parsed()) {
+                failure = PlayScript(driver, script, text, std::cout);
+            } else if (monkey->parsed()) {
+                failure = PlayMonkey(driver, probe, options.Seed, actions, std::cout);
+            } else {
+                failure = Tour(driver, probe, options.Seed, folder, std::cout);
+            }
         }
         driver.Finish();
         // A folder of its own goes when all went well; after a failure it is kept, and named, to be looked into.
@@ -93,8 +103,10 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
             if (temporary) std::filesystem::remove_all(options.DataFolder);
             return 0;
         }
-        std::cerr << "ostrel-drive: seed " << options.Seed << ", " << failure
-                  << (temporary ? " (the save is in " + options.DataFolder + ")" : "") << "\n";
+        // One line for each failure, the tour's audit having many; the last says where the save is kept.
+        std::istringstream lines(failure + (temporary ? " (the save is in " + options.DataFolder + ")" : ""));
+        for (std::string line; std::getline(lines, line);)
+            std::cerr << "ostrel-drive: seed " << options.Seed << ", " << line << "\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "ostrel-drive: seed " << options.Seed << ": " << error.what() << "\n";

@@ -11,6 +11,8 @@ namespace ostrel {
 
 // What the drive may ask of the game that it plays, beyond its scene. A scene that gives none of them is still driven:
 // the monkey then checks only that the scene lives, and reaches no late game.
+class Node;
+
 struct GameProbe {
     // The rules that hold after every action, whatever the player did: what is broken, or nothing.
     std::function<std::optional<std::string>()> Check;
@@ -19,6 +21,11 @@ struct GameProbe {
     // On the way home, what to press next: empty for the back key, else the path of the button that leaves a screen
     // that the back key does not close.
     std::function<std::string()> WayHome;
+    // The screen on top, whose buttons must all be within reach; null for none.
+    std::function<const Node*()> Topmost;
+    // The screen on top chooses the player's settings, such as the language: a tour, which pictures one language,
+    // leaves it by the back key.
+    std::function<bool()> ChoosesSettings;
     // Names of the screens shown now, and of all that the scene holds.
     std::function<std::vector<std::string>()> Shown, All;
     // Whether the game has loaded, and so can be played.

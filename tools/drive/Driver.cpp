@@ -10,7 +10,9 @@
 #include "backends/sdl/SdlFonts.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace ostrel {
@@ -213,6 +215,62 @@ std::vector<Vec2> Driver::Targets() {
         targets.push_back(ToWindow(seen.Centre()));
     }
     return targets;
+}
+
+namespace {
+
+// A text key, as the tables and the prefabs name them: lbl_claim, txt_day, ...
+bool IsKeyName(const std::string& text) {
+    const std::size_t underscore = text.find('_');
+    if (underscore == 0 || underscore == text.npos || underscore + 1 == text.size()) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+bool Reaches(const Node& node, Rect& seen) {
+    seen = node.ScreenBounds().Intersection(node.ScreenClip()).Intersection(SCREEN_RECT);
+    if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) return false;
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(seen.Centre());
+    return !hits.empty() && hits.front()->GetNode().IsWithin(node);
+}
+
+}  // namespace
+
+std::vector<std::string> Driver::Audit(const Node* topmost) {
+    Scene::instance().ArrangeLayouts();
+    std::vector<std::string> problems;
+    std::vector<const Node*> stack{&Scene::instance().Root()};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        for (const Node* child : node->Children()) {
+            if (IsShown(*child)) stack.push_back(child);
+        }
+        for (const Text* text : node->GetOwn<Text>()) {
+            if (!text->IsEnabled() || text->GetText().empty()) continue;
+            const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
+            if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
+            const std::string plain = text->PlainText();
+            if (text->Overflows()) problems.push_back(node->Path() + ": \"" + plain + "\" leaves its box");
+            if (IsKeyName(plain)) problems.push_back(node->Path() + ": shows the key \"" + plain + "\"");
+        }
+    }
+    if (!topmost) return problems;
+    for (const Button* button : topmost->GetAll<Button>()) {
+        const Node& node = button->GetNode();
+        if (!IsShown(node) || !button->IsInteractable() || !button->HasAction()) continue;
+        Rect seen;
+        if (Reaches(node, seen)) continue;
+        if (ScrollView* list = node.TryGetInParents<ScrollView>()) {
+            list->ScrollTo(node);
+            Scene::instance().ArrangeLayouts();
+            if (Reaches(node, seen)) continue;
+        }
+        const std::vector<PointerTarget*> hits = Pointer::RayCast(seen.Centre());
+        problems.push_back(node.Path() + ": an enabled button that no tap reaches" +
+                           (hits.empty() ? std::string() : ", under " + hits.front()->GetNode().Path()));
+    }
+    return problems;
 }
 
 std::vector<std::string> Driver::List() {

@@ -106,6 +106,9 @@ public:
     // left.
     std::vector<Vec2> Targets();
     FlakyAds& Videos() { return ads_; }
+    // What a player would see wrong on screen: a shown text that leaves its box or is a raw key name, and an enabled
+    // button of the topmost screen that no tap reaches, even after its list is scrolled to it. One line each.
+    std::vector<std::string> Audit(const Node* topmost);
 
     // Throws StepFailure for a missing sprite, clip or text since the last call.
     void CheckContent();

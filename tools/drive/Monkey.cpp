@@ -19,16 +19,21 @@ constexpr double DAY = 86'400;
 
 class Monkey {
 public:
-    Monkey(Driver& driver, const GameProbe& probe, std::uint64_t seed)
-        : driver_(driver), probe_(probe), random_(seed) {}
+    Monkey(Driver& driver, const GameProbe& probe, std::uint64_t seed, bool keepSettings)
+        : driver_(driver), probe_(probe), random_(seed), keepSettings_(keepSettings) {}
 
     // One action; Doing() says what it is, even when it fails.
     void Act() {
         const int pick = Between(0, 99);
+        if (keepSettings_ && probe_.ChoosesSettings && probe_.ChoosesSettings()) {
+            doing_ = "back, to keep the settings";
+            return driver_.Back();
+        }
         if (pick < 34) return TapControl(false);
-        if (pick < 40) return TapControl(true);
+        // A second tap, or a finger let go elsewhere, could choose within a screen that has just opened.
+        if (pick < 40) return TapControl(!keepSettings_);
         if (pick < 47) return TapAnywhere();
-        if (pick < 53) return DragAnywhere();
+        if (pick < 53) return keepSettings_ ? TapControl(false) : DragAnywhere();
         if (pick < 64) {
             doing_ = "back";
             return driver_.Back();
@@ -151,6 +156,7 @@ private:
     std::mt19937_64 random_;
     std::set<std::string> reached_;
     std::string doing_;
+    bool keepSettings_;
 };
 
 // Runs frames until the game can be played.
@@ -163,8 +169,9 @@ void AwaitReady(Driver& driver, const GameProbe& probe) {
 
 }  // namespace
 
-std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t seed, int actions, std::ostream& report) {
-    Monkey monkey(driver, probe, seed);
+std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t seed, int actions, std::ostream& report,
+                       const std::function<void()>& watch) {
+    Monkey monkey(driver, probe, seed, static_cast<bool>(watch));
     // A new player, then two late games, each from its own save.
     const int games = probe.MakeLate ? 3 : 1;
     int step = 0;
@@ -180,6 +187,8 @@ std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t see
             }
             AwaitReady(driver, probe);
             driver.CheckContent();
+            monkey.Note();
+            if (watch) watch();
         } catch (const std::exception& error) {
             return "step " + std::to_string(step) + " (" + action + "): " + error.what();
         }
@@ -209,6 +218,9 @@ std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t see
                     if (std::optional<std::string> broken = probe.Check()) throw StepFailure(*broken);
                 }
                 monkey.Note();
+                if (watch) watch();
+            } catch (const GameQuit&) {
+                driver.Restart(1);
             } catch (const std::exception& error) {
                 return "step " + std::to_string(step + 1) + " (after " + action + "): " + error.what();
             }

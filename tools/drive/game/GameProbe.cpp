@@ -118,6 +118,32 @@ std::string WayHome() {
     return "";
 }
 
+// What a tap in the middle of the screen reaches: a board, the tutorial's talk over all, an open fight, or the tab's
+// page; none on the street itself.
+const Node* Topmost() {
+    if (!Ready()) return nullptr;
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(Vec2{});
+    if (!hits.empty()) {
+        const Node& hit = hits.front()->GetNode();
+        if (const Board* board = hit.TryGetInParents<Board>()) return &board->GetNode();
+        if (const Node* overlay = Scene::instance().Root().TryFind("Main/Overlay"); overlay && hit.IsWithin(*overlay)) {
+            const Node* screen = &hit;
+            while (screen->Parent() != overlay) screen = screen->Parent();
+            return screen;
+        }
+    }
+    if (FightOpen()) return Scene::Find<FightUI>()->GetNode().TryFind("Layer");
+    static constexpr const char* PAGES[] = {"Main/Tabs/Street", "Main/Tabs/Capo", "Main/Tabs/SafeShop",
+                                            "Main/Tabs/Office", "Main/Tabs/Fight"};
+    const auto tab = static_cast<int>(GameUI::instance().CurrentTab());
+    return tab == 0 ? nullptr : Scene::instance().Root().TryFind(PAGES[tab]);
+}
+
+bool ChoosesSettings() {
+    const Node* top = Topmost();
+    return top && top->Name() == "Language";
+}
+
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     if (!Ready()) return shown;
@@ -155,6 +181,6 @@ void MakeLate(int choice) {
 
 }  // namespace
 
-GameProbe OstrelProbe() { return {Check, AtHome, WayHome, Shown, All, Ready, MakeLate}; }
+GameProbe OstrelProbe() { return {Check, AtHome, WayHome, Topmost, ChoosesSettings, Shown, All, Ready, MakeLate}; }
 
 }  // namespace ostrel
