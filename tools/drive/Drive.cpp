@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Driver.h"
+#include "Frames.h"
 #include "Monkey.h"
 #include "Script.h"
 #include "Tour.h"
@@ -61,6 +62,7 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
     std::string folder;
     CLI::App* tour = flags.add_subcommand("tour", "Pictures of every screen reached, with a layout audit");
     tour->add_option("DIR", folder, "Where the pictures go")->required();
+    CLI::App* frames = flags.add_subcommand("frames", "Frame cost on the busiest street, as \"name value\" lines");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -93,8 +95,10 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
                 failure = PlayScript(driver, script, text, std::cout);
             } else if (monkey->parsed()) {
                 failure = PlayMonkey(driver, probe, options.Seed, actions, std::cout);
-            } else {
+            } else if (tour->parsed()) {
                 failure = Tour(driver, probe, options.Seed, folder, std::cout);
+            } else if (frames->parsed()) {
+                failure = MeasureFrames(driver, probe, std::cout);
             }
         }
         driver.Finish();

@@ -33,6 +33,10 @@ struct GameProbe {
     // Turns the running game into one played for a long time, by the game's own rules: the drive then saves it and
     // starts again from that save. The number picks how far along.
     std::function<void(int)> MakeLate;
+    // As MakeLate, at the last rank, with every business of the street bought, raised and run by a capo.
+    std::function<void()> MakeBusiest;
+    // Times one save of the running game into memory, the disk and its sync aside, in seconds.
+    std::function<double()> TimeSave;
 };
 
 // ostrel-drive's command line: reads the flags, runs the command on the program, and returns the exit status.

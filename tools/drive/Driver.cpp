@@ -1,9 +1,11 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 
+#include "Allocations.h"
 #include "backends/host/Resources.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
@@ -180,6 +182,22 @@ void Driver::Press(Vec2 from, Vec2 to, int moves) {
     for (int move = 1; move <= moves; ++move)
         Send(WindowEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(move) / moves));
     Send(WindowEvent::Kind::PointerUp, to);
+}
+
+Driver::FrameCost Driver::MeasureFrame() {
+    using Clock = std::chrono::steady_clock;
+    FrameCost cost;
+    machine_.Time.Advance(FRAME_SECONDS);
+    const std::uint64_t allocations = AllocationCount();
+    const Clock::time_point start = Clock::now();
+    engine_->Frame(FRAME_SECONDS);
+    const Clock::time_point updated = Clock::now();
+    cost.allocations = AllocationCount() - allocations;
+    cost.drawCalls = static_cast<int>(engine_->BuildFrame().batches.size());
+    cost.updateSeconds = std::chrono::duration<double>(updated - start).count();
+    cost.drawSeconds = std::chrono::duration<double>(Clock::now() - updated).count();
+    if (engine_->WantsToQuit()) throw GameQuit();
+    return cost;
 }
 
 void Driver::Shot(const std::string& file) {

@@ -106,6 +106,14 @@ public:
     // left.
     std::vector<Vec2> Targets();
     FlakyAds& Videos() { return ads_; }
+    // What one frame costs: the update of the game and the building of its draw list, in seconds of the processor,
+    // the draw list's batches, and the allocations of the update.
+    struct FrameCost {
+        double updateSeconds = 0, drawSeconds = 0;
+        int drawCalls = 0;
+        std::uint64_t allocations = 0;
+    };
+    FrameCost MeasureFrame();
     // What a player would see wrong on screen: a shown text that leaves its box or is a raw key name, and an enabled
     // button of the topmost screen that no tap reaches, even after its list is scrolled to it. One line each.
     std::vector<std::string> Audit(const Node* topmost);

@@ -159,7 +159,8 @@ private:
     bool keepSettings_;
 };
 
-// Runs frames until the game can be played.
+}  // namespace
+
 void AwaitReady(Driver& driver, const GameProbe& probe) {
     for (int second = 0; probe.Ready && !probe.Ready(); ++second) {
         if (second > 60) throw StepFailure("the game does not load");
@@ -167,7 +168,7 @@ void AwaitReady(Driver& driver, const GameProbe& probe) {
     }
 }
 
-}  // namespace
+std::string WalkHome(Driver& driver, const GameProbe& probe) { return Monkey(driver, probe, 0, false).GoHome(); }
 
 std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t seed, int actions, std::ostream& report,
                        const std::function<void()>& watch) {

@@ -19,4 +19,9 @@ struct GameProbe;
 std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t seed, int actions, std::ostream& report,
                        const std::function<void()>& watch = {});
 
+// Runs frames until the probe says that the game has loaded; throws StepFailure after a minute.
+void AwaitReady(Driver& driver, const GameProbe& probe);
+// Leads the player home by the back key, and the buttons of screens that it does not close; returns why it could not.
+std::string WalkHome(Driver& driver, const GameProbe& probe);
+
 }  // namespace ostrel

@@ -1,12 +1,15 @@
 #include "game/GameProbe.h"
 
+#include <chrono>
 #include <cmath>
 #include <map>
 
+#include "backends/headless/MemoryFiles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "game/capos/ManagerConfig.h"
+#include "game/city/BusinessHandler.h"
 #include "game/city/RankConfig.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/Board.h"
@@ -14,6 +17,7 @@
 #include "game/core/hud/GameUI.h"
 #include "game/core/load/ui/LoadingPanelUI.h"
 #include "game/core/state/PersistData.h"
+#include "game/core/state/SaveSlot.h"
 #include "game/fights/ui/FightUI.h"
 #include "game/progress/TutorialController.h"
 #include "game/safes/SafeController.h"
@@ -179,8 +183,42 @@ void MakeLate(int choice) {
     tabs.assign(BP_Max, 1);
 }
 
+void MakeBusiest() {
+    const int maxRank = RankConfig::instance().m_MaxRank;
+    MakeLate(maxRank - 3);
+    GameHandler::instance().AddCash(1e60);
+    std::vector<BusinessHandler*> businesses = Scene::instance().Root().GetAll<BusinessHandler>();
+    for (BusinessHandler* business : businesses) {
+        if (!business->IsOwned()) business->BuyWithCash();
+    }
+    for (BusinessHandler* business : businesses) {
+        if (!business->IsOwned()) continue;
+        business->Upgrade(100);
+        if (business->HasFreeManager()) {
+            for (const auto& [id, capo] : PersistData::instance().GameData.Managers) {
+                if (capo.Unlocked && business->WouldAutomate(&capo)) {
+                    business->AssignManager(id);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+double TimeSave() {
+    using Clock = std::chrono::steady_clock;
+    MemoryFiles memory;
+    memory.CreateFolder("/data/userData");
+    SaveSlot slot(memory, "/data/userData/data.dat");
+    const Clock::time_point start = Clock::now();
+    slot.Write(PersistData::instance().GameData);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 }  // namespace
 
-GameProbe OstrelProbe() { return {Check, AtHome, WayHome, Topmost, ChoosesSettings, Shown, All, Ready, MakeLate}; }
+GameProbe OstrelProbe() {
+    return {Check, AtHome, WayHome, Topmost, ChoosesSettings, Shown, All, Ready, MakeLate, MakeBusiest, TimeSave};
+}
 
 }  // namespace ostrel
