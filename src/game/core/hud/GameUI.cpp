@@ -138,7 +138,8 @@ void GameUI::TabValueChanged(EBottomPanel panel) {
     if (m_BottomPanelState == state) return TabToggle(panel).SetOn(true);
     if (panel == BP_Street) {
         m_BottomPanelState = state;
-        BackSystem::Instance().RemoveAllAction();
+        // The tabs' own action goes; a board that is open keeps its own.
+        BackSystem::Instance().RemoveAction(*this);
         ShowPage(BP_Street);
         MapHandler::instance().SetActive(true, true);
         if (CameraMovement::Exists()) CameraMovement::instance().SetSaveCameraPos();
