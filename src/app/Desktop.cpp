@@ -15,8 +15,7 @@
 #include "backends/host/HostMessagePack.h"
 #include "backends/host/HostXml.h"
 #include "backends/host/Resources.h"
-#include "backends/sandbox/EventLog.h"
-#include "backends/sandbox/SandboxAds.h"
+#include "backends/sandbox/SandboxServices.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
@@ -113,8 +112,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
     HostHttp http;
     HostXml xml;
     HostMessagePack messagePack;
-    SandboxAds ads(clock);
-    EventLog events;
+    SandboxServices sandbox(clock);
     Platform platform;
     platform.window = &window;
     platform.canvas = &display;
@@ -125,9 +123,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
     platform.http = &http;
     platform.xml = &xml;
     platform.messagePack = &messagePack;
-    platform.ads = &ads;
-    platform.analytics = &events;
-    platform.attribution = &events;
+    sandbox.PlugInto(platform);
     platform.deviceLanguage = DeviceLanguage();
     platform.log = [developer = settings.Developer](LogLevel level, const std::string& line) {
         if (level == LogLevel::Developer && !developer) return;

@@ -15,6 +15,9 @@ class Files;
 class Fonts;
 class Http;
 class MessagePack;
+class Review;
+class Sandbox;
+class Store;
 class Window;
 class Xml;
 
@@ -39,6 +42,10 @@ struct Platform {
     Ads* ads = nullptr;
     Analytics* analytics = nullptr;
     Attribution* attribution = nullptr;
+    Store* store = nullptr;  // Without it no purchase can be made.
+    Review* review = nullptr;
+    // Only where the services above are stand-ins that a person answers on screen.
+    Sandbox* sandbox = nullptr;
 
     int deviceLanguage = 10;  // Numbered as the language files are; 10 is English.
     std::function<void(LogLevel, const std::string&)> log;

@@ -26,6 +26,7 @@
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
+#include "game/core/hub/SceneMain.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 
@@ -501,6 +502,20 @@ TEST_F(StreetScreenTest, TheOfficeTabShowsABadgeWhileAnyDoorHasOne) {
     EXPECT_FALSE(tabBadge.IsActiveSelf());
     office.NotifyFamilyCollection(true);
     EXPECT_TRUE(tabBadge.IsActiveSelf());
+}
+
+TEST_F(StreetScreenTest, TheOfficeHearsOfShardsAndLoginDaysWhileItsTabIsClosed) {
+    platform.Disk.SetResource("Prefabs/Case/Office.xml", R"(<Canvas><City.Office/>
+        <Node name="Tab" with="NotifyOfficeUI"><Kit.Badge active="false"/></Node></Canvas>)");
+    Node& canvas = Instantiate("Prefabs/Case/Office", Root());
+    GameHandler::OnNotifyStash(true);
+    SceneMain::OnNotifyLoginCalendar(true);
+    EXPECT_TRUE(canvas.Find("StashButton/Badge").IsActiveSelf());
+    EXPECT_TRUE(canvas.Find("LoginCalendarButton/Badge").IsActiveSelf());
+    EXPECT_TRUE(canvas.Find("Tab/Badge").IsActiveSelf());
+    GameHandler::OnNotifyStash(false);
+    SceneMain::OnNotifyLoginCalendar(false);
+    EXPECT_FALSE(canvas.Find("Tab/Badge").IsActiveSelf());
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ TEST_F(VideoTest, AVideoClosedEarlyPaysNothingAndTheNextPaysOnce) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(VideoTest, AShowFailureAfterTheVideoOpenedLetsTimeRunAgainAndPaysNothing) {
+    Manager().ShowVideoAds(Grant());
+    Videos().Events.push_back({AdEvent::Kind::Opened});
+    Step();
+    ASSERT_EQ(Time::Scale(), 0);
+    Videos().Events.push_back({AdEvent::Kind::ShowFailed, false, "the player went offline"});
+    Step();
+    EXPECT_EQ(Time::Scale(), 1);
+    Videos().Events.push_back({AdEvent::Kind::Closed});
+    Step();
+    EXPECT_EQ(granted, 0);
+}
+
 TEST_F(VideoTest, NoVideoIsReadyWithoutANetworkAndEveryAskIsCounted) {
     Videos().Ready = false;
     EXPECT_FALSE(Manager().IsRewardVideoAvailable());

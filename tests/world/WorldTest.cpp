@@ -373,5 +373,47 @@ TEST_F(WorldTest, TributeAndTheBlackMarketPayThroughTheHub) {
     EXPECT_EQ(GameHandler::instance().GetItemCount(804), 1);
 }
 
+TEST_F(WorldTest, ARedrawOffersLegendaryCaposThatWereNotOnOffer) {
+    Config::instance().Init();
+    std::vector<tagItemInBlackMarket>& rows = Config::instance().m_BlackMarkets;
+    rows = {{1, BMIT_LegendaryCapo, 0, 1, 900}, {2, BMIT_Normal, 804, 1, 500}, {3, BMIT_LegendaryCapo, 0, 1, 900}};
+    const auto legendaries = [](std::initializer_list<int> ids) {
+        Game().Managers.clear();
+        for (const int id : ids) AddCapo(id, 1, 1, false).RarityType = 3;
+    };
+    GameHandler& game = GameHandler::instance();
+    const auto offered = [&] { return std::vector<int>{rows[0].ItemId, rows[2].ItemId}; };
+
+    // Eight legendaries, A and B on offer: two of the other six.
+    legendaries({11, 12, 13, 14, 15, 16, 17, 18});
+    World().BlackMarketCapos = {11, 12};
+    game.CurrentDiamond = 25;
+    Rules().RefreshBlackMarketCapos();
+    EXPECT_EQ(game.CurrentDiamond, 15);
+    EXPECT_EQ(World().BlackMarketCapos, offered());
+    EXPECT_THAT(World().BlackMarketCapos, testing::Each(testing::AllOf(testing::Ge(13), testing::Le(18))));
+    EXPECT_NE(rows[0].ItemId, rows[2].ItemId);
+    EXPECT_EQ(rows[1].ItemId, 804);
+
+    // Three: the one left out comes first, then one of the two before.
+    legendaries({21, 22, 23});
+    World().BlackMarketCapos = {21, 22};
+    Rules().RefreshBlackMarketCapos();
+    EXPECT_EQ(World().BlackMarketCapos[0], 23);
+    EXPECT_THAT(World().BlackMarketCapos[1], testing::AnyOf(21, 22));
+
+    // Without ten diamonds nothing changes; without capo rows the diamonds go all the same.
+    game.CurrentDiamond = 9;
+    Rules().RefreshBlackMarketCapos();
+    EXPECT_EQ(game.CurrentDiamond, 9);
+    EXPECT_EQ(World().BlackMarketCapos[0], 23);
+    game.CurrentDiamond = 10;
+    rows = {{2, BMIT_Normal, 804, 1, 500}};
+    World().BlackMarketCapos.clear();
+    Rules().RefreshBlackMarketCapos();
+    EXPECT_EQ(game.CurrentDiamond, 0);
+    EXPECT_TRUE(World().BlackMarketCapos.empty());
+}
+
 }  // namespace
 }  // namespace ostrel

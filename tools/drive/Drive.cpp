@@ -53,6 +53,7 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
     flags.add_option("--language", language, "The device's language: en, fr, id, it, ja, ko, pt, ru, es or th")
         ->type_name("CODE");
     flags.add_option("--window", window, "The size of the pictures that shot takes")->type_name("WxH");
+    flags.add_flag("--developer", options.Developer, "Offers the developer's short cuts");
     flags.require_subcommand(1);
     CLI::App* play = flags.add_subcommand("play", "Runs a script");
     play->add_option("FILE", script, "The script: one step a line")->required();

@@ -47,6 +47,7 @@ std::string TextsOf(const Node& node) {
 Driver::Driver(const Options& options, Program program) : program_(std::move(program)) {
     Resources::Require();
     settings_.DataFolder = options.DataFolder;
+    settings_.Developer = options.Developer;
     machine_.Time.Utc = options.StartTicks;
     machine_.Time.Seed = options.Seed;
     machine_.Speaker.LengthOf = [](const std::string& clip) -> std::optional<float> {
@@ -61,6 +62,7 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     machine_.canvas = display_.get();
     machine_.fonts = fonts_.get();
     machine_.files = files_.get();
+    sandbox_.PlugInto(machine_);
     machine_.ads = &ads_;
     machine_.deviceLanguage = options.Language;
     machine_.log = [this](LogLevel level, const std::string& line) {

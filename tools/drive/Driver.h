@@ -10,7 +10,7 @@
 #include "app/Desktop.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/host/HostFiles.h"
-#include "backends/sandbox/SandboxAds.h"
+#include "backends/sandbox/SandboxServices.h"
 #include "engine/Engine.h"
 #include "engine/scene/Geometry.h"
 
@@ -25,7 +25,7 @@ class FlakyAds : public Ads {
 public:
     enum class Fault { None, ShowFails, EndsEarly, NeverReady };
 
-    explicit FlakyAds(Clock& clock) : videos_(clock) {}
+    explicit FlakyAds(SandboxAds& videos) : videos_(videos) {}
 
     void ValidateIntegration() override {}
     void Init(const std::string& appKey) override { videos_.Init(appKey); }
@@ -41,7 +41,7 @@ public:
     Fault NextFault = Fault::None;
 
 private:
-    SandboxAds videos_;
+    SandboxAds& videos_;
     std::deque<AdEvent> failures_;
 };
 
@@ -67,6 +67,7 @@ public:
         std::int64_t StartTicks = SimulatedClock::DEFAULT_START;
         int Language = 10;
         int Width = 540, Height = 960;  // Of the pictures.
+        bool Developer = false;         // The developer's short cuts, as ostrel --developer.
     };
     static constexpr float FRAME_SECONDS = 1.f / 60;
 
@@ -130,9 +131,10 @@ private:
 
     Program program_;
     DesktopSettings settings_;
-    // Offline, with its files, pictures and glyphs replaced, and the sandbox's videos on its simulated clock.
+    // Offline, with its files, pictures and glyphs replaced, and the sandbox services on its simulated clock.
     HeadlessPlatform machine_;
-    FlakyAds ads_{machine_.Time};
+    SandboxServices sandbox_{machine_.Time};
+    FlakyAds ads_{sandbox_.ads};
     std::string dataFolder_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;

@@ -3,6 +3,10 @@
 #include "game/GameProbe.h"
 
 int main(int argc, char** argv) {
-    return ostrel::RunDrive(argc, argv, {[](const ostrel::DesktopSettings&) { ostrel::StartGame({}); }},
+    return ostrel::RunDrive(argc, argv, {[](const ostrel::DesktopSettings& desktop) {
+                                ostrel::GameSettings settings;
+                                settings.Developer = desktop.Developer;
+                                ostrel::StartGame(settings);
+                            }},
                             ostrel::OstrelProbe());
 }

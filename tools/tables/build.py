@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Rewrites the four long tables of resources/XmlConfigs from curves.py. The other five are edited by hand."""
+"""Rewrites the four long tables of resources/XmlConfigs from curves.py. The other five are edited by hand.
+
+With --check it writes nothing, and fails when a shipped table is not what the curves give."""
 
 import math
 import sys
@@ -27,7 +29,7 @@ CONTINENTS = [
     ("Europe", 12, 12, 8),
     ("South America", 14, 13, 10),
     ("North America", 16, 14, 10),
-    ("Antarctica", 18, 16, 12),
+    ("The Risen Land", 18, 16, 12),  # Our own: it came up out of the sea.
 ]
 
 # Missions about one business show its icon instead.
@@ -139,22 +141,32 @@ def continent_row(continent, name, rank, count, hours):
                    MaxIdleTimeInHourTribute=hours, RankUnlock=rank)
 
 
-def write(table):
+def write(table, check):
+    """Writes the table, or with check only says whether the shipped file differs from what the curves give."""
     ElementTree.indent(table)
-    (ROOT / "resources" / "XmlConfigs" / f"{table.tag}.xml").write_text(
-        '<?xml version="1.0" encoding="utf-8"?>\n'
-        "<!-- tools/tables/build.py writes this table: an edit made here lasts until it is next run. -->\n"
-        + ElementTree.tostring(table, encoding="unicode").replace(" />", "/>")
-        + "\n"
-    )
+    path = ROOT / "resources" / "XmlConfigs" / f"{table.tag}.xml"
+    text = ('<?xml version="1.0" encoding="utf-8"?>\n'
+            "<!-- tools/tables/build.py writes this table: an edit made here lasts until it is next run. -->\n"
+            + ElementTree.tostring(table, encoding="unicode").replace(" />", "/>") + "\n")
+    if not check:
+        path.write_text(text)
+    elif path.read_text() != text:
+        print(f"{path.relative_to(ROOT)} differs from what tools/tables/build.py writes", file=sys.stderr)
+        return False
+    return True
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     streets = {rank: OPENING.get(rank) or make_street(rank) for rank in RANKS}
-    write(element("RankConfig", [rank_row(*street) for street in streets.items()], MaxRank=len(streets)))
-    write(element("MissionConfig", [mission_list(*street) for street in streets.items()]))
-    write(element("CigarFightConfig", campaign()))
-    write(element("ConquerTheWorldConfig", [continent_row(i, *row) for i, row in enumerate(CONTINENTS, 1)]))
+    tables = [
+        element("RankConfig", [rank_row(*street) for street in streets.items()], MaxRank=len(streets)),
+        element("MissionConfig", [mission_list(*street) for street in streets.items()]),
+        element("CigarFightConfig", campaign()),
+        element("ConquerTheWorldConfig", [continent_row(i, *row) for i, row in enumerate(CONTINENTS, 1)]),
+    ]
+    written = [write(table, check) for table in tables]
+    sys.exit(0 if all(written) else 1)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ HeadlessPlatform::HeadlessPlatform() {
     ads = &Videos;
     analytics = &Events;
     attribution = &Events;
+    store = &Shop;
     log = [this](LogLevel level, const std::string& line) {
         switch (level) {
             case LogLevel::Developer: return DeveloperLines.push_back(line);

@@ -6,6 +6,7 @@
 #include "backends/headless/QueuedWindow.h"
 #include "backends/headless/ScriptedAds.h"
 #include "backends/headless/ScriptedHttp.h"
+#include "backends/headless/ScriptedStore.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/SimulatedClock.h"
 #include "backends/host/HostMessagePack.h"
@@ -29,6 +30,7 @@ public:
     SimulatedClock Time;
     ScriptedHttp Network{Time};
     ScriptedAds Videos;
+    ScriptedStore Shop;
     EventLog Events;
 
     // What has been logged, by level.

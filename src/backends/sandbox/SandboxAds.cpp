@@ -21,6 +21,8 @@ void SandboxAds::ShowRewardedVideo(const std::string& placement) {
     events_.push_back({AdEvent::Kind::Started});
 }
 
+double SandboxAds::SecondsLeft() { return playing_ ? VIDEO_SECONDS - (clock_.MonotonicSeconds() - startedAt_) : -1; }
+
 void SandboxAds::CloseEarly() {
     if (!playing_) return;
     playing_ = false;

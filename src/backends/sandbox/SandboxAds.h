@@ -27,6 +27,8 @@ public:
     // Ends the video that is playing before its reward, as a player who gives up does.
     void CloseEarly();
     bool IsPlaying() const { return playing_; }
+    // Negative when no video plays.
+    double SecondsLeft();
 
 private:
     Clock& clock_;

@@ -158,9 +158,16 @@ GlyphImage SdlFonts::Rasterise(FontFace face, std::u32string_view cluster, int s
     if (!surface) return glyphs_[key] = {};
     GlyphImage glyph = Pack(*surface);
     SDL_FreeSurface(surface);
-    // The picture's top edge is the font's ascent above the baseline, and an outline grows it on every side.
+    // The picture's top edge is the font's ascent above the baseline, or higher where a glyph rises above it, as an
+    // accented capital does; an outline grows it on every side.
+    TTF_Font* plain = Open(file, pixels, 0);
+    int top = TTF_FontAscent(plain);
+    for (const char32_t character : cluster) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(plain, character, &minX, &maxX, &minY, &maxY, &advance) == 0) top = std::max(top, maxY);
+    }
     glyph.left = -rim / scale_;
-    glyph.top = -(TTF_FontAscent(Open(file, pixels, 0)) + rim) / scale_;
+    glyph.top = -(top + rim) / scale_;
     return glyphs_[key] = glyph;
 }
 

@@ -5,6 +5,7 @@
 
 namespace ostrel {
 
+class PointerTarget;
 class ScrollView;
 
 // Moves the main camera. On the street it follows an invisible scroll view that the player drags, unless a zoom on a
@@ -18,6 +19,8 @@ public:
     void Prestige();
     bool CanMovementCamera() const { return !streetCovered_ && !bTakeBusinessWithFight; }
     bool IsStreetShown() const { return !streetCovered_; }
+    // The invisible scroll view that lies under the whole street.
+    bool IsStreetScroll(const PointerTarget& target) const;
     // Half the camera's vertical travel, in world units.
     float HalfMaxY() const { return halfMaxY_; }
 

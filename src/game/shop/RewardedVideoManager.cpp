@@ -97,7 +97,11 @@ void RewardedVideoManager::Handle(const AdEvent& event) {
             Log::Developer(std::string("INTER:RewardedVideoAvailabilityChangedEvent:") +
                            (event.available ? "True" : "False"));
             break;
-        case Kind::ShowFailed: Log::Developer("ADS:RewardedVideoAdShowFailedEvent:" + event.detail); break;
+        case Kind::ShowFailed:
+            // A failure after the video opened would otherwise leave the game's time standing still.
+            Time::SetScale(1);
+            Log::Developer("ADS:RewardedVideoAdShowFailedEvent:" + event.detail);
+            break;
     }
 }
 

@@ -5,11 +5,13 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
+#include "game/capos/ManagerCalculator.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/TimeUtil.h"
+#include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/core/state/PersistData.h"
@@ -259,6 +261,30 @@ void ConquerTheWorldController::BuyItemInBlackMarket(int index) {
     if (!reward || reward->RewardItemVec.empty()) return;
     reward->RewardItemVec.front() = {offer->ItemId, static_cast<double>(offer->ItemNum)};
     game.ClaimReward(ConstValueReward::REWARD_ID_BUY_ITEM_IN_BLACK_MARKET, 0, true, 1);
+}
+
+void ConquerTheWorldController::RefreshBlackMarketCapos() {
+    GameHandler& game = GameHandler::instance();
+    if (!game.CanBuyDiamond(ConstValueCTW::BLACK_MARKET_REFRESH_CAPOS_DIAMOND_COST)) return;
+    game.AddDiamond(-ConstValueCTW::BLACK_MARKET_REFRESH_CAPOS_DIAMOND_COST);
+    std::vector<int>& offered = World().BlackMarketCapos;
+    std::vector<int> fresh;
+    for (const int id : ManagerCalculator::instance().GetListCapos(3))
+        if (std::ranges::find(offered, id) == offered.end()) fresh.push_back(id);
+    Util::Shuffle(fresh);
+    // Too few legendary capos left out: the old offers fill up the rest.
+    if (fresh.size() < offered.size()) {
+        std::vector<int> old = offered;
+        Util::Shuffle(old);
+        fresh.insert(fresh.end(), old.begin(), old.end());
+    }
+    offered.clear();
+    auto next = fresh.begin();
+    for (tagItemInBlackMarket& row : Config::instance().m_BlackMarkets) {
+        if (row.TypeId != BMIT_LegendaryCapo || next == fresh.end()) continue;
+        row.ItemId = *next++;
+        offered.push_back(row.ItemId);
+    }
 }
 
 int ConquerTheWorldController::GetBlitzCoinsOfFight(int continentId, int fightId) const {

@@ -39,6 +39,8 @@ public:
     void RevivalCapo(int capoId);
     void HealCapo(int capoId);
     void BuyItemInBlackMarket(int index);
+    // For diamonds: the capo offers are drawn again, from the legendary capos that are not on offer first.
+    void RefreshBlackMarketCapos();
 
     int GetBlitzCoinsOfFight(int continentId, int fightId) const;
     void SetBlitzCoinReward(int continentId, int fightId) {

@@ -97,9 +97,11 @@ void BusinessUI::Update() {
 }
 
 void BusinessUI::TapBuilding() {
-    // The street's own scroll view lies under every building: only something more covers it.
-    if (Pointer::RayCast(Pointer::instance().Position()).size() > 1) return;
     if (!CameraMovement::Exists() || !CameraMovement::instance().CanMovementCamera()) return;
+    // The street's own scroll view lies under every building: whatever the pointer meets before it covers the
+    // building, however many targets lie below.
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(Pointer::instance().Position());
+    if (!hits.empty() && !CameraMovement::instance().IsStreetScroll(*hits.front())) return;
     BusinessClick(true);
 }
 

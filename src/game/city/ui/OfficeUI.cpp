@@ -3,6 +3,7 @@
 #include "game/capos/FamilyCollectionController.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/hub/SceneMain.h"
 #include "game/progress/ui/LoginCalendarUI.h"
 
 namespace ostrel {
@@ -16,6 +17,8 @@ void OfficeUI::OnCreate() {
     Bind("FamilyCollectionButton", [this] { ShowFamilyCollectionPanel(); });
     WhileAlive(FamilyCollectionController::OnNotifyFamilyCollection,
                [this](bool bLevelUp) { NotifyFamilyCollection(bLevelUp); });
+    WhileAlive(GameHandler::OnNotifyStash, [this](bool bNotify) { NotifyStash(bNotify); });
+    WhileAlive(SceneMain::OnNotifyLoginCalendar, [this](bool bNotify) { NotifyLoginCalendar(bNotify); });
 }
 
 void OfficeUI::ShowStashPanel() {

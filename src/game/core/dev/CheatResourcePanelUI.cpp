@@ -3,6 +3,7 @@
 #include "game/city/RankConfig.h"
 #include "game/core/dev/CheatInput.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/core/state/PersistData.h"
 #include "game/progress/TutorialController.h"
 
 namespace ostrel {
@@ -18,6 +19,9 @@ void CheatResourcePanelUI::OnCreate() {
 void CheatResourcePanelUI::RankValueChanged() {
     if (const auto rank = CheatInput::ParseRank(RankIF->GetText(), RankConfig::instance().m_MaxRank)) {
         GameHandler::instance().CheatPrestige(*rank);
+        // The fight tab opens with a mission of the first street, which the jump skips.
+        const std::vector<std::uint8_t>& tabs = SavedGame().ListBottomUnlock;
+        if (tabs.size() <= BP_Fight || tabs[BP_Fight] == 0) GameHandler::instance().HandleUnlockBottomFightButton();
         Hide();
     }
 }

@@ -16,7 +16,13 @@
 #include "game/safes/FreeSafeController.h"
 #include "game/safes/SafeController.h"
 #include "game/shop/AnalysticManager.h"
+#include "game/shop/CleanTheStreetPackController.h"
+#include "game/shop/IAPManager.h"
+#include "game/shop/PiggyBankController.h"
 #include "game/shop/RewardedVideoManager.h"
+#include "game/shop/ShopCashController.h"
+#include "game/shop/ShopDiamondPackController.h"
+#include "game/shop/WeekendPackController.h"
 #include "game/world/ConquerTheWorldController.h"
 #include "platform/Window.h"
 
@@ -35,9 +41,13 @@ void SceneMain::Init(DateTime TimeStamp) {
     CheckLoginCalendar();
 
     SafeController::instance().Init();
+    ShopCashController::instance().Init();
+    ShopDiamondPackController::instance().Init();
     TutorialController::instance().Init();
     AnalysticManager::instance().Init();
     RewardedVideoManager::instance().Init();
+    // The store answers later; a purchase before that fails as one made before it starts.
+    IAPManager::instance().InitializePurchasing();
     FightHandler::instance().Init();
     CigarFightIncomeHandler::instance().Init();
     SkillManager::instance().Init();
@@ -47,6 +57,9 @@ void SceneMain::Init(DateTime TimeStamp) {
     DailyTaskManager::instance().Init();
     ExclusiveContractController::instance().Init();
     FamilyCollectionController::instance().Init();
+    CleanTheStreetPackController::instance().Init();
+    WeekendPackController::instance().Init();
+    PiggyBankController::instance().Init();
     ConquerTheWorldController::instance().Init(TimeStamp);
 }
 
@@ -56,12 +69,15 @@ void SceneMain::Update() {
     if (!bUpdate) return;
     // The network's answers arrive between frames, before anything counts time down.
     RewardedVideoManager::instance().Pump();
+    IAPManager::instance().Pump();
     FightHandler::instance().Update();
     CigarFightIncomeHandler::instance().Update();
     FreeSafeController::instance().Update();
     InstantFightController::instance().Update();
     ExclusiveContractController::instance().Update();
     DailyTaskManager::instance().Update();
+    CleanTheStreetPackController::instance().Update();
+    WeekendPackController::instance().Update();
     ConquerTheWorldController::instance().Update();
 }
 

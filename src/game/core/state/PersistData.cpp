@@ -84,7 +84,9 @@ bool PersistData::Save() {
         Log::Error(error.what());
         saved = false;
     }
-    return SavePreferences() && saved;
+    saved = SavePreferences() && saved;
+    if (saved) OnSaved();
+    return saved;
 }
 
 bool PersistData::SavePreferences() {

@@ -32,6 +32,8 @@ public:
 
     static inline StaticEvent<const std::string& /*text*/, float /*progress*/, float /*seconds*/> OnLoadingData;
     static inline StaticEvent<> OnLoadDataComplete;
+    // After a save that has written the whole game.
+    static inline StaticEvent<> OnSaved;
     // The last things that loading asks of the screens, in this order.
     static inline StaticEvent<> OnShowLoginCalendar;
     static inline StaticEvent<const OfflineIncome&> OnShowOfflineIncome;
@@ -43,6 +45,8 @@ public:
     bool CheatResource = false;
     std::uint8_t CurrentRankId = 1;
     bool bDataReady = false;
+    // From here on a save writes the game: the saved currencies are in the hub.
+    bool CurrenciesLive() const { return currenciesLive_; }
 
 private:
     void Configure(Attributes& attributes) override;

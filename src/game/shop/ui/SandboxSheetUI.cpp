@@ -1,0 +1,36 @@
+#include "game/shop/ui/SandboxSheetUI.h"
+
+#include <cmath>
+
+#include "engine/runtime/Application.h"
+#include "platform/Sandbox.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(SandboxSheetUI);
+
+namespace {
+
+Sandbox* Services() { return Application::GetPlatform().sandbox; }
+
+}  // namespace
+
+void SandboxSheetUI::Start() {
+    Bind("Purchase/Frame/Sheet/BuyButton", [] { Services()->AnswerPurchase(true); });
+    Bind("Purchase/Frame/Sheet/CancelButton", [] { Services()->AnswerPurchase(false); });
+    Bind("Video/CloseVideoButton", [] { Services()->CloseVideo(); });
+    Bind("Review/Frame/Sheet/DismissButton", [] { Services()->DismissReview(); });
+}
+
+void SandboxSheetUI::Update() {
+    Sandbox* sandbox = Services();
+    const std::string product = sandbox ? sandbox->PendingPurchase() : std::string();
+    const double seconds = sandbox ? sandbox->VideoSecondsLeft() : -1;
+    GetNode().Find("Purchase").SetActive(!product.empty());
+    if (!product.empty()) ProductText->SetText(product);
+    GetNode().Find("Video").SetActive(seconds >= 0);
+    if (seconds >= 0) SecondsText->SetText(std::to_string(static_cast<int>(std::ceil(seconds))));
+    GetNode().Find("Review").SetActive(sandbox && sandbox->ReviewRequested());
+}
+
+}  // namespace ostrel

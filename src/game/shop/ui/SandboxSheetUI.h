@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+
+namespace ostrel {
+
+// Draws what the stand-in store, video network and review sheet ask of a person: a test purchase sheet with Buy and
+// Cancel, a test video with its seconds left that can be closed early, and a test review notice. It follows the
+// platform's sandbox each frame, and stays empty on a device whose services are real.
+class SandboxSheetUI : public Component, public Unique<SandboxSheetUI> {
+private:
+    void Start() override;
+    void Update() override;
+
+    Child<Text> ProductText{this, "Purchase/Frame/Sheet/ProductText"};
+    Child<Text> SecondsText{this, "Video/SecondsText"};
+};
+
+}  // namespace ostrel

@@ -1,0 +1,16 @@
+#include "game/shop/ui/StoreLinkUI.h"
+
+#include "game/progress/ui/ConfirmUnlockPremiumTaskUI.h"
+#include "game/shop/IAPManager.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(StoreLinkUI);
+
+void StoreLinkUI::OnCreate() {
+    WhileAlive(ConfirmUnlockPremiumTaskUI::OnRequestPurchase, [](std::function<void(bool)> done) {
+        IAPManager::instance().UnlockPremiumTask([done](PurchaseCallback result) { done(result.success); });
+    });
+}
+
+}  // namespace ostrel

@@ -1,0 +1,144 @@
+#include "game/world/ui/SquadCapoDetailUI.h"
+
+#include <cmath>
+
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "game/capos/ManagerCalculator.h"
+#include "game/capos/ui/CapoCard.h"
+#include "game/core/config/ConstValue.h"
+#include "game/core/framework/AudioManager.h"
+#include "game/core/framework/NumberFormat.h"
+#include "game/core/framework/Optimizer.h"
+#include "game/core/hub/GameHandler.h"
+#include "game/core/state/PersistData.h"
+#include "game/shop/AnalysticManager.h"
+#include "game/shop/RewardedVideoManager.h"
+#include "game/world/ConquerTheWorldController.h"
+
+namespace ostrel {
+
+OSTREL_COMPONENT(DetailCapoInCTW_UI);
+
+namespace {
+
+constexpr float HEAL_OFFERED_AT = 0.8f;
+
+// A boosted value, with the bonus in brackets and the badge of the highest tier that gave it.
+void ShowBoosted(Text& text, Image& badge, int plain, float bonus, std::uint8_t tier) {
+    const int boosted = static_cast<int>((1 + bonus) * static_cast<float>(plain));
+    badge.GetNode().SetActive(bonus > 0 && tier != 0);
+    if (tier != 0) badge.SetSprite("booster_tier_" + std::to_string(tier));
+    if (!(bonus > 0)) {
+        text.SetText(NumberFormat::Default(boosted));
+        return;
+    }
+    text.SetText(Optimizer::JoinString(NumberFormat::Default(boosted), ConstValue::GREEN_COLOR_RICHTEXT, "  [+ ",
+                                       bonus * 100, "%]", ConstValue::END_RICHTEXT));
+}
+
+// A chance in percent, marked once it reaches its cap.
+void ShowChance(Text& text, Node& capMark, Image& badge, float chance, float cap, std::uint8_t tier) {
+    text.SetText(Optimizer::JoinString(chance * 100, "%"));
+    capMark.SetActive(chance >= cap);
+    badge.GetNode().SetActive(tier != 0);
+    if (tier != 0) badge.SetSprite("booster_tier_" + std::to_string(tier));
+}
+
+}  // namespace
+
+void DetailCapoInCTW_UI::OnCreate() {
+    Bind("RevivalButton", [this] { Revive(); });
+    Bind("HealButton", [this] { Heal(); });
+    WhileAlive(ConquerTheWorldController::OnHandleShowDetailCapo,
+               [this](int capoId, bool died) { Show(capoId, died); });
+}
+
+void DetailCapoInCTW_UI::Show(int capoId, bool died) {
+    const ManagerModel* capo = PersistData::instance().GetManager(capoId);
+    if (!capo) return;
+    CapoId = capoId;
+    Board::Show();
+    PlayClick();
+    AvatarGO->DestroyChildren();
+    CapoNameText->SetText(capo->Name);
+    Node& portrait = Instantiate("Prefabs/Capo/FullCapo/FullCapo_" + std::to_string(capoId), *AvatarGO);
+    portrait.SetGrey(died);
+    RIPGO->SetActive(died);
+    CapoCard::ShowType(*ManageTypeImage, capo->ManagerType);
+    CapoCard::ShowFamily(*CountryImage, capo->Country);
+    RarityBoard->SetSprite(CapoCard::Theme(capo->RarityType));
+    const std::uint8_t rarity = capo->RarityType;
+    RarityText->SetBuilder([rarity] {
+        switch (rarity) {
+            case 3: return Localize(KeyConfigText::lbl_legendary_upper);
+            case 2: return Localize(KeyConfigText::lbl_epic_upper);
+            default: return Localize(KeyConfigText::lbl_rare);
+        }
+    });
+    LevelText->SetText(std::to_string(capo->Level) + "/" + std::to_string(capo->MaxLevel));
+    CapoCard::ShowStars(*StarsImage, capo->Star, capo->MaxStar);
+    FillAmountHP->SetFillAmount(capo->CurRatioHP_ConquerTheWorld);
+
+    const ManagerCalculator& formulas = ManagerCalculator::instance();
+    ShowBoosted(*FightPowerText, *FightPowerBooster, formulas.GetFightPower(capo->Level, capo->Star, rarity),
+                capo->CurAddRatioFightPower_CTW, capo->MaxTierBoosterPOW_CTW);
+    ShowBoosted(*HPText, *HPBooster, formulas.GetHP(capo->Level, capo->Star, rarity), capo->CurAddRatioHP_CTW,
+                capo->MaxTierBoosterHP_CTW);
+    ShowChance(*DodgeChangeText, *MaxDodgeChangeGO, *MaxTierDodgeBoosterImage, capo->CurAddRatioDodge_CTW,
+               ConstValueCTW::MAX_DODGE_CHANGE, capo->MaxTierBoosterDodge_CTW);
+    ShowChance(*HeadshotChangeText, *MaxHeadshotChangeGO, *MaxTierHeadshotBoosterImage,
+               capo->CurAddRatioCriticalHit_CTW, ConstValueCTW::MAX_CRIT_HIT_CHANGE, capo->MaxTierBoosterCrit_CTW);
+
+    const int heals = ConquerTheWorldController::instance().numberHealCapoRemain;
+    RevivalButton->SetActive(died);
+    RevivalDiamondCostText->SetText(std::to_string(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
+    RevivalButton->SetGrey(!GameHandler::instance().CanBuyDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
+    HealButton->SetActive(!died && capo->CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT && heals > 0);
+    HealRemainText->SetText(Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, heals, ConstValue::END_RICHTEXT,
+                                                  "/", ConstValue::MAX_ADS_HEAL_CAPO_CTW_PER_DAY));
+}
+
+void DetailCapoInCTW_UI::Revive() {
+    const ManagerModel* capo = PersistData::instance().GetManager(CapoId);
+    if (!capo || capo->CurRatioHP_ConquerTheWorld != 0 ||
+        !GameHandler::instance().CanBuyDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST))
+        return;
+    ConquerTheWorldController::instance().RevivalCapo(CapoId);
+    RevivalButton->SetActive(false);
+    if (Node* portrait = AvatarGO->Children().empty() ? nullptr : AvatarGO->Children().front())
+        portrait->SetGrey(false);
+    RIPGO->SetActive(false);
+    PlayRevivalEffect(0.8f);
+}
+
+void DetailCapoInCTW_UI::Heal() {
+    PlayClick();
+    RewardedVideoManager& videos = RewardedVideoManager::instance();
+    if (!videos.IsRewardVideoAvailable()) return;
+    HealButton->SetActive(false);
+    videos.ShowVideoAds(WatchVideoDone(CapoId));
+}
+
+Routine DetailCapoInCTW_UI::WatchVideoDone(int capoId) {
+    co_await Yielders::Get(0.1f);
+    ConquerTheWorldController::instance().HealCapo(capoId);
+    DetailCapoInCTW_UI& board = instance();
+    if (board.IsShown() && board.CapoId == capoId) board.PlayRevivalEffect(0.6f);
+    GameHandler::instance().HandleDailyTaskEvent(DTET_WatchVideos, 0, 1);
+    AnalysticManager::instance().WatchVideo("HealCapo_CTW");
+}
+
+void DetailCapoInCTW_UI::PlayRevivalEffect(float seconds) {
+    AudioManager::instance().PlaySound(ConstAudio::SOUND_UPGDARE_xMAX);
+    Tween::Fill(*FillAmountHP, 1, seconds).SetEase(Ease::OutCubic);
+    Node& light = Instantiate("Prefabs/World/RevivalLight", *VFXPanel);
+    light.SetName("VFXRevival");
+    Handle<Node> shown(&light);
+    Delay(0.8f, [shown] {
+        if (shown) shown->Destroy();
+    });
+}
+
+}  // namespace ostrel

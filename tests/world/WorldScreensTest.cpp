@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "backends/sdl/SdlFonts.h"
+#include "engine/Engine.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/config/Config.h"
+#include "game/core/framework/BackSystem.h"
+#include "game/core/framework/NumberFormat.h"
+#include "game/core/framework/TimeUtil.h"
+#include "game/core/hub/GameHandler.h"
+#include "game/core/hub/SceneMain.h"
+#include "game/core/state/PersistData.h"
+#include "game/world/CTWBoosterController.h"
+#include "game/world/ConquerTheWorldConfig.h"
+#include "game/world/ConquerTheWorldController.h"
+#include "game/world/ui/BoosterScreens.h"
+#include "game/world/ui/SquadCapoDetailUI.h"
+#include "platform/Window.h"
+
+namespace ostrel {
+namespace {
+
+// Africa opens at rank 5 with a first fight of six enemies, Oceania at rank 7, Asia at rank 9.
+constexpr const char* CONTINENTS = R"(<World>
+  <Continent ID="1" MaxFightID="3" Name="Africa" LevelIncomeTribute="1" MaxIdleTimeInHourTribute="8" RankUnlock="5">
+    <Fight ID="1" RewardID="2101" LCI="2" PosX="0" PosY="0" PosUIX="-100" PosUIY="0">
+      <Enemy ID="101" Level="3" Star="1" Rarity="1"/>
+      <Enemy ID="102" Level="3" Star="1" Rarity="1"/>
+      <Enemy ID="103" Level="3" Star="1" Rarity="1"/>
+      <Enemy ID="104" Level="3" Star="1" Rarity="1"/>
+      <Enemy ID="105" Level="3" Star="1" Rarity="1" Boss="1"/>
+      <Enemy ID="106" Level="9" Star="1" Rarity="1"/>
+    </Fight>
+    <Fight ID="2" RewardID="2101" LCI="2" PosX="0" PosY="0" PosUIX="0" PosUIY="0"/>
+    <Fight ID="3" RewardID="2101" LCI="2" PosX="0" PosY="0" PosUIX="100" PosUIY="0"/>
+  </Continent>
+  <Continent ID="2" MaxFightID="3" Name="Oceania" LevelIncomeTribute="2" MaxIdleTimeInHourTribute="8" RankUnlock="7"/>
+  <Continent ID="3" MaxFightID="3" Name="Asia" LevelIncomeTribute="2" MaxIdleTimeInHourTribute="8" RankUnlock="9"/>
+</World>)";
+
+// The world map and its boards from the shipped prefabs and pictures, over a saved game at rank 5.
+class WorldScreensTest : public testing::Test {
+protected:
+    WorldScreensTest() {
+        platform.Disk.SetResource("XmlConfigs/ConquerTheWorldConfig.xml", CONTINENTS);
+        platform.Disk.SetResource("Prefabs/Kit/Sunburst.xml", "<Node/>");
+        platform.Disk.SetResource("Prefabs/Kit/Sparkles.xml", "<Node/>");
+        Node& state = Scene::instance().Root().CreateChild("State");
+        state.SetActive(false);
+        state.Add<PersistData>();
+        state.Add<SceneMain>();
+        Config::instance().Init();
+        ConquerTheWorldConfig::instance().Init();
+        Game().RankId = 5;
+        World().InitContinents();
+        Rules().Init(TimeUtil::Now());
+        Rules().fTimerWaitRefresh = 3600;
+        Rules().CheckUnlockNewContinent();
+        platform.Disk.SetResource("Prefabs/WorldCase.xml", R"(<Node>
+            <BackSystem name="BackSystem"/>
+            <Canvas name="Boards" layer="Popup">
+              <Capos.Squad/>
+              <World.Map/>
+              <World.Details/>
+              <World.Enemies/>
+              <World.PickBooster/>
+              <World.Boosters/>
+              <World.VideoBooster/>
+              <World.BlackMarket/>
+              <World.ConfirmBuy/>
+              <World.CapoDetail/>
+              <World.Tribute/>
+              <World.Rules/>
+            </Canvas>
+        </Node>)");
+        scene_ = &Instantiate("Prefabs/WorldCase", Scene::instance().Root());
+        Frames(1);
+    }
+    ~WorldScreensTest() override {
+        for (const std::string& line : platform.ContentFaults) ADD_FAILURE() << line;
+    }
+
+    static GameDataModel& Game() { return PersistData::instance().GameData; }
+    static ConquerTheWorldModel& World() { return Game().ConquerTheWorldData; }
+    static ContinentModel& Continent(int id) { return *World().Continents.Find(id); }
+    static ConquerTheWorldController& Rules() { return ConquerTheWorldController::instance(); }
+
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine->Frame(0.1f);
+            Rules().Update();
+        }
+    }
+    Node& Find(std::string_view path) const { return scene_->Find(path); }
+    bool Shown(std::string_view path) const { return Find(path).IsActive(); }
+    std::string TextOf(std::string_view path) const { return Find(path).Get<Text>().PlainText(); }
+    void Tap(std::string_view path) {
+        const Vec2 at = Find(path).ScreenBounds().Centre();
+        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
+            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
+            Frames(1);
+        }
+    }
+    void Back() {
+        platform.Input.Push({WindowEvent::Kind::Back});
+        Frames(1);
+    }
+    void OpenMap() {
+        Rules().Enter();
+        Frames(4);
+    }
+    // The groups of a continent on the map that are shown.
+    std::vector<std::string> StateOf(std::string_view continent) const {
+        std::vector<std::string> shown;
+        for (const char* group : {"LockGO", "RankUnlockGO", "FightingGO", "ColonyGO", "TributeGO"})
+            if (Find(std::string("Continents/") + std::string(continent) + "/" + group).IsActive())
+                shown.push_back(group);
+        return shown;
+    }
+
+    // With OSTREL_WORLD_SHOTS naming a folder, the boards are drawn as a player sees them, into that folder.
+    void Shot(const std::string& name) {
+        if (!display_) return;
+        display_->Present(engine->BuildFrame());
+        display_->Snapshot(std::string(std::getenv("OSTREL_WORLD_SHOTS")) + "/" + name + ".png");
+    }
+
+    HeadlessPlatform platform;
+    std::unique_ptr<SdlDisplay> display_ = Pictures();
+    std::unique_ptr<SdlFonts> fonts_ = display_ ? std::make_unique<SdlFonts>(display_.get()) : nullptr;
+    bool attached_ = Attach();
+    std::optional<Engine> engine{std::in_place, platform};
+    Node* scene_ = nullptr;
+
+private:
+    static std::unique_ptr<SdlDisplay> Pictures() {
+        return std::getenv("OSTREL_WORLD_SHOTS") ? std::make_unique<SdlDisplay>(SdlDisplay::Options{540, 960, true})
+                                                 : nullptr;
+    }
+    bool Attach() {
+        if (!display_) return false;
+        platform.canvas = display_.get();
+        platform.fonts = fonts_.get();
+        return true;
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(WorldScreensTest, TheMapDrawsEachContinentAsLockedFoughtOrHeld) {
+    OpenMap();
+    ASSERT_TRUE(Shown("Boards/World/Frame/Map"));
+    EXPECT_THAT(StateOf("Africa"), ElementsAre("FightingGO"));
+    EXPECT_THAT(StateOf("Oceania"), ElementsAre("LockGO", "RankUnlockGO"));
+    EXPECT_EQ(TextOf("Continents/Oceania/RankUnlockGO/Label"), "Rank 7");
+    EXPECT_THAT(StateOf("Asia"), ElementsAre("LockGO"));
+    EXPECT_THAT(StateOf("Super"), ElementsAre("LockGO"));  // Beyond the table.
+    Shot("world-map-first");
+
+    // Africa falls with the rank below Oceania's: Oceania is the frontier, still locked.
+    Rules().CurContinentId = 1;
+    Continent(1).FightId = 3;
+    Rules().IncrementConquerTheWorldFightId();
+    EXPECT_THAT(StateOf("Africa"), ElementsAre("ColonyGO", "TributeGO"));
+    EXPECT_EQ(TextOf("Continents/Africa/TributeGO/IncomeText"), "+0");
+    EXPECT_FLOAT_EQ(Find("Continents/Africa/TributeGO/Bar/Fill").Get<Image>().FillAmount(), 0.02f);
+    EXPECT_THAT(StateOf("Oceania"), ElementsAre("LockGO", "RankUnlockGO"));
+    // Nothing gathered: the claim opens no board.
+    Tap("Continents/Africa/TributeGO/ClaimTributeButton");
+    EXPECT_FALSE(Shown("Boards/Tribute"));
+
+    struct Case {
+        double cigars;
+        std::string shown;
+    };
+    for (const Case& c : {Case{999'999.7, "+999,999"}, Case{1'000'000, "+" + NumberFormat::Default(1'000'000)}}) {
+        Continent(1).TotalIncome = c.cigars;
+        ConquerTheWorldController::OnUpdateIncomeTributeColonyEvent();
+        EXPECT_EQ(TextOf("Continents/Africa/TributeGO/IncomeText"), c.shown);
+    }
+
+    Shot("world-map-colony");
+    Rules().CurContinentId = 1;
+    Tap("Continents/Africa/ColonyGO/ColonyButton");
+    Frames(4);
+    Shot("world-continent-conquered");
+    Back();
+    Game().RankId = 7;
+    Rules().CheckUnlockNewContinent();
+    ConquerTheWorldController::OnUpdateContinent();
+    EXPECT_THAT(StateOf("Oceania"), ElementsAre("FightingGO"));
+    EXPECT_THAT(StateOf("Asia"), ElementsAre("LockGO", "RankUnlockGO"));
+}
+
+TEST_F(WorldScreensTest, TheEnemyBoardShowsTheFiveWhoFightWithTheHealthTheyKept) {
+    OpenMap();
+    Continent(1).CurRatioHPEnemy = {1, 0.5f, 0, 1, 1};
+    Rules().blitzCoinReward = 0;
+    Tap("Continents/Africa/FightingGO/FightButton");
+    ASSERT_TRUE(Shown("Boards/ContinentDetails"));
+    EXPECT_EQ(Rules().CurContinentId, 1);
+    EXPECT_EQ(Find("Boards/ContinentDetails/Points").Children().size(), 3u);
+    EXPECT_TRUE(Shown("Points/Fight1/FightingGO"));
+    EXPECT_TRUE(Shown("Points/Fight2/LockGO"));
+    Tap("Points/Fight1/FightingGO/FightingButton");
+    ASSERT_TRUE(Shown("Boards/ContinentEnemies"));
+    EXPECT_EQ(Rules().GetBlitzCoinReward(), Rules().GetBlitzCoinsOfFight(1, 1));
+    EXPECT_EQ(Find("Boards/ContinentEnemies/Frame/TitlePlate/TitleText").Get<Text>().GetText(), "Africa - Fight 1/3");
+
+    const std::vector<Node*> cards = Find("Boards/ContinentEnemies/Enemies").Children();
+    ASSERT_EQ(cards.size(), 5u);
+    for (Node* card : cards) EXPECT_TRUE(card->IsActive());
+    // Laid out as a row of five, the sixth enemy left out.
+    EXPECT_FLOAT_EQ(cards[0]->Position().x, -cards[4]->Position().x);
+    EXPECT_FLOAT_EQ(cards[2]->Position().x, 0);
+    EXPECT_FLOAT_EQ(cards[1]->Find("Alive/HP/Fill").Get<Image>().FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(cards[2]->Find("Alive/HP/Fill").Get<Image>().FillAmount(), 0);
+}
+
+TEST_F(WorldScreensTest, MidnightClosesTheBoardsOfYesterdaysFights) {
+    OpenMap();
+    Continent(1).FightId = 2;
+    Tap("Continents/Africa/FightingGO/FightButton");
+    Tap("Points/Fight2/FightingGO/FightingButton");
+    ASSERT_TRUE(Shown("Boards/ContinentEnemies"));
+    Rules().fTimerWaitRefresh = 0.05;
+    Frames(2);
+    EXPECT_EQ(Continent(1).FightId, 1);
+    EXPECT_FALSE(Shown("Boards/ContinentEnemies"));
+    EXPECT_FALSE(Shown("Boards/ContinentDetails"));
+    EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
+    EXPECT_GT(Rules().fTimerWaitRefresh, 3600);
+    // The back key has nothing of theirs left to close: it closes the map.
+    Back();
+    Frames(4);
+    EXPECT_FALSE(Shown("Boards/World"));
+}
+
+TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
+    OpenMap();
+    Rules().ShowPickBooster(true);
+    Frames(4);
+    ASSERT_TRUE(Shown("Boards/PickBooster"));
+    const std::vector<std::uint8_t> pick = CTWBoosterController::instance().ListPickBoosters;
+    ASSERT_EQ(pick.size(), 3u);
+    EXPECT_TRUE(Shown("Cards/Card1/ChooseImage"));
+    EXPECT_FALSE(Shown("Cards/Card0/ChooseImage"));
+    Back();
+    Back();
+    EXPECT_TRUE(Shown("Boards/PickBooster"));
+    EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
+    Tap("Cards/Card0");
+    EXPECT_TRUE(Shown("Cards/Card0/ChooseImage"));
+    EXPECT_FALSE(Shown("Cards/Card1/ChooseImage"));
+    Tap("Boards/PickBooster/Frame/Sheet/PickButton");
+    EXPECT_FALSE(Shown("Boards/PickBooster"));
+    EXPECT_THAT(World().Boosters, ElementsAre(pick[0]));
+
+    ContinentModel& colony = Continent(1);
+    colony.IsColony = true;
+    colony.MaxTimer = 8 * 3600;
+    colony.CurrentTimer = 2 * 3600;
+    colony.TotalIncome = 50.5;
+    GameHandler::instance().CurrentCigar = 0;
+    Rules().ClaimTribute(1);
+    Frames(2);
+    ASSERT_TRUE(Shown("Boards/Tribute"));
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 50);
+    Frames(20);
+    Shot("world-tribute");
+    Back();
+    EXPECT_TRUE(Shown("Boards/Tribute"));
+    EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
+    EXPECT_FLOAT_EQ(Find("Boards/Tribute/Frame/Sheet/Bar/Fill").Get<Image>().FillAmount(), 0.25f);
+    Tap("Boards/Tribute/Frame/Sheet/CollectButton");
+    EXPECT_FALSE(Shown("Boards/Tribute"));
+
+    // With both gone the back key closes the map, and the world is left.
+    int left = 0;
+    const Subscription heard = ConquerTheWorldController::OnHandleLeaveConquerTheWorld.Subscribe([&] { ++left; });
+    Back();
+    Frames(4);
+    EXPECT_FALSE(Shown("Boards/World"));
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
+    ManagerModel& capo = Game().Managers[1];
+    capo.ManagerId = 1;
+    capo.Unlocked = true;
+    capo.RarityType = capo.Star = capo.MaxStar = 1;
+    capo.Level = capo.MaxLevel = 1;
+    GameHandler::instance().CurrentDiamond = 10;
+    struct Case {
+        float ratio;
+        int healsLeft;
+        bool heal, revival;
+    };
+    for (const Case& c : {Case{0.8f, 6, true, false}, Case{0.81f, 6, false, false}, Case{0.5f, 0, false, false},
+                          Case{0, 6, false, true}}) {
+        capo.CurRatioHP_ConquerTheWorld = c.ratio;
+        Rules().numberHealCapoRemain = c.healsLeft;
+        Rules().ShowDetailCapo(1, c.ratio == 0);
+        Frames(1);
+        ASSERT_TRUE(Shown("Boards/SquadCapoDetail")) << c.ratio;
+        Frames(4);
+        Shot("world-capo-" + std::to_string(static_cast<int>(c.ratio * 100)) + "-" + std::to_string(c.healsLeft));
+        EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/HealButton"), c.heal) << c.ratio << " " << c.healsLeft;
+        EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"), c.revival) << c.ratio;
+        Back();
+        EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
+    }
+    // A revival for the ten diamonds.
+    Rules().ShowDetailCapo(1, true);
+    Frames(1);
+    Tap("SquadCapoDetail/Frame/Sheet/RevivalButton");
+    EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, 1);
+    EXPECT_EQ(GameHandler::instance().CurrentDiamond, 0);
+    EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"));
+    EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RIPGO"));
+}
+
+}  // namespace
+}  // namespace ostrel
