@@ -64,6 +64,7 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     machine_.files = files_.get();
     sandbox_.PlugInto(machine_);
     machine_.ads = &ads_;
+    machine_.store = &store_;
     machine_.deviceLanguage = options.Language;
     machine_.log = [this](LogLevel level, const std::string& line) {
         if (level == LogLevel::ContentFault) faults_.push_back(line);
@@ -337,6 +338,32 @@ void FlakyAds::ShowRewardedVideo(const std::string& placement) {
 std::optional<AdEvent> FlakyAds::Poll() {
     if (failures_.empty()) return videos_.Poll();
     AdEvent event = std::move(failures_.front());
+    failures_.pop_front();
+    return event;
+}
+
+void FlakyStore::Initialize(const std::vector<std::string>& consumableProductIds) {
+    if (NextFault != Fault::StartFails) return store_.Initialize(consumableProductIds);
+    StoreEvent failure{StoreEvent::Kind::InitializeFailed};
+    failure.reason = std::string("NoProductsAvailable");
+    failures_.push_back(std::move(failure));
+}
+
+void FlakyStore::Purchase(const std::string& productId) {
+    if (NextFault != Fault::SaleFails) return store_.Purchase(productId);
+    StoreEvent failure{StoreEvent::Kind::PurchaseFailed, productId};
+    failure.reason = std::string("PaymentDeclined");
+    failures_.push_back(std::move(failure));
+}
+
+std::optional<StoreEvent> FlakyStore::Poll() {
+    if (failures_.empty()) {
+        std::optional<StoreEvent> event = store_.Poll();
+        if (event && event->kind == StoreEvent::Kind::Purchased && NextFault == Fault::DeliversTwice)
+            failures_.push_back(*event);
+        return event;
+    }
+    StoreEvent event = std::move(failures_.front());
     failures_.pop_front();
     return event;
 }

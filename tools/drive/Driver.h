@@ -45,6 +45,30 @@ private:
     std::deque<AdEvent> failures_;
 };
 
+// The sandbox's store, which can be told to fail as a real one does: refuse to start or to sell, or deliver a purchase
+// twice under one transaction.
+class FlakyStore : public Store {
+public:
+    enum class Fault { None, StartFails, SaleFails, DeliversTwice };
+
+    explicit FlakyStore(SandboxStore& store) : store_(store) {}
+
+    void Initialize(const std::vector<std::string>& consumableProductIds) override;
+    const StoreProduct* FindProduct(const std::string& productId) const override {
+        return store_.FindProduct(productId);
+    }
+    void Purchase(const std::string& productId) override;
+    void ConfirmPurchase(const std::string& transactionId) override { store_.ConfirmPurchase(transactionId); }
+    std::optional<StoreEvent> Poll() override;
+
+    // What befalls the store from now on.
+    Fault NextFault = Fault::None;
+
+private:
+    SandboxStore& store_;
+    std::deque<StoreEvent> failures_;
+};
+
 // A step that could not be done; its message is one line.
 class StepFailure : public std::runtime_error {
 public:
@@ -107,6 +131,7 @@ public:
     // left.
     std::vector<Vec2> Targets();
     FlakyAds& Videos() { return ads_; }
+    FlakyStore& Shop() { return store_; }
     // What one frame costs: the update of the game and the building of its draw list, in seconds of the processor,
     // the draw list's batches, and the allocations of the update.
     struct FrameCost {
@@ -135,6 +160,7 @@ private:
     HeadlessPlatform machine_;
     SandboxServices sandbox_{machine_.Time};
     FlakyAds ads_{sandbox_.ads};
+    FlakyStore store_{sandbox_.store};
     std::string dataFolder_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;

@@ -57,7 +57,7 @@ public:
         }
         if (pick < 90) return Midnight();
         if (pick < 94) return SetClock();
-        return FailVideos();
+        return FailServices();
     }
     const std::string& Doing() const { return doing_; }
 
@@ -142,13 +142,23 @@ private:
         driver_.Wait(0.5f);
     }
 
-    void FailVideos() {
-        static constexpr FlakyAds::Fault FAULTS[] = {FlakyAds::Fault::None, FlakyAds::Fault::ShowFails,
+    // The outside services turn: videos that fail to show, end early or are never ready; a store that fails to start
+    // or to sell, or delivers twice.
+    void FailServices() {
+        static constexpr FlakyAds::Fault VIDEOS[] = {FlakyAds::Fault::None, FlakyAds::Fault::ShowFails,
                                                      FlakyAds::Fault::EndsEarly, FlakyAds::Fault::NeverReady};
-        static constexpr const char* NAMES[] = {"work", "fail to show", "end early", "never be ready"};
+        static constexpr const char* VIDEO_NAMES[] = {"work", "fail to show", "end early", "are never ready"};
+        static constexpr FlakyStore::Fault STORES[] = {FlakyStore::Fault::None, FlakyStore::Fault::StartFails,
+                                                       FlakyStore::Fault::SaleFails, FlakyStore::Fault::DeliversTwice};
+        static constexpr const char* STORE_NAMES[] = {"works", "fails to start", "fails to sell", "delivers twice"};
         const int fault = Between(0, 3);
-        doing_ = std::string("videos ") + NAMES[fault];
-        driver_.Videos().NextFault = FAULTS[fault];
+        if (Between(0, 1)) {
+            doing_ = std::string("videos ") + VIDEO_NAMES[fault];
+            driver_.Videos().NextFault = VIDEOS[fault];
+        } else {
+            doing_ = std::string("the store ") + STORE_NAMES[fault];
+            driver_.Shop().NextFault = STORES[fault];
+        }
     }
 
     Driver& driver_;
