@@ -33,6 +33,45 @@ bool IsShown(const Node& node) {
     return true;
 }
 
+// The part of the node that shows on screen; none when nothing of it does.
+std::optional<Rect> SeenPart(const Node& node) {
+    const Rect seen = node.ScreenBounds().Intersection(node.ScreenClip()).Intersection(SCREEN_RECT);
+    if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) return std::nullopt;
+    return seen;
+}
+
+// A tap in the middle of what shows of the node reaches it, and nothing over it.
+bool Reaches(const Node& node) {
+    const std::optional<Rect> seen = SeenPart(node);
+    if (!seen) return false;
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(seen->Centre());
+    return !hits.empty() && hits.front()->GetNode().IsWithin(node);
+}
+
+// Every shown node, in the order of the tree, once the layouts are up to date.
+template <class Visit>
+void VisitShown(Visit visit) {
+    Scene::instance().ArrangeLayouts();
+    std::vector<const Node*> stack{&Scene::instance().Root()};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        const std::vector<Node*> children = node->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (IsShown(**child)) stack.push_back(*child);
+        }
+        visit(*node);
+    }
+}
+
+// A text key, as the tables and the prefabs name them: lbl_claim, txt_day, ...
+bool IsKeyName(const std::string& text) {
+    const std::size_t underscore = text.find('_');
+    if (underscore == 0 || underscore == text.npos || underscore + 1 == text.size()) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 std::string TextsOf(const Node& node) {
     std::string texts;
     for (const Text* text : node.GetAll<Text>()) {
@@ -218,103 +257,55 @@ void Driver::Expect(const std::string& path, const std::optional<std::string>& t
 }
 
 std::vector<Vec2> Driver::Targets() {
-    Scene::instance().ArrangeLayouts();
     std::vector<Vec2> targets;
-    std::vector<const Node*> stack{&Scene::instance().Root()};
-    while (!stack.empty()) {
-        const Node* node = stack.back();
-        stack.pop_back();
-        for (const Node* child : node->Children()) {
-            if (IsShown(*child)) stack.push_back(child);
-        }
-        if (node->GetOwn<PointerTarget>().empty()) continue;
-        const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
-        if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
-        // Only what a tap there would reach.
-        const std::vector<PointerTarget*> hits = Pointer::RayCast(seen.Centre());
-        if (hits.empty() || !hits.front()->GetNode().IsWithin(*node)) continue;
-        targets.push_back(ToWindow(seen.Centre()));
-    }
+    VisitShown([&](const Node& node) {
+        if (!node.GetOwn<PointerTarget>().empty() && Reaches(node))
+            targets.push_back(ToWindow(SeenPart(node)->Centre()));
+    });
     return targets;
 }
 
-namespace {
-
-// A text key, as the tables and the prefabs name them: lbl_claim, txt_day, ...
-bool IsKeyName(const std::string& text) {
-    const std::size_t underscore = text.find('_');
-    if (underscore == 0 || underscore == text.npos || underscore + 1 == text.size()) return false;
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
-}
-
-bool Reaches(const Node& node, Rect& seen) {
-    seen = node.ScreenBounds().Intersection(node.ScreenClip()).Intersection(SCREEN_RECT);
-    if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) return false;
-    const std::vector<PointerTarget*> hits = Pointer::RayCast(seen.Centre());
-    return !hits.empty() && hits.front()->GetNode().IsWithin(node);
-}
-
-}  // namespace
-
 std::vector<std::string> Driver::Audit(const Node* topmost) {
-    Scene::instance().ArrangeLayouts();
     std::vector<std::string> problems;
-    std::vector<const Node*> stack{&Scene::instance().Root()};
-    while (!stack.empty()) {
-        const Node* node = stack.back();
-        stack.pop_back();
-        for (const Node* child : node->Children()) {
-            if (IsShown(*child)) stack.push_back(child);
-        }
-        for (const Text* text : node->GetOwn<Text>()) {
+    VisitShown([&](const Node& node) {
+        if (!SeenPart(node)) return;
+        for (const Text* text : node.GetOwn<Text>()) {
             if (!text->IsEnabled() || text->GetText().empty()) continue;
-            const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
-            if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
             const std::string plain = text->PlainText();
-            if (text->Overflows()) problems.push_back(node->Path() + ": \"" + plain + "\" leaves its box");
-            if (IsKeyName(plain)) problems.push_back(node->Path() + ": shows the key \"" + plain + "\"");
+            if (text->Overflows()) problems.push_back(node.Path() + ": \"" + plain + "\" leaves its box");
+            if (IsKeyName(plain)) problems.push_back(node.Path() + ": shows the key \"" + plain + "\"");
         }
-    }
+    });
     if (!topmost) return problems;
     for (const Button* button : topmost->GetAll<Button>()) {
         const Node& node = button->GetNode();
-        if (!IsShown(node) || !button->IsInteractable() || !button->HasAction()) continue;
-        Rect seen;
-        if (Reaches(node, seen)) continue;
+        if (!IsShown(node) || !button->IsInteractable() || !button->HasAction() || Reaches(node)) continue;
         if (ScrollView* list = node.TryGetInParents<ScrollView>()) {
             list->ScrollTo(node);
             Scene::instance().ArrangeLayouts();
-            if (Reaches(node, seen)) continue;
+            if (Reaches(node)) continue;
         }
-        const std::vector<PointerTarget*> hits = Pointer::RayCast(seen.Centre());
-        problems.push_back(node.Path() + ": an enabled button that no tap reaches" +
-                           (hits.empty() ? std::string() : ", under " + hits.front()->GetNode().Path()));
+        const std::optional<Rect> seen = SeenPart(node);
+        const std::vector<PointerTarget*> hits =
+            seen ? Pointer::RayCast(seen->Centre()) : std::vector<PointerTarget*>{};
+        problems.push_back(
+            node.Path() + ": an enabled button that no tap reaches" +
+            (hits.empty() ? std::string(seen ? "" : ", off screen") : ", under " + hits.front()->GetNode().Path()));
     }
     return problems;
 }
 
 std::vector<std::string> Driver::List() {
-    Scene::instance().ArrangeLayouts();
     std::vector<std::string> lines;
-    std::vector<const Node*> stack{&Scene::instance().Root()};
-    while (!stack.empty()) {
-        const Node* node = stack.back();
-        stack.pop_back();
-        const std::vector<Node*> children = node->Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (IsShown(**child)) stack.push_back(*child);
-        }
-        const bool tappable = !node->GetOwn<PointerTarget>().empty();
-        const std::vector<Text*> texts = node->GetOwn<Text>();
-        if (!tappable && texts.empty()) continue;
-        const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
-        if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
-        const std::string path = node->Path();
+    VisitShown([&](const Node& node) {
+        const bool tappable = !node.GetOwn<PointerTarget>().empty();
+        const std::vector<Text*> texts = node.GetOwn<Text>();
+        if ((!tappable && texts.empty()) || !SeenPart(node)) return;
+        const std::string path = node.Path();
         std::string line = (path.find(' ') == path.npos ? path : '"' + path + '"') + (tappable ? " [tap]" : "");
         for (const Text* text : texts) line += " \"" + text->PlainText() + "\"";
         lines.push_back(line);
-    }
+    });
     return lines;
 }
 
