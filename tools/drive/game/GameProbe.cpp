@@ -11,6 +11,7 @@
 #include "game/capos/ManagerConfig.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/RankConfig.h"
+#include "game/city/ui/NewRankUI.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/Board.h"
 #include "game/core/hub/GameHandler.h"
@@ -87,6 +88,10 @@ std::optional<std::string> Check() {
     // Each back action belongs to a screen that is open: a board, a fight, or a tab other than the street.
     const Component* tabs = Scene::Find<GameUI>();
     const Component* fight = Scene::Find<FightUI>();
+    // The key is off only while a fight is fought or a new rank waits to be confirmed.
+    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() &&
+        !(NewRankUI::Exists() && NewRankUI::instance().IsShown()))
+        return std::string("the back key is off, with neither a fight nor a new rank open");
     for (const Component* owner : BackSystem::Instance().Owners()) {
         if (!owner)
             return std::string("the back key holds an action of no screen, on the ") +
@@ -102,7 +107,8 @@ std::optional<std::string> Check() {
 
 bool AtHome() { return Ready() && GameUI::instance().IsStreetPanel() && !Board::IsAnyShown() && !FightOpen(); }
 
-// Where the back key does nothing, the board on top is left by one of its buttons: the first that can be pressed.
+// Where the back key does nothing, the board on top is left by one of its buttons: the first that a tap reaches. While
+// none does, as while the board moves, the back key is pressed again.
 std::string WayHome() {
     if (!Ready()) return "";
     const BackSystem& back = BackSystem::Instance();
@@ -114,8 +120,10 @@ std::string WayHome() {
         const Board* board = hit->GetNode().TryGetInParents<Board>();
         if (!board) continue;
         for (const Button* button : board->GetNode().GetAll<Button>()) {
-            if (button->GetNode().IsActive() && button->IsInteractable() && button->HasAction())
-                return button->GetNode().Path();
+            const Node& node = button->GetNode();
+            if (!node.IsActive() || !button->IsInteractable() || !button->HasAction()) continue;
+            const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
+            if (!under.empty() && under.front()->GetNode().IsWithin(node)) return node.Path();
         }
         break;
     }
