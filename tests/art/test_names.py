@@ -158,6 +158,7 @@ class NamesTest(unittest.TestCase):
             "Prefabs/Building/Building_": businesses, "Prefabs/Car/Car_": numbered(range(1, cars + 1)),
             "Prefabs/Capo/FullCapo/FullCapo_": capos, "Prefabs/Capo/CapoFightBack_": capos,
             "Prefabs/Capo/CapoFightFront_": enemies, "CapoFightBack_": capos, "CapoFightFront_": enemies,
+            "frame_open_safe_": rarities,
         }
 
     def missing(self, names, exists):
@@ -203,7 +204,7 @@ class NamesTest(unittest.TestCase):
     def test_figures_play_the_animations_that_code_names_and_they_move(self):
         names = animation_names(self.code)
         kinds = {"BuildingAnimationController": "Building_", "Traffic": "Car_",
-                 "FighterAnimationController": "CapoFight"}
+                 "FighterAnimationController": "CapoFight", "SafeOpenAnimationController": "Safe"}
         self.assertEqual(set(names), set(kinds), "a new animated figure: say here which skeletons it drives")
         for controller, prefix in kinds.items():
             skeletons = {name: root for name, root in self.art.skeletons.items() if name.startswith(prefix)}

@@ -3,11 +3,13 @@
 #include "game/capos/FamilyCollectionController.h"
 #include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/hub/SceneMain.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/InstantFightController.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
+#include "game/shop/RewardedVideoManager.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
 
@@ -62,6 +64,18 @@ struct FightScreen : FightFixture {
         Send(WindowEvent::Kind::PointerUp, end);
     }
     std::string TextOf(std::string_view path) const { return Find(path).Get<Text>().GetText(); }
+    // The instant fight's result rows' origins, each checked to stand under its tile.
+    std::vector<std::string> Sources() const {
+        const std::vector<Node*> sources = Find("Boards/InstantFightReward/Frame/Sheet/Sources").Children();
+        const std::vector<Node*> tiles = Find("Boards/InstantFightReward/Frame/Sheet/Rewards").Children();
+        std::vector<std::string> shown;
+        for (std::size_t index = 0; index < sources.size(); ++index) {
+            if (!sources[index]->IsActive()) continue;
+            shown.push_back(sources[index]->Get<Text>().GetText());
+            EXPECT_EQ(sources[index]->Position().x, tiles[index]->Position().x);
+        }
+        return shown;
+    }
 
     Node* scene_ = nullptr;
 };
@@ -198,10 +212,20 @@ TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {
     EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Passed"), "1 - 1, 1 - 2, 1 - 3");
     // The campaign is over: what failed is the place beyond its last fight.
     EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Failed"), "2 - 1");
+    // With no income level the two hours are worth nothing; the first row shown still reads "2h".
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h"));
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
     Tap("Boards/InstantFightReward/Frame/Sheet/CollectButton");
     // Fights 1 to 3 pay 100, 120 and 140 cigars.
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 360);
+}
+
+TEST_F(FightScreen, TheInstantFightsRowsSayWhereEachRewardComesFrom) {
+    InstantFightRewardPanelUI& board = InstantFightRewardPanelUI::instance();
+    board.SetInfo("1 - 1", "1 - 2", {{II_Cigar, IT_Cigar, 50}, {II_Cigar, IT_Cigar, 200}, {II_Cash, IT_Cash, 10}});
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight", "Fight"));
+    board.SetInfo("1 - 1", "None", {{II_Cash, IT_Cash, 10}, {II_Cigar, IT_Cigar, 20}});
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight"));
 }
 
 TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
@@ -272,6 +296,157 @@ TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) 
     FightUI::instance().HomeButtonClick();
     Frames(1);
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
+}
+
+// Which street each kind of fight is fought on, and where a world fight's street stands.
+TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
+    const auto shown = [this](std::string_view panel) {
+        std::vector<std::string> names;
+        if (!Find(panel).IsActive()) return names;
+        for (Node* map : Find(panel).Children())
+            if (map->IsActive()) names.push_back(map->Name());
+        return names;
+    };
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    for (const auto& [mapId, expected] : {std::pair{2, "2"}, {0, "0"}, {7, "0"}}) {
+        Game().CigarFight.MapId = static_cast<std::uint8_t>(mapId);
+        ASSERT_TRUE(Fight().InitCigarFight());
+        Frames(1);
+        EXPECT_THAT(shown("Boards/FightScreen/Layer/Maps"), testing::ElementsAre(expected)) << mapId;
+        EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
+        FightUI::instance().HomeButtonClick();
+        EXPECT_FALSE(Find("Boards/FightScreen/Layer/Maps").IsActive());
+    }
+    // A take-over of business 4 at rank 3: (4 + 3) mod 3.
+    Game().RankId = 3;
+    Fight().InitTakeBusinessWithFight(4);
+    Frames(1);
+    EXPECT_THAT(shown("Boards/FightScreen/Layer/Maps"), testing::ElementsAre("1"));
+    FightUI::instance().HomeButtonClick();
+
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[3] = 2;
+    table.m_FightMap[3][1] = {3, 1, CIGAR_REWARD, 21, 0.72f, 0.36f, 0, 0, {{101, 1, 1, 1, ET_Normal}}};
+    table.m_FightMap[3][2] = {3, 2, CIGAR_REWARD, 21, -0.5f, -0.25f, 0, 0, {{101, 1, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[3] = ContinentModel(3);
+    Game().ConquerTheWorldData.Continents[3].FightId = 2;
+    ConquerTheWorldController::instance().CurContinentId = 3;
+    Game().Managers[1].CurRatioHP_ConquerTheWorld = 1;
+    Game().ConquerTheWorldData.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    Frames(1);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Maps").IsActive());
+    EXPECT_THAT(shown("Boards/FightScreen/Layer/WorldMaps"), testing::ElementsAre("3"));
+    const Vec2 at = Find("Boards/FightScreen/Layer/WorldMaps").Position();
+    EXPECT_FLOAT_EQ(at.x, -50);
+    EXPECT_FLOAT_EQ(at.y, -25);
+    FightUI::instance().HomeButtonClick();
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
+}
+
+// A campaign win that offers the video, at 100 cigars and a multiplier of 2.
+struct VideoClaim : FightScreen {
+    VideoClaim() {
+        Scene::instance().Root().CreateChild("Driver").Add<SceneMain>();
+        RewardedVideoManager::instance().Init();
+        Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+        EXPECT_TRUE(Fight().InitCigarFight());
+        Frames(1);
+        Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+        Play(0.1f);
+        EXPECT_EQ(Fight().m_MatchState, FightHandler::WIN);
+        Fight().bClaimx2 = true;
+        Fight().fClaimx2Multi = 2;
+        Frames(40);
+        EXPECT_TRUE(Find("Boards/Victory/Frame/Sheet/ClaimWithAds").IsActive());
+    }
+    void Watch(std::initializer_list<AdEvent::Kind> events) {
+        for (const AdEvent::Kind kind : events) platform.Videos.Events.push_back({kind});
+        RewardedVideoManager::instance().Pump();
+        Frames(3);
+    }
+    bool Reported() const {
+        return std::ranges::count(platform.Events.Lines(), "analytics Watch_Video Watch_Video=x2FightEnergy") == 1;
+    }
+    static constexpr const char* VIDEO = "Boards/Victory/Frame/Sheet/ClaimWithAds/Claimx2WithAdsButton";
+};
+
+TEST_F(VideoClaim, AWatchedVideoPaysTheRewardTimesOnePlusTheMultiplierOnce) {
+    platform.Videos.Ready = true;
+    Tap(VIDEO);
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+    EXPECT_TRUE(VictoryFightUI::instance().IsShown());
+    Watch({AdEvent::Kind::Opened, AdEvent::Kind::Rewarded, AdEvent::Kind::Closed});
+    EXPECT_FALSE(VictoryFightUI::instance().IsShown());
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer").IsActive());
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 300);
+    EXPECT_TRUE(Reported());
+    EXPECT_TRUE(BackSystem::Instance().IsBackAvailble());
+    // A plain claim after the video pays nothing more.
+    FightUI::instance().ClaimReward(1);
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 300);
+}
+
+TEST_F(VideoClaim, WithoutAWatchedVideoTheBoardStaysAndThePlainClaimPaysOnce) {
+    platform.Videos.Ready = false;
+    Tap(VIDEO);
+    Frames(3);
+    EXPECT_TRUE(VictoryFightUI::instance().IsShown());
+    EXPECT_THAT(platform.Videos.Calls, testing::Not(testing::Contains("show DefaultRewardedVideo")));
+    // A video closed before its end pays nothing either.
+    platform.Videos.Ready = true;
+    Tap(VIDEO);
+    Watch({AdEvent::Kind::Opened, AdEvent::Kind::Closed});
+    EXPECT_TRUE(VictoryFightUI::instance().IsShown());
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
+    EXPECT_FALSE(Reported());
+    Tap("Boards/Victory/Frame/Sheet/ClaimWithAds/ClaimNoAdsButton");
+    EXPECT_EQ(GameHandler::instance().CurrentCigar, 100);
+}
+
+TEST_F(FightScreen, TheStreetBehindTheBattleScrollsDownTheLanesAndJoinsAPeriodOn) {
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Maps").IsActive());
+    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
+    Game().CigarFight.PreCigarFightCapoIds = {-1, 1, -1, -1, -1};
+    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
+    Frames(1);
+    ASSERT_TRUE(Find("Tabs/Fight/Page/Street/Maps").IsActive());
+    Node& first = Find("Tabs/Fight/Page/Street/Maps/Map1");
+    Node& second = Find("Tabs/Fight/Page/Street/Maps/Map2");
+    // 0.4 of the enemies' walk of 0.6 lane steps (173, 84) a second.
+    const Vec2 start = first.Position();
+    Frames(10);
+    EXPECT_NEAR(first.Position().x - start.x, -41.52f, 0.01f);
+    EXPECT_NEAR(first.Position().y - start.y, -20.16f, 0.01f);
+    // Whatever has passed, the copies stay one period (832, 404) apart, each in turn ahead of the other.
+    bool jumped = false;
+    for (int second_ = 0; second_ < 60; ++second_) {
+        const float before = first.Position().x;
+        Frames(10);
+        jumped = jumped || first.Position().x > before;
+        const Vec2 gap = first.Position() - second.Position();
+        const Vec2 period = gap.x > 0 ? gap : -gap;
+        EXPECT_NEAR(period.x, 832, 0.5f);
+        EXPECT_NEAR(period.y, 404, 0.5f);
+        EXPECT_GT(std::max(first.Position().x, second.Position().x), 0);
+    }
+    EXPECT_TRUE(jumped);
+}
+
+TEST_F(FightScreen, TheStreetBattleTakesUpTheSavedCampaignOnceItIsRead) {
+    ASSERT_TRUE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    Game().CigarFight.FightId = 3;
+    Game().CigarFight.PreCigarFightCapoIds = {4, -1, -1, -1, 2};
+    PersistData::OnLoadDataComplete();
+    Frames(1);
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Maps").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Capo1").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Capo2").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Capo5").IsActive());
+    // Fight 1-2, the last won, has one enemy.
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle/Enemy1").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Enemy2").IsActive());
 }
 
 }  // namespace

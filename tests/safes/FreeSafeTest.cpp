@@ -1,9 +1,9 @@
 #include "SafeGame.h"
+#include "engine/runtime/Application.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/safes/FreeSafeController.h"
-#include "engine/runtime/Application.h"
 #include "platform/Preferences.h"
 
 namespace ostrel {
@@ -34,7 +34,8 @@ protected:
     }
 
     std::vector<bool> notices;
-    Subscription noticing = FreeSafeController::OnNotifyFreeSafe.Subscribe([this](bool ready) { notices.push_back(ready); });
+    Subscription noticing =
+        FreeSafeController::OnNotifyFreeSafe.Subscribe([this](bool ready) { notices.push_back(ready); });
 };
 
 TEST_F(FreeSafe, ANewPlayerFindsItReadyThenWaitsNinetySecondsAndThreeHoursAfter) {

@@ -10,16 +10,17 @@ class ItemUsing : public SafeGame {
 protected:
     ItemUsing() {
         Config& config = Config::instance();
-        config.m_ItemInfo.m_ItemMap[II_Cash] = {II_Cash, IT_Cash, "Cash", "icon_cash", ""};
-        config.m_ItemInfo.m_ItemMap[II_Cigar] = {II_Cigar, IT_Cigar, "Cigar", "icon_cigar", ""};
+        AddItem(II_Cash, IT_Cash, "icon_cash");
+        AddItem(II_Cigar, IT_Cigar, "icon_cigar");
         for (const int row : {ConstValueReward::REWARD_ID_6HOUR_CASH, ConstValueReward::REWARD_ID_1HOUR_CASH})
             config.m_RewardConfig.m_RewardMap[row] = {row, RT_ItemResource, {{II_Cash, 0}}};
         config.m_RewardConfig.m_RewardMap[ConstValueReward::REWARD_ID_1HOUR_CIGAR] = {
             ConstValueReward::REWARD_ID_1HOUR_CIGAR, RT_ItemResource, {{II_Cigar, 0}}};
         for (const int item : {II_Cash_6Hour, II_Cash_1Hour, II_Cigar_1Hour})
             SavedGame().Stashs[item] = {item, 1, item, 1, 0};
-        effects = GameHandler::OnShowRewardEffect.Subscribe(
-            [this](EItemType type, int, double amount, std::uint8_t) { flown.push_back({type, amount}); });
+        effects = GameHandler::OnShowRewardEffect.Subscribe([this](EItemType type, int, double amount, std::uint8_t) {
+            flown.push_back({type, amount});
+        });
     }
     static int& Held(int item) { return SavedGame().Stashs.at(item).Value; }
 

@@ -10,6 +10,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/capos/ManagerCalculator.h"
+#include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/load/FillIn.h"
@@ -40,6 +41,7 @@ protected:
         ManagerModel& capo = SavedGame().Managers[id];
         capo.ManagerId = id;
         capo.RarityType = rarity;
+        capo.Name = "Capo " + std::to_string(id);
         capo.ManagerType = 1;
         capo.Country = 1;
         capo.Level = 1;
@@ -47,6 +49,10 @@ protected:
         capo.MaxStar = ManagerCalculator::instance().GetMaxStar(rarity);
         capo.MaxLevel = ManagerCalculator::instance().GetMaxLevel(capo.Star);
         return capo;
+    }
+    // An item of the item table, named as its icon.
+    static void AddItem(int id, EItemType type, const std::string& icon) {
+        Config::instance().m_ItemInfo.m_ItemMap[id] = {id, type, icon, icon, ""};
     }
     static ManagerModel& Capo(int id) { return SavedGame().Managers.at(id); }
     static SafeModel& Safe(std::uint8_t id) { return SavedGame().Safes.at(id); }

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <set>
 
 #include "backends/host/HostFiles.h"
@@ -53,23 +52,29 @@ std::set<std::string> PrefabKeys() {
     return keys;
 }
 
-std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern) {
-    std::multiset<std::string> found;
-    for (std::sregex_iterator at(text.begin(), text.end(), pattern), end; at != end; ++at) found.insert(at->str());
-    return found;
-}
-
 // The placeholders that Optimizer::Format fills: {0}, {1} and so on.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex pattern(R"(\{[0-9]+\})");
-    return Matches(text, pattern);
+    std::multiset<std::string> found;
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == text.npos) break;
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && inside.find_first_not_of("0123456789") == inside.npos)
+            found.insert(text.substr(open, close - open + 1));
+    }
+    return found;
 }
 
 // The rich-text tags, in the order that they stand.
 std::vector<std::string> Tags(const std::string& text) {
-    static const std::regex pattern(R"(</?(color|size|sprite)(=[^>]*)?>)");
     std::vector<std::string> tags;
-    for (std::sregex_iterator at(text.begin(), text.end(), pattern), end; at != end; ++at) tags.push_back(at->str());
+    for (std::size_t open = text.find('<'); open != text.npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open);
+        if (close == text.npos) break;
+        const std::string tag = text.substr(open, close - open + 1);
+        const std::string name = tag.substr(tag[1] == '/' ? 2 : 1, tag.find_first_of("=>") - (tag[1] == '/' ? 2 : 1));
+        if (name == "color" || name == "size" || name == "sprite") tags.push_back(tag);
+    }
     return tags;
 }
 

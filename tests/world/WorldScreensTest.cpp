@@ -19,6 +19,7 @@
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/core/state/PersistData.h"
+#include "game/fights/FightHandler.h"
 #include "game/world/CTWBoosterController.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
@@ -327,6 +328,28 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
     EXPECT_EQ(GameHandler::instance().CurrentDiamond, 0);
     EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"));
     EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RIPGO"));
+}
+
+TEST_F(WorldScreensTest, AWorldFightIsPlayedByTapsOnTheFightScreenBeneathTheMap) {
+    Node& screen = Instantiate("Prefabs/Fights/FightScreen", Find("Boards"));
+    // Beneath the world's boards, as in the game.
+    for (Node* board : Find("Boards").Children())
+        if (board != &screen) board->SetAsLastSibling();
+    ManagerModel& capo = Game().Managers[1];
+    capo.ManagerId = 1;
+    capo.Unlocked = true;
+    capo.RarityType = capo.Star = capo.MaxStar = 1;
+    capo.Level = capo.MaxLevel = 20;
+    capo.CurRatioHP_ConquerTheWorld = 1;
+    World().CapoIds = {1, -1, -1, -1, -1};
+    OpenMap();
+    Tap("Continents/Africa/FightingGO/FightButton");
+    Tap("Points/Fight1/FightingGO/FightingButton");
+    Tap("Boards/ContinentEnemies/Frame/Sheet/FightButton");
+    ASSERT_TRUE(screen.Find("Layer").IsActive());
+    EXPECT_TRUE(Shown("Boards/World"));
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    EXPECT_EQ(FightHandler::instance().m_MatchState, FightHandler::PLAYING);
 }
 
 }  // namespace

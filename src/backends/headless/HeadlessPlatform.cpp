@@ -16,6 +16,7 @@ HeadlessPlatform::HeadlessPlatform() {
     analytics = &Events;
     attribution = &Events;
     store = &Shop;
+    review = &Reviews;
     log = [this](LogLevel level, const std::string& line) {
         switch (level) {
             case LogLevel::Developer: return DeveloperLines.push_back(line);

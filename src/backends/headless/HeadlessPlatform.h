@@ -6,6 +6,7 @@
 #include "backends/headless/QueuedWindow.h"
 #include "backends/headless/ScriptedAds.h"
 #include "backends/headless/ScriptedHttp.h"
+#include "backends/headless/ScriptedReview.h"
 #include "backends/headless/ScriptedStore.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/SimulatedClock.h"
@@ -31,6 +32,7 @@ public:
     ScriptedHttp Network{Time};
     ScriptedAds Videos;
     ScriptedStore Shop;
+    ScriptedReview Reviews;
     EventLog Events;
 
     // What has been logged, by level.

@@ -4,7 +4,7 @@ namespace ostrel {
 
 void SandboxStore::Initialize(const std::vector<std::string>& consumableProductIds) {
     for (const std::string& id : consumableProductIds)
-        products_.try_emplace(id, StoreProduct{id, true, "Test", 0, "USD"});
+        products_.try_emplace(id, StoreProduct{id, true, "Free (test)", 0, "USD"});
     events_.push_back({StoreEvent::Kind::Initialized});
     for (const auto& [transaction, product] : unconfirmed_)
         events_.push_back({StoreEvent::Kind::Purchased, product, transaction});

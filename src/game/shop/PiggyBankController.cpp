@@ -12,35 +12,24 @@ namespace ostrel {
 
 namespace {
 
-// 0 for a level 0, which only a damaged save can hold; 3 for every level above.
-int Tier(int level) { return std::clamp(level, 0, 3); }
+struct Tier {
+    int min, max;   // Buyable from, and the capacity.
+    int low, high;  // Dropped by a claimed mission, both ends included.
+    float dollars;  // The list price.
+};
+
+// Level 0, which only a damaged save can hold, then levels 1, 2, and 3 for every level above.
+constexpr Tier TIERS[] = {{0, 0, 0, 0, 10}, {60, 120, 2, 4, 3}, {105, 210, 4, 6, 5}, {220, 440, 6, 8, 10}};
+
+const Tier& TierOf(int level) { return TIERS[std::clamp(level, 0, 3)]; }
 
 }  // namespace
 
-int PiggyBankController::GetMinDiamond(int level) {
-    static constexpr int MIN[] = {0, 60, 105, 220};
-    return MIN[Tier(level)];
-}
-
-int PiggyBankController::GetMaxDiamond(int level) {
-    static constexpr int MAX[] = {0, 120, 210, 440};
-    return MAX[Tier(level)];
-}
-
-int PiggyBankController::RandMinDiamond(int level) {
-    static constexpr int LOW[] = {0, 2, 4, 6};
-    return LOW[Tier(level)];
-}
-
-int PiggyBankController::RandMaxDiamond(int level) {
-    static constexpr int HIGH[] = {0, 4, 6, 8};
-    return HIGH[Tier(level)];
-}
-
-float PiggyBankController::GetDefaultPrice(int level) {
-    static constexpr float PRICE[] = {10, 3, 5, 10};
-    return PRICE[Tier(level)] - 0.01f;
-}
+int PiggyBankController::GetMinDiamond(int level) { return TierOf(level).min; }
+int PiggyBankController::GetMaxDiamond(int level) { return TierOf(level).max; }
+int PiggyBankController::RandMinDiamond(int level) { return TierOf(level).low; }
+int PiggyBankController::RandMaxDiamond(int level) { return TierOf(level).high; }
+float PiggyBankController::GetDefaultPrice(int level) { return TierOf(level).dollars - 0.01f; }
 
 void PiggyBankController::Init() {
     fed_ = MissionManager::OnFeedPiggyBank.Subscribe([this] { UpdateDiamond(); });

@@ -17,11 +17,14 @@
 #include "game/safes/SafeController.h"
 #include "game/shop/AnalysticManager.h"
 #include "game/shop/CleanTheStreetPackController.h"
+#include "game/shop/FreeGiftController.h"
 #include "game/shop/IAPManager.h"
+#include "game/shop/LuckySpinController.h"
 #include "game/shop/PiggyBankController.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/shop/ShopCashController.h"
 #include "game/shop/ShopDiamondPackController.h"
+#include "game/shop/VideoBoostController.h"
 #include "game/shop/WeekendPackController.h"
 #include "game/world/ConquerTheWorldController.h"
 #include "platform/Window.h"
@@ -54,8 +57,11 @@ void SceneMain::Init(DateTime TimeStamp) {
     FreeSafeController::instance().Init();
     InstantFightController::instance().Init();
     AutoFightHandler::instance().Init();
+    VideoBoostController::instance().Init();
     DailyTaskManager::instance().Init();
     ExclusiveContractController::instance().Init();
+    FreeGiftController::instance().Init();
+    LuckySpinController::instance().Init();
     FamilyCollectionController::instance().Init();
     CleanTheStreetPackController::instance().Init();
     WeekendPackController::instance().Init();
@@ -74,8 +80,11 @@ void SceneMain::Update() {
     CigarFightIncomeHandler::instance().Update();
     FreeSafeController::instance().Update();
     InstantFightController::instance().Update();
+    VideoBoostController::instance().Update();
     ExclusiveContractController::instance().Update();
     DailyTaskManager::instance().Update();
+    FreeGiftController::instance().Update();
+    LuckySpinController::instance().Update();
     CleanTheStreetPackController::instance().Update();
     WeekendPackController::instance().Update();
     ConquerTheWorldController::instance().Update();

@@ -3,10 +3,15 @@
 #include "game/city/MapHandler.h"
 #include "game/core/config/Config.h"
 #include "game/core/dev/CheatResourcePanelUI.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/FightHandler.h"
 #include "game/progress/ui/ExclusiveContractPanelUI.h"
+#include "game/shop/ui/FreeGiftPanelUI.h"
+#include "game/shop/ui/LuckySpinPanel.h"
+#include "game/shop/ui/PackBoards.h"
+#include "game/shop/ui/PiggyBankUI.h"
 #include "game/world/ConquerTheWorldController.h"
 
 namespace ostrel {
@@ -18,6 +23,15 @@ void GameFeaturesPanelUI::OnCreate() {
         MapHandler::instance().SetActive(false, false);
         ExclusiveContractPanelUI::instance().Show();
     });
+    // The shop's buttons show and hide themselves, each as its offer comes and goes.
+    BindFeature("FreeGiftButton", [] { FreeGiftPanelUI::instance().Show(); });
+    BindFeature("LuckySpinButton", [] {
+        MapHandler::instance().SetActive(false, false);
+        LuckySpinPanel::instance().Show();
+    });
+    BindFeature("PiggyBankButton", [] { PiggyBankUI::instance().Show(); });
+    BindFeature("CleanTheStreetPackButton", [] { CleanTheStreetPackUI::instance().Show(); });
+    BindFeature("WeekendPackButton", [] { WeekendPackUI::instance().Show(); });
 
     WhileAlive(FightHandler::OnCreateFightEvent, [this](EFightType) {
         bInFight = true;
@@ -65,6 +79,14 @@ void GameFeaturesPanelUI::UpdateRank() {
 // A button that its feature has not put into the column yet is left out.
 void GameFeaturesPanelUI::ShowButton(const char* name, bool shown) const {
     if (Node* button = column_->TryFind(name)) button->SetActive(shown);
+}
+
+void GameFeaturesPanelUI::BindFeature(const char* name, std::function<void()> open) {
+    if (column_->TryFind(name))
+        Bind(std::string("Column/") + name, [open = std::move(open)] {
+            PlayClick();
+            open();
+        });
 }
 
 void GameFeaturesPanelUI::Refresh() { column_->SetActive(bActiveWhenUpgradeBusiness && !bInFight && !bInWorld); }

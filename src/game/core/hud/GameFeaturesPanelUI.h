@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/scene/Scene.h"
 #include "game/fights/EFightType.h"
@@ -20,6 +21,8 @@ private:
     void Start() override;
     void OnEnable() override;
     void ShowButton(const char* name, bool shown) const;
+    // A tap that plays the click, then opens; a button missing from the column is left out.
+    void BindFeature(const char* name, std::function<void()> open);
     void Refresh();
 
     bool bActiveWhenUpgradeBusiness = true, bInFight = false, bInWorld = false;

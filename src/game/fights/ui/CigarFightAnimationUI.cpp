@@ -20,6 +20,10 @@ namespace {
 constexpr Vec2 LANE{173, 84};
 constexpr Vec2 WALK{-103.8f, -50.4f};
 constexpr float FIGURE_SCALE = 0.46f;
+// The street drifts at 0.4 of the enemies' walk. Its picture, drawn 1.6 times its size, repeats every period along the
+// avenue, so a copy that has drifted a whole period out is laid a period beyond the other, where it joins seamlessly.
+constexpr float STREET_DRIFT = 0.4f;
+constexpr Vec2 STREET_PERIOD{832, 404};
 constexpr float VOLLEY_SECONDS = 1, SHOT_SECONDS = 0.8f, CAPO_HIT_CHANCE = 0.2f;
 
 // The capos stand in a slanting column; each lane runs up to the right from its capo.
@@ -56,6 +60,8 @@ void CigarFightAnimationUI::OnCreate() {
     WhileAlive(FightHandler::OnHandleWhenPlayerLeave, [this](EFightType type) {
         if (type == FT_CigarFight) SetActive(true);
     });
+    // The tab may come alive before the saved game has been read.
+    WhileAlive(PersistData::OnLoadDataComplete, [this] { InitCapos(); });
     WhileAlive(ConquerTheWorldController::OnHandleEnterConquerTheWorld, [this] { SetActive(false); });
     WhileAlive(ConquerTheWorldController::OnHandleLeaveConquerTheWorld, [this] { SetActive(true); });
 }
@@ -111,6 +117,13 @@ void CigarFightAnimationUI::CheckFirstFight() {
         !CigarFightConfig::instance().GetLastWonFight() && CigarFightConfig::instance().Position() == tagFightId{1, 1};
     BeginFightCapos->SetActive(first);
     Battle->SetActive(!first);
+    Maps->SetActive(!first);
+}
+
+void CigarFightAnimationUI::ScrollStreet(float dt) {
+    for (Node* map : {&*Map1, &*Map2}) map->SetPosition(map->Position() + WALK * (STREET_DRIFT * dt));
+    if (Map1->Position().x <= -STREET_PERIOD.x) Map1->SetPosition(Map2->Position() + STREET_PERIOD);
+    if (Map2->Position().x <= -STREET_PERIOD.x) Map2->SetPosition(Map1->Position() + STREET_PERIOD);
 }
 
 void CigarFightAnimationUI::Update() {
@@ -127,6 +140,7 @@ void CigarFightAnimationUI::Update() {
             if (enemyFigures_[lane] && stateEnemies[lane] == 0) enemyFigures_[lane]->Shoot(SHOT_SECONDS, true);
         }
     }
+    ScrollStreet(dt);
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         FighterAnimationController* enemy = enemyFigures_[lane];
         if (!enemy) continue;

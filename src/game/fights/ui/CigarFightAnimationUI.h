@@ -20,9 +20,11 @@ private:
     void InitCapos();
     void CheckFirstFight();
     void Respawn(int lane, float distance);
+    void ScrollStreet(float dt);
     FighterAnimationController* Load(Node& holder, const std::string& prefab, const std::string& animation);
 
-    Child<Node> Battle{this, "Battle"}, BeginFightCapos{this, "BeginGroup"};
+    Child<Node> Battle{this, "Battle"}, BeginFightCapos{this, "BeginGroup"}, Maps{this, "Maps"};
+    Child<Node> Map1{this, "Maps/Map1"}, Map2{this, "Maps/Map2"};
     Lanes<Node*> capos_{}, enemies_{};
     Lanes<FighterAnimationController*> capoFigures_{}, enemyFigures_{};
     std::array<std::uint8_t, LANE_COUNT> stateEnemies{};  // 0 walking, 1 fallen.

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
+#include "game/capos/FamilyCollectionController.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
@@ -194,6 +195,22 @@ void InstantFightRewardPanelUI::SetInfo(const std::string& pass, const std::stri
                                         const std::vector<FightReward::Item>& rewards) {
     Show();
     ShowRewardTiles(*Rewards, rewards);
+    // The first reward is two hours of income, the others the fights' own; the family bonus adds to the income and
+    // to the fights' cigars.
+    const bool bonus = FamilyCollectionController::instance().GetCurBonusPercent(1) > 0;
+    const std::vector<Node*> tiles = Rewards->Children(), sources = Sources->Children();
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        Node& source = *sources[index];
+        source.SetActive(index < rewards.size() && index < tiles.size());
+        if (!source.IsActive()) continue;
+        source.SetX(tiles[index]->Position().x);
+        const bool first = index == 0, family = bonus && (first || rewards[index].ItemId == II_Cigar);
+        source.Get<Text>().SetBuilder([first, family] {
+            const std::string from = first ? "2h" : Localize(KeyConfigText::lbl_fight);
+            if (!family) return from;
+            return Optimizer::JoinString(from, first ? " " : " + ", "\n", Localize(KeyConfigText::txt_family_bonus));
+        });
+    }
     PassLevelText->SetText(pass);
     FallLevelText->SetText(fail);
 }

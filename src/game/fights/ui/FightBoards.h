@@ -69,7 +69,7 @@ private:
     void OnCreate() override;
     void OnHide() override;
 
-    Child<Node> Rewards{this, "Frame/Sheet/Rewards"};
+    Child<Node> Rewards{this, "Frame/Sheet/Rewards"}, Sources{this, "Frame/Sheet/Sources"};
     Child<Text> PassLevelText{this, "Frame/Sheet/Passed"}, FallLevelText{this, "Frame/Sheet/Failed"};
 };
 

@@ -16,6 +16,7 @@
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Util.h"
+#include "game/core/hub/GameHandler.h"
 #include "game/core/hud/GameUI.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/BarFill.h"
@@ -24,6 +25,9 @@
 #include "game/fights/ui/AnimationCapoFightHandler.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FighterAnimationController.h"
+#include "game/shop/AnalysticManager.h"
+#include "game/shop/RewardedVideoManager.h"
+#include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
 
 namespace ostrel {
@@ -153,8 +157,10 @@ void FightUI::InitSeat() {
 
 void FightUI::CreateFight(EFightType type) {
     type_ = type;
+    bVideoClaimed_ = false;
     FightLayerGO->SetActive(true);
     AudioManager::instance().PlayMusicFight();
+    ShowBackdrop();
     BottomGO->SetActive(true);
     HomeButtonWhenFight->GetNode().SetActive(false);
     HomeButtonWhenFight->SetInteractable(true);
@@ -173,6 +179,29 @@ void FightUI::CreateFight(EFightType type) {
     UpdatePower();
     UpdatePowerEnemy();
     UpdateSeatCapo();
+}
+
+// The campaign's street is the one drawn when it last moved on, a take-over's follows the business and the rank, and a
+// world fight's is its continent's, shifted to where its current fight stands.
+void FightUI::ShowBackdrop() {
+    const bool world = type_ == FT_ConquerTheWorld;
+    FightMapPanel->SetActive(!world);
+    ConquerTheWorldFightMapPanel->SetActive(world);
+    int index = 0;
+    if (world) {
+        const ConquerTheWorldController& controller = ConquerTheWorldController::instance();
+        index = controller.CurContinentId - 1;
+        if (const tagCTWFightConfig* row = controller.CurFight())
+            ConquerTheWorldFightMapPanel->SetPosition(Vec2{row->PosX, row->PosY} * PIXELS_PER_UNIT);
+    } else if (type_ == FT_TakeBusiness) {
+        const int backdrops = ConstValue::NUMBER_MAP_FIGHT;
+        index = ((Fight().bindParam + SavedGame().RankId) % backdrops + backdrops) % backdrops;
+    } else {
+        index = SavedGame().CigarFight.MapId;
+    }
+    const std::vector<Node*> maps = (world ? ConquerTheWorldFightMapPanel : FightMapPanel)->Children();
+    if (index < 0 || index >= static_cast<int>(maps.size())) index = 0;
+    for (std::size_t map = 0; map < maps.size(); ++map) maps[map]->SetActive(static_cast<int>(map) == index);
 }
 
 std::string FightUI::PowerText(int capoId) const {
@@ -532,6 +561,8 @@ void FightUI::HomeButtonClick() {
     PlayClick();
     FightHandler& fight = Fight();
     FightLayerGO->SetActive(false);
+    FightMapPanel->SetActive(false);
+    ConquerTheWorldFightMapPanel->SetActive(false);
     ShowBoardCapoInfo(false);
     VictoryFightUI::instance().Hide();
     DefeatFightUI::instance().Hide();
@@ -558,6 +589,10 @@ void FightUI::HomeButtonClick() {
 }
 
 void FightUI::ClaimReward(float multi) {
+    if (!bVideoClaimed_) PayClaim(multi);
+}
+
+void FightUI::PayClaim(float multi) {
     const EFightType type = type_;
     HomeButtonClick();
     FightHandler::instance().ClaimReward(multi);
@@ -565,8 +600,20 @@ void FightUI::ClaimReward(float multi) {
 }
 
 void FightUI::Claimx2() {
-    // No rewarded video can be shown yet: as when none is ready, the tap only clicks.
     PlayClick();
+    RewardedVideoManager& videos = RewardedVideoManager::instance();
+    if (!videos.IsRewardVideoAvailable()) return;
+    videos.ShowVideoAds(Claimx2WatchVideoDone());
+}
+
+// Runs once a video has been watched to its reward and closed.
+Routine FightUI::Claimx2WatchVideoDone() {
+    bVideoClaimed_ = true;
+    co_await Yielders::Get(0.1f);
+    PayClaim(Fight().fClaimx2Multi + 1);
+    GameHandler::instance().HandleDailyTaskEvent(DTET_WatchVideos, 0, 1);
+    AnalysticManager::instance().WatchVideo("x2FightEnergy");
+    BackSystem::Instance().SetBackAvailble(true);
 }
 
 }  // namespace ostrel

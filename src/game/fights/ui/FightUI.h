@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@ class AnimationCapoFightHandler;
 class FightUI : public Component, public Unique<FightUI> {
 public:
     void HomeButtonClick();
+    // The victory board's plain claim; ignored once a video has earned the doubled reward.
     void ClaimReward(float multi);
     void Claimx2();
     // The line-up board's drag of a card was dropped.
@@ -40,6 +42,9 @@ private:
     void Update() override;
 
     void CreateFight(EFightType type);
+    void ShowBackdrop();
+    void PayClaim(float multi);
+    Routine Claimx2WatchVideoDone();
     void InitSeat();
     void InitUI();
     void LoadFigure(Lane& lane, int id, bool bCapo);
@@ -59,6 +64,7 @@ private:
     std::string PowerText(int capoId) const;
 
     Child<Node> FightLayerGO{this, "Layer"}, BottomGO{this, "Layer/Bottom"};
+    Child<Node> FightMapPanel{this, "Layer/Maps"}, ConquerTheWorldFightMapPanel{this, "Layer/WorldMaps"};
     Child<Node> CapoList{this, "Layer/Bottom/Capos/Content"};
     Child<Button> HomeButtonWhenFight{this, "Layer/HomeWhenFight"};
     Child<Text> TotalFightPowerText{this, "Layer/Squad/Power/AmountText"};
@@ -74,6 +80,8 @@ private:
     Lanes<Vec2> enemySeats_{};
     float curTotalHpCapo = 0, curTotalHpEnemy = 0;
     EFightType type_ = FT_Null;
+    // A video has paid this fight's doubled reward: the plain claim has nothing left to do.
+    bool bVideoClaimed_ = false;
 };
 
 }  // namespace ostrel

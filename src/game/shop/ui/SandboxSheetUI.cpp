@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Application.h"
+#include "engine/ui/Text.h"
 #include "platform/Sandbox.h"
 
 namespace ostrel {
@@ -16,6 +17,7 @@ Sandbox* Services() { return Application::GetPlatform().sandbox; }
 }  // namespace
 
 void SandboxSheetUI::Start() {
+    for (const char* sheet : {"Purchase", "Review"}) GetNode().Find(sheet).Find<Text>("TitleText").SetText("TEST");
     Bind("Purchase/Frame/Sheet/BuyButton", [] { Services()->AnswerPurchase(true); });
     Bind("Purchase/Frame/Sheet/CancelButton", [] { Services()->AnswerPurchase(false); });
     Bind("Video/CloseVideoButton", [] { Services()->CloseVideo(); });
