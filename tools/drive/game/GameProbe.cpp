@@ -11,7 +11,6 @@
 #include "game/capos/ManagerConfig.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/RankConfig.h"
-#include "game/city/ui/NewRankUI.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/Board.h"
 #include "game/core/hub/GameHandler.h"
@@ -88,10 +87,9 @@ std::optional<std::string> Check() {
     // Each back action belongs to a screen that is open: a board, a fight, or a tab other than the street.
     const Component* tabs = Scene::Find<GameUI>();
     const Component* fight = Scene::Find<FightUI>();
-    // The key is off only while a fight is fought or a new rank waits to be confirmed.
-    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() &&
-        !(NewRankUI::Exists() && NewRankUI::instance().IsShown()))
-        return std::string("the back key is off, with neither a fight nor a new rank open");
+    // The key is off only while something is open that holds it: a fight, a new rank, a safe opening, a spin.
+    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown())
+        return std::string("the back key is off, with nothing open");
     for (const Component* owner : BackSystem::Instance().Owners()) {
         if (!owner)
             return std::string("the back key holds an action of no screen, on the ") +
@@ -107,8 +105,8 @@ std::optional<std::string> Check() {
 
 bool AtHome() { return Ready() && GameUI::instance().IsStreetPanel() && !Board::IsAnyShown() && !FightOpen(); }
 
-// Where the back key does nothing, the board on top is left by one of its buttons: the first that a tap reaches. While
-// none does, as while the board moves, the back key is pressed again.
+// Where the back key does nothing, the board on top is left by one of its buttons that a tap reaches: one that says it
+// leads out, or else the first. While none can be reached, as while the board moves, the back key is pressed again.
 std::string WayHome() {
     if (!Ready()) return "";
     const BackSystem& back = BackSystem::Instance();
@@ -119,12 +117,19 @@ std::string WayHome() {
     for (PointerTarget* hit : Pointer::RayCast(Vec2{})) {
         const Board* board = hit->GetNode().TryGetInParents<Board>();
         if (!board) continue;
+        std::string first;
         for (const Button* button : board->GetNode().GetAll<Button>()) {
             const Node& node = button->GetNode();
             if (!node.IsActive() || !button->IsInteractable() || !button->HasAction()) continue;
             const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
-            if (!under.empty() && under.front()->GetNode().IsWithin(node)) return node.Path();
+            if (under.empty() || !under.front()->GetNode().IsWithin(node)) continue;
+            // A player looking for the way out takes the button that says so.
+            for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home"}) {
+                if (node.Name().find(way) != std::string::npos) return node.Path();
+            }
+            if (first.empty()) first = node.Path();
         }
+        if (!first.empty()) return first;
         break;
     }
     return "";
