@@ -65,7 +65,8 @@ public:
     std::string GoHome() {
         for (int press = 0; press < HOME_PRESSES; ++press) {
             if (probe_.AtHome()) return "";
-            const std::string button = probe_.WayHome ? probe_.WayHome() : "";
+            const bool keep = keepSettings_ && probe_.ChoosesSettings && probe_.ChoosesSettings();
+            const std::string button = probe_.WayHome && !keep ? probe_.WayHome() : "";
             if (button.empty()) {
                 driver_.Back();
             } else {

@@ -156,9 +156,10 @@ const Node* Topmost() {
     return tab == 0 ? nullptr : Scene::instance().Root().TryFind(PAGES[tab]);
 }
 
+// The language board, from the moment that it opens.
 bool ChoosesSettings() {
-    const Node* top = Topmost();
-    return top && top->Name() == "Language";
+    const Node* language = Scene::instance().Root().TryFind("Main/Boards/Language");
+    return language && language->IsActive();
 }
 
 std::vector<std::string> Shown() {
