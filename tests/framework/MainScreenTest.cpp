@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/Board.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hud/GameUI.h"
 #include "game/core/state/PersistData.h"
@@ -71,11 +72,27 @@ TEST_F(MainScreenTest, TheBackKeyLeadsFromAnyTabToTheStreet) {
     TapTab(0);
     TapTab(4);
     EXPECT_THAT(PagesShown(), testing::ElementsAre("Fight"));
+    // One action for the tabs, however many were opened in turn, and it is theirs.
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::ElementsAre(&Screen()));
     PressBack();
     EXPECT_TRUE(Screen().IsStreetPanel());
     EXPECT_THAT(PagesShown(), testing::IsEmpty());
     EXPECT_TRUE(Find("Hud/BottomBar/Street/Look/On").IsActive());
     EXPECT_THAT(BackSystem::Instance().Owners(), testing::IsEmpty());
+}
+
+// A board that stays open while the key leads from a tab to the street keeps its own action.
+TEST_F(MainScreenTest, LeavingATabLeavesTheBackActionsOfOpenBoards) {
+    Load();
+    Board& board = Root().CreateChild("Calendar").Add<Board>();
+    board.Show();
+    TapTab(1);
+    PressBack();
+    EXPECT_TRUE(Screen().IsStreetPanel());
+    ASSERT_TRUE(board.IsShown());
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::ElementsAre(&board));
+    PressBack();
+    EXPECT_FALSE(board.IsShown());
 }
 
 TEST_F(MainScreenTest, TheTopBarFollowsTheHub) {

@@ -1,6 +1,8 @@
 #include "engine/runtime/Application.h"
+#include "engine/scene/Prefab.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/progress/LoginCalendar.h"
+#include "game/progress/ui/LoginCalendarUI.h"
 #include "platform/Preferences.h"
 #include "progress/ProgressGame.h"
 
@@ -81,6 +83,28 @@ TEST_F(Calendar, WithoutDaysAPressUsesABankedDayAndPaysNothing) {
     EXPECT_TRUE(LoginCalendar::Collect());
     EXPECT_EQ(LoginCalendar::Available(), 1);
     EXPECT_EQ(Diamonds(), 0);
+}
+
+// A new day's calendar comes after the boards that loading opened before it, such as a new rank's, which holds the
+// back key until it is confirmed: over that one, the calendar could be closed by no key.
+TEST_F(Calendar, TheCalendarWaitsForTheBoardsThatAreOpen) {
+    Bank(1, 0);
+    platform.Disk.SetResource("Prefabs/TestCalendar.xml", R"(<Canvas name="Boards">
+        <Node name="NewRank" with="Board" active="false"/>
+        <Node name="Calendar" with="LoginCalendarUI" active="false">
+          <Node name="Days"/><Button name="CollectButton" size="100 100"/><Button name="RuleButton" size="100 100"/>
+          <Text name="TotalDaysText" size="300 50"/><Text name="AvailableText" size="300 50"/>
+        </Node>
+    </Canvas>)");
+    Node& boards = Instantiate("Prefabs/TestCalendar", Scene::instance().Root());
+    Board& rank = boards.Find<Board>("NewRank");
+    rank.Show();
+    PersistData::OnShowLoginCalendar();
+    engine->Frame(0.1f);
+    EXPECT_FALSE(LoginCalendarUI::instance().IsShown());
+    rank.Hide();
+    engine->Frame(0.1f);
+    EXPECT_TRUE(LoginCalendarUI::instance().IsShown());
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "Driver.h"
+#include "Frames.h"
+#include "Monkey.h"
 #include "Script.h"
+#include "Tour.h"
 #include "app/DataLock.h"
 #include "backends/host/HostFiles.h"
 #include "engine/runtime/DateTime.h"
@@ -37,7 +41,7 @@ std::string TemporaryFolder() {
 
 }  // namespace
 
-int RunDrive(int argc, char** argv, const Program& program) {
+int RunDrive(int argc, char** argv, const Program& program, const GameProbe& probe) {
     CLI::App flags("Plays Ostrel without a window, on a simulated clock, through pointer and key events.",
                    "ostrel-drive");
     Driver::Options options;
@@ -53,6 +57,13 @@ int RunDrive(int argc, char** argv, const Program& program) {
     flags.require_subcommand(1);
     CLI::App* play = flags.add_subcommand("play", "Runs a script");
     play->add_option("FILE", script, "The script: one step a line")->required();
+    int actions = 0;
+    CLI::App* monkey = flags.add_subcommand("monkey", "Plays at random, from a new game and from late ones");
+    monkey->add_option("--actions", actions, "How many actions")->required()->check(CLI::Range(1, 100'000'000));
+    std::string folder;
+    CLI::App* tour = flags.add_subcommand("tour", "Pictures of every screen reached, with a layout audit");
+    tour->add_option("DIR", folder, "Where the pictures go")->required();
+    CLI::App* frames = flags.add_subcommand("frames", "Frame cost on the busiest street, as \"name value\" lines");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -67,7 +78,7 @@ int RunDrive(int argc, char** argv, const Program& program) {
         if (!number) throw std::runtime_error("there is no language \"" + language + "\"");
         options.Language = *number;
         std::tie(options.Width, options.Height) = ParseWindowSize(window);
-        const std::string text = ReadFile(script);
+        const std::string text = play->parsed() ? ReadFile(script) : "";
         const bool temporary = options.DataFolder.empty();
         if (temporary) options.DataFolder = TemporaryFolder();
         const DataLock lock(options.DataFolder);
@@ -80,15 +91,27 @@ int RunDrive(int argc, char** argv, const Program& program) {
         } catch (const std::exception& error) {
             failure = std::string("step 0 (starting): ") + error.what();
         }
-        if (failure.empty()) failure = PlayScript(driver, script, text, std::cout);
+        if (failure.empty()) {
+            if (play->parsed()) {
+                failure = PlayScript(driver, script, text, std::cout);
+            } else if (monkey->parsed()) {
+                failure = PlayMonkey(driver, probe, options.Seed, actions, std::cout);
+            } else if (tour->parsed()) {
+                failure = Tour(driver, probe, options.Seed, folder, std::cout);
+            } else if (frames->parsed()) {
+                failure = MeasureFrames(driver, probe, std::cout);
+            }
+        }
         driver.Finish();
         // A folder of its own goes when all went well; after a failure it is kept, and named, to be looked into.
         if (failure.empty()) {
             if (temporary) std::filesystem::remove_all(options.DataFolder);
             return 0;
         }
-        std::cerr << "ostrel-drive: seed " << options.Seed << ", " << failure
-                  << (temporary ? " (the save is in " + options.DataFolder + ")" : "") << "\n";
+        // One line for each failure, the tour's audit having many; the last says where the save is kept.
+        std::istringstream lines(failure + (temporary ? " (the save is in " + options.DataFolder + ")" : ""));
+        for (std::string line; std::getline(lines, line);)
+            std::cerr << "ostrel-drive: seed " << options.Seed << ", " << line << "\n";
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "ostrel-drive: seed " << options.Seed << ": " << error.what() << "\n";

@@ -1,15 +1,20 @@
 #include "Driver.h"
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
+#include "Allocations.h"
 #include "backends/host/Resources.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace ostrel {
@@ -26,6 +31,45 @@ bool IsShown(const Node& node) {
         if (above->Alpha() <= 0) return false;
     }
     return true;
+}
+
+// The part of the node that shows on screen; none when nothing of it does.
+std::optional<Rect> SeenPart(const Node& node) {
+    const Rect seen = node.ScreenBounds().Intersection(node.ScreenClip()).Intersection(SCREEN_RECT);
+    if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) return std::nullopt;
+    return seen;
+}
+
+// A tap in the middle of what shows of the node reaches it, and nothing over it.
+bool Reaches(const Node& node) {
+    const std::optional<Rect> seen = SeenPart(node);
+    if (!seen) return false;
+    const std::vector<PointerTarget*> hits = Pointer::RayCast(seen->Centre());
+    return !hits.empty() && hits.front()->GetNode().IsWithin(node);
+}
+
+// Every shown node, in the order of the tree, once the layouts are up to date.
+template <class Visit>
+void VisitShown(Visit visit) {
+    Scene::instance().ArrangeLayouts();
+    std::vector<const Node*> stack{&Scene::instance().Root()};
+    while (!stack.empty()) {
+        const Node* node = stack.back();
+        stack.pop_back();
+        const std::vector<Node*> children = node->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (IsShown(**child)) stack.push_back(*child);
+        }
+        visit(*node);
+    }
+}
+
+// A text key, as the tables and the prefabs name them: lbl_claim, txt_day, ...
+bool IsKeyName(const std::string& text) {
+    const std::size_t underscore = text.find('_');
+    if (underscore == 0 || underscore == text.npos || underscore + 1 == text.size()) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 std::string TextsOf(const Node& node) {
@@ -49,6 +93,7 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
         const std::optional<std::string> bytes = Resources::Read("Sounds/" + clip + ".ogg");
         return bytes ? OggVorbisLength(*bytes) : std::nullopt;
     };
+    dataFolder_ = options.DataFolder;
     files_ = std::make_unique<HostFiles>(options.DataFolder);
     display_ = std::make_unique<SdlDisplay>(SdlDisplay::Options{options.Width, options.Height, true});
     fonts_ = std::make_unique<SdlFonts>(display_.get());
@@ -57,6 +102,8 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     machine_.fonts = fonts_.get();
     machine_.files = files_.get();
     sandbox_.PlugInto(machine_);
+    machine_.ads = &ads_;
+    machine_.store = &store_;
     machine_.deviceLanguage = options.Language;
     machine_.log = [this](LogLevel level, const std::string& line) {
         if (level == LogLevel::ContentFault) faults_.push_back(line);
@@ -95,7 +142,7 @@ void Driver::Step() {
         broken_ = true;
         throw;
     }
-    if (engine_->WantsToQuit()) throw StepFailure("the game quit");
+    if (engine_->WantsToQuit()) throw GameQuit();
 }
 
 void Driver::Send(WindowEvent::Kind kind, Vec2 point) {
@@ -139,11 +186,8 @@ void Driver::Tap(Vec2 point) {
 }
 
 void Driver::Drag(const std::string& from, const std::string& to) {
-    const Vec2 start = TapPoint(from), end = ToWindow(Shown(to).ScreenBounds().Centre());
-    Send(WindowEvent::Kind::PointerDown, start);
-    for (int move = 1; move <= DRAG_MOVES; ++move)
-        Send(WindowEvent::Kind::PointerMove, start + (end - start) * (static_cast<float>(move) / DRAG_MOVES));
-    Send(WindowEvent::Kind::PointerUp, end);
+    const Vec2 start = TapPoint(from);
+    Press(start, ToWindow(Shown(to).ScreenBounds().Centre()), DRAG_MOVES);
 }
 
 void Driver::Back() { Send(WindowEvent::Kind::Back); }
@@ -162,6 +206,42 @@ void Driver::Restart(double secondsAway) {
     Start();
 }
 
+void Driver::StartAfresh() {
+    Finish();
+    files_.reset();
+    // The lock of the folder stays: only what the game keeps there goes.
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder_)) {
+        if (entry.path().filename().string().ends_with(".lock")) continue;
+        std::filesystem::remove_all(entry.path());
+    }
+    files_ = std::make_unique<HostFiles>(dataFolder_);
+    machine_.files = files_.get();
+    Start();
+}
+
+void Driver::Press(Vec2 from, Vec2 to, int moves) {
+    Send(WindowEvent::Kind::PointerDown, from);
+    for (int move = 1; move <= moves; ++move)
+        Send(WindowEvent::Kind::PointerMove, from + (to - from) * (static_cast<float>(move) / moves));
+    Send(WindowEvent::Kind::PointerUp, to);
+}
+
+Driver::FrameCost Driver::MeasureFrame() {
+    using Clock = std::chrono::steady_clock;
+    FrameCost cost;
+    machine_.Time.Advance(FRAME_SECONDS);
+    const std::uint64_t allocations = AllocationCount();
+    const Clock::time_point start = Clock::now();
+    engine_->Frame(FRAME_SECONDS);
+    const Clock::time_point updated = Clock::now();
+    cost.allocations = AllocationCount() - allocations;
+    cost.drawCalls = static_cast<int>(engine_->BuildFrame().batches.size());
+    cost.updateSeconds = std::chrono::duration<double>(updated - start).count();
+    cost.drawSeconds = std::chrono::duration<double>(Clock::now() - updated).count();
+    if (engine_->WantsToQuit()) throw GameQuit();
+    return cost;
+}
+
 void Driver::Shot(const std::string& file) {
     display_->Present(engine_->BuildFrame());
     display_->Snapshot(file);
@@ -176,28 +256,107 @@ void Driver::Expect(const std::string& path, const std::optional<std::string>& t
     throw StepFailure(path + " shows " + TextsOf(node) + ", not \"" + *text + "\"");
 }
 
-std::vector<std::string> Driver::List() {
-    Scene::instance().ArrangeLayouts();
-    std::vector<std::string> lines;
-    std::vector<const Node*> stack{&Scene::instance().Root()};
-    while (!stack.empty()) {
-        const Node* node = stack.back();
-        stack.pop_back();
-        const std::vector<Node*> children = node->Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (IsShown(**child)) stack.push_back(*child);
+std::vector<Vec2> Driver::Targets() {
+    std::vector<Vec2> targets;
+    VisitShown([&](const Node& node) {
+        if (!node.GetOwn<PointerTarget>().empty() && Reaches(node))
+            targets.push_back(ToWindow(SeenPart(node)->Centre()));
+    });
+    return targets;
+}
+
+std::vector<std::string> Driver::Audit(const Node* topmost) {
+    std::vector<std::string> problems;
+    VisitShown([&](const Node& node) {
+        if (!SeenPart(node)) return;
+        for (const Text* text : node.GetOwn<Text>()) {
+            if (!text->IsEnabled() || text->GetText().empty()) continue;
+            const std::string plain = text->PlainText();
+            if (text->Overflows()) problems.push_back(node.Path() + ": \"" + plain + "\" leaves its box");
+            if (IsKeyName(plain)) problems.push_back(node.Path() + ": shows the key \"" + plain + "\"");
         }
-        const bool tappable = !node->GetOwn<PointerTarget>().empty();
-        const std::vector<Text*> texts = node->GetOwn<Text>();
-        if (!tappable && texts.empty()) continue;
-        const Rect seen = node->ScreenBounds().Intersection(node->ScreenClip()).Intersection(SCREEN_RECT);
-        if (seen.Max.x <= seen.Min.x || seen.Max.y <= seen.Min.y) continue;
-        const std::string path = node->Path();
+    });
+    if (!topmost) return problems;
+    for (const Button* button : topmost->GetAll<Button>()) {
+        const Node& node = button->GetNode();
+        if (!IsShown(node) || !button->IsInteractable() || !button->HasAction() || Reaches(node)) continue;
+        if (ScrollView* list = node.TryGetInParents<ScrollView>()) {
+            list->ScrollTo(node);
+            Scene::instance().ArrangeLayouts();
+            if (Reaches(node)) continue;
+        }
+        const std::optional<Rect> seen = SeenPart(node);
+        const std::vector<PointerTarget*> hits =
+            seen ? Pointer::RayCast(seen->Centre()) : std::vector<PointerTarget*>{};
+        problems.push_back(
+            node.Path() + ": an enabled button that no tap reaches" +
+            (hits.empty() ? std::string(seen ? "" : ", off screen") : ", under " + hits.front()->GetNode().Path()));
+    }
+    return problems;
+}
+
+std::vector<std::string> Driver::List() {
+    std::vector<std::string> lines;
+    VisitShown([&](const Node& node) {
+        const bool tappable = !node.GetOwn<PointerTarget>().empty();
+        const std::vector<Text*> texts = node.GetOwn<Text>();
+        if ((!tappable && texts.empty()) || !SeenPart(node)) return;
+        const std::string path = node.Path();
         std::string line = (path.find(' ') == path.npos ? path : '"' + path + '"') + (tappable ? " [tap]" : "");
         for (const Text* text : texts) line += " \"" + text->PlainText() + "\"";
         lines.push_back(line);
-    }
+    });
     return lines;
+}
+
+void FlakyAds::ShowRewardedVideo(const std::string& placement) {
+    switch (NextFault) {
+        case Fault::ShowFails:
+        case Fault::NeverReady: {
+            AdEvent failure{AdEvent::Kind::ShowFailed};
+            failure.detail = std::string("the network failed");
+            failures_.push_back(std::move(failure));
+            return;
+        }
+        case Fault::EndsEarly:
+            videos_.ShowRewardedVideo(placement);
+            videos_.CloseEarly();
+            return;
+        case Fault::None: videos_.ShowRewardedVideo(placement); return;
+    }
+}
+
+std::optional<AdEvent> FlakyAds::Poll() {
+    if (failures_.empty()) return videos_.Poll();
+    AdEvent event = std::move(failures_.front());
+    failures_.pop_front();
+    return event;
+}
+
+void FlakyStore::Initialize(const std::vector<std::string>& consumableProductIds) {
+    if (NextFault != Fault::StartFails) return store_.Initialize(consumableProductIds);
+    StoreEvent failure{StoreEvent::Kind::InitializeFailed};
+    failure.reason = std::string("NoProductsAvailable");
+    failures_.push_back(std::move(failure));
+}
+
+void FlakyStore::Purchase(const std::string& productId) {
+    if (NextFault != Fault::SaleFails) return store_.Purchase(productId);
+    StoreEvent failure{StoreEvent::Kind::PurchaseFailed, productId};
+    failure.reason = std::string("PaymentDeclined");
+    failures_.push_back(std::move(failure));
+}
+
+std::optional<StoreEvent> FlakyStore::Poll() {
+    if (failures_.empty()) {
+        std::optional<StoreEvent> event = store_.Poll();
+        if (event && event->kind == StoreEvent::Kind::Purchased && NextFault == Fault::DeliversTwice)
+            failures_.push_back(*event);
+        return event;
+    }
+    StoreEvent event = std::move(failures_.front());
+    failures_.pop_front();
+    return event;
 }
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +20,65 @@ class Node;
 class SdlDisplay;
 class SdlFonts;
 
+// The sandbox's videos, which can be told to fail as a network does: refuse to show, or end before the reward.
+class FlakyAds : public Ads {
+public:
+    enum class Fault { None, ShowFails, EndsEarly, NeverReady };
+
+    explicit FlakyAds(SandboxAds& videos) : videos_(videos) {}
+
+    void ValidateIntegration() override {}
+    void Init(const std::string& appKey) override { videos_.Init(appKey); }
+    void FollowNetworkState() override {}
+    bool IsRewardedVideoAvailable() override {
+        return NextFault != Fault::NeverReady && videos_.IsRewardedVideoAvailable();
+    }
+    void ShowRewardedVideo(const std::string& placement) override;
+    std::string AdvertiserId() override { return videos_.AdvertiserId(); }
+    std::optional<AdEvent> Poll() override;
+
+    // What befalls the videos from now on.
+    Fault NextFault = Fault::None;
+
+private:
+    SandboxAds& videos_;
+    std::deque<AdEvent> failures_;
+};
+
+// The sandbox's store, which can be told to fail as a real one does: refuse to start or to sell, or deliver a purchase
+// twice under one transaction.
+class FlakyStore : public Store {
+public:
+    enum class Fault { None, StartFails, SaleFails, DeliversTwice };
+
+    explicit FlakyStore(SandboxStore& store) : store_(store) {}
+
+    void Initialize(const std::vector<std::string>& consumableProductIds) override;
+    const StoreProduct* FindProduct(const std::string& productId) const override {
+        return store_.FindProduct(productId);
+    }
+    void Purchase(const std::string& productId) override;
+    void ConfirmPurchase(const std::string& transactionId) override { store_.ConfirmPurchase(transactionId); }
+    std::optional<StoreEvent> Poll() override;
+
+    // What befalls the store from now on.
+    Fault NextFault = Fault::None;
+
+private:
+    SandboxStore& store_;
+    std::deque<StoreEvent> failures_;
+};
+
 // A step that could not be done; its message is one line.
 class StepFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The game quit, as the back key lets a player do.
+class GameQuit : public StepFailure {
+public:
+    GameQuit() : StepFailure("the game quit") {}
 };
 
 // Plays the game as a player would, through pointer and key events only, on a simulated clock and as fast as it can.
@@ -58,10 +114,35 @@ public:
     void Background();
     void Foreground();
     void Restart(double secondsAway);
+    // Time passes with no frames, as it does while the phone is suspended.
+    void Away(double seconds) { machine_.Time.Advance(seconds); }
+    // Quits, throws the save away and starts a new player.
+    void StartAfresh();
+    // The player sets the device's clock: only the time of day and the date change, not the time that passes.
+    void SetClock(std::int64_t utcTicks) { machine_.Time.Utc = utcTicks; }
+    std::int64_t ClockTicks() const { return machine_.Time.Utc; }
+    // A press at one point, moved to another in that many steps, and released; in reference pixels from the top left.
+    void Press(Vec2 from, Vec2 to, int moves);
     void Shot(const std::string& file);
     void Expect(const std::string& path, const std::optional<std::string>& text);
     // Every shown node that can be tapped or says something, with its path and text.
     std::vector<std::string> List();
+    // The middle of the visible part of every shown node that a tap there reaches, in reference pixels from the top
+    // left.
+    std::vector<Vec2> Targets();
+    FlakyAds& Videos() { return ads_; }
+    FlakyStore& Shop() { return store_; }
+    // What one frame costs: the update of the game and the building of its draw list, in seconds of the processor,
+    // the draw list's batches, and the allocations of the update.
+    struct FrameCost {
+        double updateSeconds = 0, drawSeconds = 0;
+        int drawCalls = 0;
+        std::uint64_t allocations = 0;
+    };
+    FrameCost MeasureFrame();
+    // What a player would see wrong on screen: a shown text that leaves its box or is a raw key name, and an enabled
+    // button of the topmost screen that no tap reaches, even after its list is scrolled to it. One line each.
+    std::vector<std::string> Audit(const Node* topmost);
 
     // Throws StepFailure for a missing sprite, clip or text since the last call.
     void CheckContent();
@@ -78,6 +159,9 @@ private:
     // Offline, with its files, pictures and glyphs replaced, and the sandbox services on its simulated clock.
     HeadlessPlatform machine_;
     SandboxServices sandbox_{machine_.Time};
+    FlakyAds ads_{sandbox_.ads};
+    FlakyStore store_{sandbox_.store};
+    std::string dataFolder_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlFonts> fonts_;

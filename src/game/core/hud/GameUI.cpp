@@ -138,7 +138,8 @@ void GameUI::TabValueChanged(EBottomPanel panel) {
     if (m_BottomPanelState == state) return TabToggle(panel).SetOn(true);
     if (panel == BP_Street) {
         m_BottomPanelState = state;
-        BackSystem::Instance().RemoveAllAction();
+        // The tabs' own action goes; a board that is open keeps its own.
+        BackSystem::Instance().RemoveAction(*this);
         ShowPage(BP_Street);
         MapHandler::instance().SetActive(true, true);
         if (CameraMovement::Exists()) CameraMovement::instance().SetSaveCameraPos();
@@ -152,7 +153,8 @@ void GameUI::TabValueChanged(EBottomPanel panel) {
         GameHandler::instance().ChangeBottomPanelState();
         MapHandler::instance().SetActive(false, false);
     }
-    BackSystem::Instance().AddAction([this] { ChooseStreetToggleManual(); });
+    // One action for the tabs, however many are opened in turn: the key leads back to the street at once.
+    BackSystem::Instance().AddAction(*this, [this] { ChooseStreetToggleManual(); });
     m_BottomPanelState = state;
     if (panel == BP_SafeShop) SafeController::instance().LoadSafe(Guide() == SGT_SafeShop);
     ShowPage(panel);

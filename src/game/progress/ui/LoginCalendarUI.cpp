@@ -34,10 +34,11 @@ void ShowDay(Node& cell, const LoginCalendar::Day& day, int number) {
 }  // namespace
 
 void LoginCalendarUI::OnCreate() {
-    // The first start of a day, once the office is open, shows what the day has banked.
+    // The first start of a day, once the office is open, shows what the day has banked: after the boards that loading
+    // has opened already, such as a new rank's, which holds the back key until it is confirmed.
     WhileAlive(PersistData::OnShowLoginCalendar, [this] {
         PlayClick();
-        Show();
+        Queue();
     });
     Bind("CollectButton", [this] { CollectReward(); });
     Bind("RuleButton", [] { RuleBoard::instance().ShowRule(ConstValueString::RULE_LOGIN_CALENDAR()); });
