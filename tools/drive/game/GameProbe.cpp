@@ -105,6 +105,13 @@ std::optional<std::string> Check() {
 
 bool AtHome() { return Ready() && GameUI::instance().IsStreetPanel() && !Board::IsAnyShown() && !FightOpen(); }
 
+const Node* Topmost();
+
+bool IsOverlay(const Node& node) {
+    const Node* overlay = Scene::instance().Root().TryFind("Main/Overlay");
+    return overlay && node.IsWithin(*overlay);
+}
+
 // Where the back key does nothing, the board on top is left by one of its buttons that a tap reaches: one that says it
 // leads out, or else the first. While none can be reached, as while the board moves, the back key is pressed again.
 std::string WayHome() {
@@ -114,25 +121,23 @@ std::string WayHome() {
     if (back.IsBackAvailble() &&
         std::any_of(owners.begin(), owners.end(), [](const Component* owner) { return owner; }))
         return "";
-    for (PointerTarget* hit : Pointer::RayCast(Vec2{})) {
-        const Board* board = hit->GetNode().TryGetInParents<Board>();
-        if (!board) continue;
-        std::string first;
-        for (const Button* button : board->GetNode().GetAll<Button>()) {
-            const Node& node = button->GetNode();
-            if (!node.IsActive() || !button->IsInteractable() || !button->HasAction()) continue;
-            const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
-            if (under.empty() || !under.front()->GetNode().IsWithin(node)) continue;
-            // A player looking for the way out takes the button that says so.
-            for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home"}) {
-                if (node.Name().find(way) != std::string::npos) return node.Path();
-            }
-            if (first.empty()) first = node.Path();
+    // The board on top, or a screen over every board such as a safe's opening; never a tab's page, whose buttons lead
+    // further away.
+    const Node* screen = Topmost();
+    if (!screen || !(screen->TryGetInParents<Board>() || IsOverlay(*screen))) return "";
+    std::string first;
+    for (const Button* button : screen->GetAll<Button>()) {
+        const Node& node = button->GetNode();
+        if (!node.IsActive() || !button->IsInteractable() || !button->HasAction()) continue;
+        const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
+        if (under.empty() || !under.front()->GetNode().IsWithin(node)) continue;
+        // A player looking for the way out takes the button that says so.
+        for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home"}) {
+            if (node.Name().find(way) != std::string::npos) return node.Path();
         }
-        if (!first.empty()) return first;
-        break;
+        if (first.empty()) first = node.Path();
     }
-    return "";
+    return first;
 }
 
 // What a tap in the middle of the screen reaches: a board, the tutorial's talk over all, an open fight, or the tab's
