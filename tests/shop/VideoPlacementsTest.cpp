@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/runtime/Time.h"
+#include "engine/ui/Text.h"
+#include "game/core/hub/SceneMain.h"
+#include "game/progress/DailyTaskManager.h"
+#include "game/progress/ExclusiveContractConfig.h"
+#include "game/safes/FreeSafeController.h"
+#include "game/safes/ui/ConfirmBuySafePanelUI.h"
+#include "game/shop/FreeGiftController.h"
+#include "game/shop/LuckySpinController.h"
+#include "game/shop/RewardedVideoManager.h"
+#include "game/shop/ShopCashController.h"
+#include "game/shop/VideoBoostController.h"
+#include "game/shop/ui/FreeGiftPanelUI.h"
+#include "game/shop/ui/LuckySpinPanel.h"
+#include "game/shop/ui/VideoBoostPanelUI.h"
+#include "safes/ScreenGame.h"
+
+namespace ostrel {
+namespace {
+
+// A video placement on its real control: what brings the feature to where its video is offered, the button that asks
+// for the video, and what its reward changes, by how much.
+struct Placement {
+    const char* place;
+    std::function<void()> setUp;
+    const char* control;
+    std::function<double()> measure;
+    double gain;
+    double slack;  // What a running countdown loses while the test looks.
+};
+
+// Every video placement pays once, only after a watched video has closed and 0.1 s have passed, counts the watch for
+// the daily tasks and reports its place; while the video is open frame time stands still.
+class VideoPlacements : public ScreenGame {
+protected:
+    VideoPlacements() {
+        // One daily task that counts watched videos, far from done.
+        platform.Disk.SetResource(
+            "XmlConfigs/ExclusiveContractConfig.xml",
+            R"(<ExclusiveContractConfig MaxContractLevel="2"><DailyTask><Day ID="1"><Task ID="1" EventID=")" +
+                std::to_string(DTET_WatchVideos) +
+                R"(" BindParam="0" FinishParam="50" ContractPoint="0"/></Day></DailyTask>
+                <BasicRewards/><PremiumRewards/></ExclusiveContractConfig>)");
+        ExclusiveContractConfig::instance().Init();
+        DailyTaskManager::instance().RefreshDailyTask(1);
+        DailyTaskManager::instance().LoadTask();
+        ShopCashController::instance().Init();
+        Build(R"(<Node name="Main">
+            <BackSystem name="BackSystem"/>
+            <Canvas name="Tabs"><Shop.Shop active="true"/></Canvas>
+            <Canvas name="Boards" layer="Popup"><Shop.CashDetail/><Safes.ConfirmBuySafe/><Shop.VideoBoost/><Shop.FreeGift/>
+              <Shop.LuckySpin/></Canvas>
+            <Canvas name="Overlay" layer="Overlay"><Safes.OpenSafe/><Safes.RewardEffect/></Canvas>
+        </Node>)");
+        screen->Add<SceneMain>();  // Runs what a video pays.
+        RewardedVideoManager::instance().Init();
+    }
+
+    static double Watched() { return DailyTaskManager::instance().GetTask(1)->taskData->Value; }
+    long Reports(const std::string& place) const {
+        return std::ranges::count(platform.Events.Lines(), "analytics Watch_Video Watch_Video=" + place);
+    }
+    long Shows() const { return std::ranges::count(platform.Videos.Calls, "show DefaultRewardedVideo"); }
+    void Send(std::initializer_list<AdEvent::Kind> kinds) {
+        for (const AdEvent::Kind kind : kinds) platform.Videos.Events.push_back({kind});
+        RewardedVideoManager::instance().Pump();
+    }
+
+    std::vector<Placement> Placements() {
+        return {
+            {"FreeCash",
+             [this] {
+                 GameHandler::instance().CurrentProfitPerSecond = 0;
+                 Tap("SafeShop/Page/CashToggle");
+                 Tap("SafeShop/Page/CashSV/Content/Cash0");
+                 Play(0.5);
+             },
+             "CashDetail/Frame/Sheet/FreeButton", [] { return GameHandler::instance().CurrentCash; }, 1000, 0},
+            {"FreeSafe",
+             [this] {
+                 FreeSafeController::instance().Init();
+                 FreeSafeController::instance().SetTimerWaitFreeSafe();
+                 ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_FREE);
+                 Play(0.5);
+             },
+             "ConfirmBuySafe/BuyWithAdsButton", [] { return double(FreeSafeController::instance().bFreeSafe); }, 1, 0},
+            // A claim spends one of the day's gifts.
+            {"FreeGift",
+             [this] {
+                 // The reward row that a gift is paid through, as the shipped tables have it.
+                 Config::instance().m_RewardConfig.m_RewardMap[FreeGiftController::REWARD_ID_FREE_GIFT];
+                 FreeGiftController::instance().Init();
+                 FreeGiftPanelUI::instance().Show();
+                 Play(0.5);
+             },
+             "FreeGift/Frame/Sheet/VideoButton",
+             [] { return double(FreeGiftController::instance().numberGiftClaimRemain); }, -1, 0},
+            {"BoostCash",
+             [this] {
+                 VideoBoostController::instance().Init();
+                 VideoBoostPanelUI::instance().Show();
+                 Play(0.5);
+             },
+             "VideoBoost/Frame/Sheet/Begin/BeginBoostButton",
+             [] { return VideoBoostController::instance().fTimerBoost; }, VideoBoostController::TIME_PER_VIDEO, 2},
+            {"LuckySpin",
+             [this] {
+                 LuckySpinController::instance().Init();
+                 LuckySpinController::instance().SetTimerWaitFreeSpin();
+                 LuckySpinPanel::instance().Show();
+                 Play(0.5);
+             },
+             "LuckySpin/Frame/Sheet/SkipTimeButton", [] { return double(LuckySpinController::instance().bFreeSpin); },
+             1, 0},
+        };
+    }
+};
+
+TEST_F(VideoPlacements, EachPaysOnceAfterAWatchedVideoAndNothingOtherwise) {
+    for (const Placement& p : Placements()) {
+        SCOPED_TRACE(p.place);
+        p.setUp();
+        const double before = p.measure();
+        const double watched = Watched();
+        const long shows = Shows();
+
+        // No video ready: nothing is asked for, nothing is paid.
+        platform.Videos.Ready = false;
+        Tap(p.control);
+        Play(0.5);
+        EXPECT_EQ(Shows(), shows);
+        EXPECT_NEAR(p.measure(), before, p.slack);
+        platform.Videos.Ready = true;
+
+        // A show failure after the video opened: time runs again and nothing is paid.
+        Tap(p.control);
+        EXPECT_EQ(Shows(), shows + 1);
+        Send({AdEvent::Kind::Opened});
+        EXPECT_EQ(Time::Scale(), 0);
+        platform.Videos.Events.push_back({AdEvent::Kind::ShowFailed, false, "no fill"});
+        RewardedVideoManager::instance().Pump();
+        EXPECT_EQ(Time::Scale(), 1);
+        Send({AdEvent::Kind::Closed});
+        Play(0.5);
+        EXPECT_NEAR(p.measure(), before, p.slack);
+
+        // Closed early: nothing is paid or counted.
+        Tap(p.control);
+        Send({AdEvent::Kind::Opened});
+        Play(1);
+        EXPECT_EQ(Time::Scale(), 0);
+        Send({AdEvent::Kind::Closed});
+        Play(0.5);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_NEAR(p.measure(), before, p.slack);
+        EXPECT_EQ(Watched(), watched);
+        EXPECT_EQ(Reports(p.place), 0);
+
+        // Watched: time stands still while the video is open, then the reward comes 0.1 s after the close, once.
+        Tap(p.control);
+        Send({AdEvent::Kind::Opened});
+        EXPECT_EQ(Time::Scale(), 0);
+        Play(1);
+        EXPECT_NEAR(p.measure(), before, p.slack) << "nothing while the video is open";
+        Send({AdEvent::Kind::Ended, AdEvent::Kind::Rewarded, AdEvent::Kind::Closed});
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_NEAR(p.measure(), before, p.slack) << "nothing at the close itself";
+        Play(0.05);
+        EXPECT_NEAR(p.measure(), before, p.slack) << "nothing before 0.1 s";
+        Play(0.25);
+        EXPECT_NEAR(p.measure(), before + p.gain, p.slack);
+        EXPECT_EQ(Watched(), watched + 1);
+        EXPECT_EQ(Reports(p.place), 1);
+        // The network repeats itself: the video has paid.
+        Send({AdEvent::Kind::Rewarded, AdEvent::Kind::Closed});
+        Play(0.5);
+        EXPECT_NEAR(p.measure(), before + p.gain, p.slack * 2);
+        EXPECT_EQ(Watched(), watched + 1);
+        EXPECT_EQ(Reports(p.place), 1);
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
