@@ -7,6 +7,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/hub/SceneMain.h"
+#include "game/fights/CigarFightConfig.h"
+#include "game/fights/FightHandler.h"
 #include "game/progress/DailyTaskManager.h"
 #include "game/progress/ExclusiveContractConfig.h"
 #include "game/safes/FreeSafeController.h"
@@ -19,6 +21,8 @@
 #include "game/shop/ui/FreeGiftPanelUI.h"
 #include "game/shop/ui/LuckySpinPanel.h"
 #include "game/shop/ui/VideoBoostPanelUI.h"
+#include "game/world/ConquerTheWorldController.h"
+#include "game/world/ui/BoosterScreens.h"
 #include "safes/ScreenGame.h"
 
 namespace ostrel {
@@ -33,6 +37,8 @@ struct Placement {
     std::function<double()> measure;
     double gain;
     double slack;  // What a running countdown loses while the test looks.
+    // Opens the board anew before each ask, where a tap hides its button.
+    std::function<void()> reopen = [] {};
 };
 
 // Every video placement pays once, only after a watched video has closed and 0.1 s have passed, counts the watch for
@@ -55,7 +61,7 @@ protected:
             <BackSystem name="BackSystem"/>
             <Canvas name="Tabs"><Shop.Shop active="true"/></Canvas>
             <Canvas name="Boards" layer="Popup"><Shop.CashDetail/><Safes.ConfirmBuySafe/><Shop.VideoBoost/><Shop.FreeGift/>
-              <Shop.LuckySpin/></Canvas>
+              <Shop.LuckySpin/><World.CapoDetail/><World.VideoBooster/><Fights.FightScreen/><Fights.Victory/><Fights.Defeat/></Canvas>
             <Canvas name="Overlay" layer="Overlay"><Safes.OpenSafe/><Safes.RewardEffect/></Canvas>
         </Node>)");
         screen->Add<SceneMain>();  // Runs what a video pays.
@@ -74,6 +80,40 @@ protected:
 
     std::vector<Placement> Placements() {
         return {
+            // A campaign win of 100 cigars at a multiplier of 2 pays three times its reward. First, while no other
+            // board covers the fight screen.
+            {"x2FightEnergy",
+             [this] {
+                 Config& config = Config::instance();
+                 config.m_ItemInfo.m_ItemMap[II_Cigar] = {II_Cigar, IT_Cigar, "Cigar", "icon_cigar", ""};
+                 config.m_RewardConfig.m_RewardMap[2001] = {2001, RT_CigarFight, {{II_Cigar, 0}}};
+                 tagCigarFightMap& campaign = CigarFightConfig::instance().m_CigarFightConfig;
+                 campaign.m_MaxFightIDMap[1] = 1;
+                 campaign.m_MaxState = 1;
+                 campaign.m_CigarFightMap[1][1] = {1, 1, 2001, 1, {{101, 1, 1, 1, ET_Normal}}};
+                 ManagerModel& capo = SavedGame().Managers[1];
+                 capo.Unlocked = true;
+                 capo.Level = 20;
+                 capo.MaxLevel = 200;
+                 SavedGame().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+                 ASSERT_TRUE(FightHandler::instance().InitCigarFight());
+                 Play(0.1);
+                 Tap("FightScreen/Layer/Bottom/FightButton");
+                 for (int frame = 0; frame < 2000 && FightHandler::instance().m_MatchState != FightHandler::WIN;
+                      ++frame) {
+                     Play(0.05);
+                     FightHandler::instance().Update();
+                 }
+                 ASSERT_EQ(FightHandler::instance().m_MatchState, FightHandler::WIN);
+                 FightHandler::instance().bClaimx2 = true;
+                 FightHandler::instance().fClaimx2Multi = 2;
+                 for (int frame = 0; frame < 40; ++frame) {
+                     Play(0.1);
+                     FightHandler::instance().Update();
+                 }
+             },
+             "Victory/Frame/Sheet/ClaimWithAds/Claimx2WithAdsButton",
+             [] { return double(GameHandler::instance().CurrentCigar); }, 300, 0},
             {"FreeCash",
              [this] {
                  GameHandler::instance().CurrentProfitPerSecond = 0;
@@ -118,6 +158,28 @@ protected:
              },
              "LuckySpin/Frame/Sheet/SkipTimeButton", [] { return double(LuckySpinController::instance().bFreeSpin); },
              1, 0},
+            // A heal brings the capo back to full health.
+            {"HealCapo_CTW",
+             [] {
+                 ManagerModel& capo = SavedGame().Managers[1];
+                 capo.Unlocked = true;
+                 capo.CurRatioHP_ConquerTheWorld = 0.5f;
+                 ConquerTheWorldController::instance().numberHealCapoRemain = 6;
+             },
+             "SquadCapoDetail/Frame/Sheet/HealButton",
+             [] { return double(SavedGame().Managers[1].CurRatioHP_ConquerTheWorld); }, 0.5, 1e-6,
+             [this] {
+                 ConquerTheWorldController::instance().ShowDetailCapo(1, false);
+                 Play(0.5);
+             }},
+            // The booster video spends one of the day's booster videos.
+            {"VideoBooster_CTW", [] { ConquerTheWorldController::instance().numberVideoBoosterRemain = 3; },
+             "VideoBooster/Frame/Sheet/WatchVideoButton",
+             [] { return double(ConquerTheWorldController::instance().numberVideoBoosterRemain); }, -1, 0,
+             [this] {
+                 VideoBoosterPanelUI::instance().Show();
+                 Play(0.5);
+             }},
         };
     }
 };
@@ -132,6 +194,7 @@ TEST_F(VideoPlacements, EachPaysOnceAfterAWatchedVideoAndNothingOtherwise) {
 
         // No video ready: nothing is asked for, nothing is paid.
         platform.Videos.Ready = false;
+        p.reopen();
         Tap(p.control);
         Play(0.5);
         EXPECT_EQ(Shows(), shows);
@@ -139,6 +202,7 @@ TEST_F(VideoPlacements, EachPaysOnceAfterAWatchedVideoAndNothingOtherwise) {
         platform.Videos.Ready = true;
 
         // A show failure after the video opened: time runs again and nothing is paid.
+        p.reopen();
         Tap(p.control);
         EXPECT_EQ(Shows(), shows + 1);
         Send({AdEvent::Kind::Opened});
@@ -151,6 +215,7 @@ TEST_F(VideoPlacements, EachPaysOnceAfterAWatchedVideoAndNothingOtherwise) {
         EXPECT_NEAR(p.measure(), before, p.slack);
 
         // Closed early: nothing is paid or counted.
+        p.reopen();
         Tap(p.control);
         Send({AdEvent::Kind::Opened});
         Play(1);
@@ -163,6 +228,7 @@ TEST_F(VideoPlacements, EachPaysOnceAfterAWatchedVideoAndNothingOtherwise) {
         EXPECT_EQ(Reports(p.place), 0);
 
         // Watched: time stands still while the video is open, then the reward comes 0.1 s after the close, once.
+        p.reopen();
         Tap(p.control);
         Send({AdEvent::Kind::Opened});
         EXPECT_EQ(Time::Scale(), 0);
