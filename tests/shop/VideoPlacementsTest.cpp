@@ -198,6 +198,7 @@ TEST_F(VideoPlacements, EachPaysOnceAfterAWatchedVideoAndNothingOtherwise) {
         Tap(p.control);
         Play(0.5);
         EXPECT_EQ(Shows(), shows);
+        EXPECT_TRUE(Shown(p.control)) << "the button does not change";
         EXPECT_NEAR(p.measure(), before, p.slack);
         platform.Videos.Ready = true;
 
