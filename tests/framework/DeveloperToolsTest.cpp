@@ -122,6 +122,36 @@ TEST_F(DeveloperToolsTest, TheResourcePanelGivesCardsOfEveryCapoAndCigars) {
     EXPECT_EQ(GameHandler::instance().CurrentCigar, cigars + 250);
 }
 
+// The item row gives that many of every stash item, shards, keys and each timed boost, and nothing for a bad count.
+TEST_F(DeveloperToolsTest, TheResourcePanelGivesEveryStashItem) {
+    PersistData& owner = AddSavedGame(2);
+    std::vector<int> items = {II_Shard_Legendary_Capo, II_Key_Golden, II_Key_Mystery};
+    for (int id = II_Cash_1Hour; id <= II_Cigar_30Minute; ++id) items.push_back(id);
+    // The stash holds a row for every item, as the table fills it in at load; some already have a few.
+    for (const int id : items) owner.GameData.Stashs[id] = {id, 1, id, 1, id % 3};
+    Node& panel = Build(R"(<Node><Canvas name="Boards"><Core.CheatResource/></Canvas></Node>)");
+    Step();
+    std::vector<int> before;
+    for (const int id : items) before.push_back(GameHandler::instance().GetItemCount(id));
+    auto confirm = [&](const char* text) {
+        CheatResourcePanelUI::instance().Show();
+        for (int frame = 0; frame < 10; ++frame) Step();
+        panel.Find<NumberField>("ItemField").SetText(text);
+        Tap(panel.Find("ConfirmItemButton").ScreenBounds().Centre());
+        for (int frame = 0; frame < 10; ++frame) Step();
+    };
+
+    confirm("0");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(GameHandler::instance().GetItemCount(items[i]), before[i]) << items[i];
+    EXPECT_TRUE(panel.Find("CheatResource").IsActive()) << "a refused count keeps the panel open";
+
+    confirm("4");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(GameHandler::instance().GetItemCount(items[i]), before[i] + 4) << items[i];
+    EXPECT_FALSE(panel.Find("CheatResource").IsActive());
+}
+
 TEST(TestFormularTest, TheTrialCostCurveAndItsInverse) {
     EXPECT_EQ(TestFormular::CapoUpgradeCost(1), 10);
     EXPECT_EQ(TestFormular::CapoUpgradeCost(10), 100);

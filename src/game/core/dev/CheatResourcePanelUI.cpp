@@ -1,6 +1,7 @@
 #include "game/core/dev/CheatResourcePanelUI.h"
 
 #include "game/city/RankConfig.h"
+#include "game/core/config/Enums.h"
 #include "game/core/dev/CheatInput.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/GameDataModel.h"
@@ -16,6 +17,7 @@ void CheatResourcePanelUI::OnCreate() {
     Bind("ConfirmDiamondButton", [this] { AddDiamondValueChange(); });
     Bind("ConfirmCardButton", [this] { AddCardValueChange(); });
     Bind("ConfirmCigarButton", [this] { AddCigarValueChange(); });
+    Bind("ConfirmItemButton", [this] { AddItemValueChange(); });
     WhileAlive(HideTutorialToggle->OnChanged, [](bool on) { TutorialController::instance().CheatHideTutorial(on); });
 }
 
@@ -51,6 +53,18 @@ void CheatResourcePanelUI::AddCardValueChange() {
 void CheatResourcePanelUI::AddCigarValueChange() {
     if (const auto amount = CheatInput::ParseDiamonds(AddCigarIF->GetText())) {
         GameHandler::instance().AddCigar(*amount);
+        Hide();
+    }
+}
+
+// That many of every stash item: legendary shards, both keys, and each cash and cigar boost.
+void CheatResourcePanelUI::AddItemValueChange() {
+    if (const auto amount = CheatInput::ParseDiamonds(AddItemIF->GetText())) {
+        GameHandler& game = GameHandler::instance();
+        game.AddCapoShard(II_Shard_Legendary_Capo, *amount);
+        game.AddKey(II_Key_Golden, *amount);
+        game.AddKey(II_Key_Mystery, *amount);
+        for (int id = II_Cash_1Hour; id <= II_Cigar_30Minute; ++id) game.AddResource(id, *amount);
         Hide();
     }
 }
