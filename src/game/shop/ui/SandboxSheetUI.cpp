@@ -28,11 +28,11 @@ void SandboxSheetUI::Update() {
     Sandbox* sandbox = Services();
     const std::string product = sandbox ? sandbox->PendingPurchase() : std::string();
     const double seconds = sandbox ? sandbox->VideoSecondsLeft() : -1;
-    GetNode().Find("Purchase").SetActive(!product.empty());
+    PurchaseSheet->SetActive(!product.empty());
     if (!product.empty()) ProductText->SetText(product);
-    GetNode().Find("Video").SetActive(seconds >= 0);
+    VideoSheet->SetActive(seconds >= 0);
     if (seconds >= 0) SecondsText->SetText(std::to_string(static_cast<int>(std::ceil(seconds))));
-    GetNode().Find("Review").SetActive(sandbox && sandbox->ReviewRequested());
+    ReviewSheet->SetActive(sandbox && sandbox->ReviewRequested());
 }
 
 }  // namespace ostrel

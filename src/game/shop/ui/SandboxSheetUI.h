@@ -13,6 +13,8 @@ private:
     void Start() override;
     void Update() override;
 
+    // Looked up once: the sheet is followed every frame, and a lookup by path allocates.
+    Child<Node> PurchaseSheet{this, "Purchase"}, VideoSheet{this, "Video"}, ReviewSheet{this, "Review"};
     Child<Text> ProductText{this, "Purchase/Frame/Sheet/ProductText"};
     Child<Text> SecondsText{this, "Video/SecondsText"};
 };
