@@ -4,6 +4,7 @@
 #include "game/core/config/Config.h"
 #include "game/safes/ui/EffectClaimRewardUI.h"
 #include "game/safes/ui/RewardItemUI.h"
+#include "game/world/tagBooster.h"
 
 namespace ostrel {
 namespace {
@@ -15,7 +16,8 @@ protected:
         AddItem(II_Diamond, IT_Diamond, "icon_diamond");
         AddItem(II_Key_Golden, IT_Key, "icon_key_golden");
         Build(R"(<Node name="Main"><Canvas name="Overlay" layer="Overlay"><Safes.RewardEffect/></Canvas>
-                 <Canvas name="Rows"/></Node>)");
+                 <Canvas name="Rows"/><Canvas name="World"><Node name="BoosterMarker" pos="-300 -700"/></Canvas>
+                 </Node>)");
     }
     Node& Effect() const { return screen->Find("RewardEffect"); }
     // The flying icons; the burst point is the first child.
@@ -44,6 +46,23 @@ TEST_F(RewardEffect, ASingleIconStartsAtTheBurstPoint) {
     const Vec2 at = Effect().GetChild(1).Position(), source = Effect().Find("Source").Position();
     EXPECT_NEAR(at.x, source.x, 0.01);
     EXPECT_NEAR(at.y, source.y, 0.01);
+}
+
+TEST_F(RewardEffect, APickedBoosterFliesToItsMarker) {
+    tagBooster booster;
+    booster.Id = 1;
+    booster.Type = BT_FightPower;
+    booster.Rarity = 1;
+    EffectClaimRewardUI::instance().ShowEffectClaimBooster(booster);
+    const Vec2 marker = screen->Find("World/BoosterMarker").ScreenPosition();
+    // It grows for 0.6 s, waits up to 0.2 s more and flies for 0.5 s; the last place it is seen is at the marker.
+    Vec2 last{};
+    for (int step = 0; step < 30 && Icons() > 0; ++step) {
+        last = Effect().GetChild(1).ScreenPosition();
+        Play(0.05);
+    }
+    EXPECT_EQ(Icons(), 0);
+    EXPECT_LT((last - marker).Length(), 40) << "last seen at " << last.x << ", " << last.y;
 }
 
 TEST_F(RewardEffect, TheLinesOfAClaimFlyASecondApart) {
