@@ -4,6 +4,7 @@
 #include "game/city/BusinessCalculator.h"
 #include "game/city/RankConfig.h"
 #include "game/shop/VideoBoostController.h"
+#include "support/BareStreet.h"
 
 namespace ostrel {
 namespace {
@@ -14,11 +15,7 @@ protected:
         BusinessConfig::instance().Init();
         RankConfig::instance().Init();
         SkillManager::instance().Init();
-        // Bare buildings, so that the street stands without its screens.
-        platform.Disk.SetResource("Prefabs/Building.xml",
-                                  R"(<Node with="BusinessHandler"><Node name="Animation"/></Node>)");
-        for (const auto& [id, kind] : BusinessConfig::instance().m_BusinessMap)
-            platform.Disk.SetResource("Prefabs/Building/Building_" + std::to_string(id) + ".xml", "<Node/>");
+        UseBareStreet(platform.Disk);
     }
 
     // The rank's slots, made up to that many from those of the longest street.

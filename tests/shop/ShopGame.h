@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
+#include "support/BareStreet.h"
 
 namespace ostrel {
 
@@ -18,15 +19,7 @@ namespace ostrel {
 // the street, whose buildings and maps are bare.
 class ShopGame : public testing::Test {
 protected:
-    ShopGame() {
-        platform.Disk.SetResource("Prefabs/Building.xml",
-                                  R"(<Node with="BusinessHandler"><Node name="Animation"/></Node>)");
-        for (int id = 1; id <= 100; ++id) {
-            platform.Disk.SetResource("Prefabs/Building/Building_" + std::to_string(id) + ".xml", "<Node/>");
-            platform.Disk.SetResource("Prefabs/Map/Map" + std::to_string(id) + ".xml",
-                                      R"(<Node><Node name="Tilemap"/></Node>)");
-        }
-    }
+    ShopGame() { UseBareStreet(platform.Disk); }
 
     void Start() {
         engine.emplace(platform);

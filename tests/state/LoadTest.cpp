@@ -9,6 +9,7 @@
 #include "game/core/state/OwedGrant.h"
 #include "game/core/state/PersistData.h"
 #include "game/core/state/SaveFile.h"
+#include "support/BareStreet.h"
 
 namespace ostrel {
 namespace {
@@ -22,15 +23,7 @@ constexpr char PREFERENCES[] = "/data/preferences.txt";
 // buildings and maps are bare too. It starts, quits and starts again on the same disk and clock.
 class Playthrough {
 public:
-    Playthrough() {
-        platform.Disk.SetResource("Prefabs/Building.xml",
-                                  R"(<Node with="BusinessHandler"><Node name="Animation"/></Node>)");
-        for (int id = 1; id <= 100; ++id) {
-            platform.Disk.SetResource("Prefabs/Building/Building_" + std::to_string(id) + ".xml", "<Node/>");
-            platform.Disk.SetResource("Prefabs/Map/Map" + std::to_string(id) + ".xml",
-                                      R"(<Node><Node name="Tilemap"/></Node>)");
-        }
-    }
+    Playthrough() { UseBareStreet(platform.Disk); }
     ~Playthrough() { Drop(); }
 
     // The owner's attributes as the scene would give them.
