@@ -21,13 +21,13 @@ using Seen = Driver::Seen;
 
 constexpr float FRAME = 0.1f;  // Seconds; the longest frame that the game is played in.
 constexpr double MINUTE = 60, HOUR = 3600, DAY = 86'400;
-constexpr int ONE_SITTING = 4;             // The ranks before this one are played without a break.
-constexpr double VISIT = 10 * MINUTE;      // Of play, from that rank on,
-constexpr double BETWEEN = DAY / 4;        // four times a day: from the start of one visit to the next.
-constexpr double SITTING_LIMIT = HOUR;     // Of play, for a rank of the first sitting;
-constexpr double VISITS_LIMIT = 20 * DAY;  // of days, for a later one.
-constexpr double DIAMOND_RESERVE = 0;      // Diamonds that the player keeps back from safes.
-constexpr double CHECK_EVERY = 2;          // Seconds of play between two checks of the rules.
+constexpr int ONE_SITTING = 4;          // The ranks before this one are played without a break.
+constexpr double VISIT = 10 * MINUTE;   // Of play, from that rank on,
+constexpr double BETWEEN = DAY / 4;     // four times a day: from the start of one visit to the next.
+constexpr double SITTING_LIMIT = HOUR;  // Of play, for a rank of the first sitting;
+constexpr double VISITS_LIMIT = 20;     // Days, for a later one.
+constexpr double DIAMOND_RESERVE = 0;   // Diamonds that the player keeps back from safes.
+constexpr double CHECK_EVERY = 2;       // Seconds of play between two checks of the rules.
 
 constexpr std::string_view BOARDS = "Main/Boards/", OVERLAY = "Main/Overlay/", TABS = "Main/Tabs/";
 constexpr std::string_view STREET = "Main/Street/BusinessPanel/", BAR = "Main/OverStreet/Missions/";
@@ -237,6 +237,16 @@ private:
         ReadHud();
         const std::string board = TopBoard(), overlay = TopOverlay();
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
+            // A board that opens starts afresh: what the player did on it the last time does not hold it back.
+            if (screen == "Upgrade") {
+                upgrades_ = 0;
+                maxChosen_ = assignTried_ = false;
+            }
+            // Back from the capo's evolution, the capo's board goes on where it was.
+            if (screen == "CapoDetail" && screen_ != "Evolve") {
+                capoLevels_ = 0;
+                evolveTried_ = false;
+            }
             screen_ = screen;
             screenThinks_ = 0;
             seated_.clear();
@@ -289,6 +299,8 @@ private:
 
     void Overlay(const std::string& screen) {
         const std::string within = std::string(OVERLAY) + screen;
+        // A new capo may turn a fight that was lost.
+        if (Pressable(within, "NewCapoConfirmButton")) fightAgain_ = 0;
         for (const char* button : {"NewCapoConfirmButton", "ResultCapoConfirmButton", "MaskOpenSafeButton",
                                    "SkipOpenSafeButton", "OpenSafeButton"}) {
             if (Press(within, button)) return;
@@ -415,8 +427,6 @@ private:
                 std::stable_sort(capos.begin(), capos.end(),
                                  [](const auto& a, const auto& b) { return a.first < b.first; });
                 if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 6))) {
-                    capoLevels_ = 0;
-                    evolveTried_ = false;
                     return Tap(*capos[tabActions_ - 1].second);
                 }
             } else if (tab == "Fight") {
@@ -528,9 +538,6 @@ private:
             }
             if (!buildings.empty()) {
                 nextUpgrade_ = played_ + 4;
-                upgrades_ = 0;
-                maxChosen_ = false;
-                assignTried_ = false;
                 return Tap(*buildings[upgradeTurn_++ % buildings.size()]);
             }
         }
@@ -583,6 +590,7 @@ private:
         if (boughtThisVisit_) ++buyingVisits_;
         boughtThisVisit_ = false;
         const double away = BETWEEN - VISIT;
+        if (trace_) std::fprintf(stderr, "%7.1f the game is closed for %.0f s, on day %.2f\n", played_, away, Days());
         driver_.Restart(away);
         AwaitReady(driver_, probe_);
         visitStart_ = played_;
