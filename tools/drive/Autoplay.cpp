@@ -250,7 +250,7 @@ private:
             screen_ = screen;
             screenThinks_ = 0;
             seated_.clear();
-        } else if (++screenThinks_ > 40) {
+        } else if (!screen.empty() && ++screenThinks_ > 40) {
             // A screen that keeps the player too long is left by the back key, as a puzzled player would.
             screenThinks_ = 0;
             if (trace_) std::fprintf(stderr, "%7.1f back, out of %s\n", played_, screen.c_str());
@@ -354,7 +354,7 @@ private:
             }
             if (press({"CloseButton"})) return;
         } else if (board == "CapoDetail") {
-            if (capoLevels_ < 3 && Press(within, "UpgradeButton")) {
+            if (capoLevels_ < 25 && Press(within, "UpgradeButton")) {
                 ++capoLevels_;
                 return Bought();
             }
@@ -370,6 +370,8 @@ private:
                 return;
             }
             if (press({"CloseButton"})) return;
+        } else if (board == "InstantFight") {
+            if (press({"FreeButton"})) return;
         } else if (board == "CigarFight") {
             if (press({"FightButton"})) return;
         } else if (board == "Victory") {
@@ -391,14 +393,27 @@ private:
     void Lineup(const std::string& within) {
         if (Find(within, "FightButton") && !Pressable(within, "FightButton") && !Pressable(within, "HomeButton"))
             return Pass(1);  // The fight is on.
+        // The strongest five of the bench, each tapped once; a tap that took a capo off the field is undone.
+        const std::string bench = within + "/Layer/Bottom/Capos/Content/";
+        std::vector<std::pair<double, const Seen*>> cards;
         for (const Seen& seen : view_) {
-            if (!seen.Path.starts_with(within + "/Layer/Bottom/Capos/Content/") || !seen.Tappable ||
-                Contains(Segment(seen.Path, within + "/Layer/Bottom/Capos/Content/"), "/") || seated_.size() >= 5 ||
-                seated_.contains(seen.Path))
-                continue;
-            if (Segment(seen.Path, within + "/Layer/Bottom/Capos/Content/") != Leaf(seen.Path)) continue;
-            seated_.insert(seen.Path);
-            return Tap(seen);
+            if (seen.Path.starts_with(bench) && seen.Tappable && !Contains(Segment(seen.Path, bench), "/") &&
+                Segment(seen.Path, bench) == Leaf(seen.Path))
+                cards.emplace_back(Amount(TextOf(seen.Path, "AmountText")).value_or(0), &seen);
+        }
+        std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(cards.size(), 5); ++i) {
+            const Seen& card = *cards[i].second;
+            if (seated_.contains(card.Path)) continue;
+            seated_.insert(card.Path);
+            const double before = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0);
+            const std::string path = card.Path;
+            Tap(card);
+            Look();
+            if (Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0) < before) {
+                if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
+            }
+            return;
         }
         const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
                                     theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
@@ -415,7 +430,7 @@ private:
             tab_ = tab;
             tabActions_ = 0;
         }
-        if (++tabActions_ <= 12) {
+        if (++tabActions_ <= 16) {
             if (tab == "Capo") {
                 // The weakest capos first, a few levels each, so that every one of them can soon run a business.
                 std::vector<std::pair<int, const Seen*>> capos;
@@ -426,11 +441,15 @@ private:
                 }
                 std::stable_sort(capos.begin(), capos.end(),
                                  [](const auto& a, const auto& b) { return a.first < b.first; });
-                if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 6))) {
+                if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 10))) {
                     return Tap(*capos[tabActions_ - 1].second);
                 }
             } else if (tab == "Fight") {
                 if (Press(page, "ClaimButton")) return;
+                if (played_ >= nextInstant_ && Press(page, "InstantFightButton")) {
+                    nextInstant_ = played_ + 5 * MINUTE;
+                    return;
+                }
                 if (played_ >= fightAgain_ && Press(page, "BeginFightButton")) return;
                 if (played_ >= fightAgain_ && Press(page, "CigarFightButton")) return;
             } else if (tab == "SafeShop") {
@@ -476,12 +495,16 @@ private:
                 if (seen.Path == path) return Tap(seen);
             }
         }
-        bool collected = false;
-        for (const Seen* profit : FindAll(STREET, "Profit")) {
-            Tap(*profit);
-            collected = true;
+        // The cash over the roofs, now and then: a busy street always has some, and there is more to do.
+        if (played_ >= nextCollect_) {
+            bool collected = false;
+            for (const Seen* profit : FindAll(STREET, "Profit")) {
+                Tap(*profit);
+                collected = true;
+            }
+            nextCollect_ = played_ + 6;
+            if (collected) return;
         }
-        if (collected) return;
         // The tutorial's hand, on a business: its lock, or the building itself.
         for (const Seen& seen : view_) {
             if (!seen.Path.starts_with(STREET) || Leaf(seen.Path) != "GuideTutorial") continue;
@@ -640,7 +663,7 @@ private:
     std::string tab_, missionGoal_;      // The goal of the mission whose board was last seen.
     int tabActions_ = 0;
     std::map<std::string, double> lastTabVisit_;
-    double nextCalendar_ = 0, diamonds_ = 0;
+    double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, diamonds_ = 0;
     bool payDiamonds_ = false;
     int upgrades_ = 0, capoLevels_ = 0;
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
