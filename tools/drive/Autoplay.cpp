@@ -26,6 +26,7 @@ constexpr double VISIT = 10 * MINUTE;   // Of play, from that rank on,
 constexpr double BETWEEN = DAY / 4;     // four times a day: from the start of one visit to the next.
 constexpr double SITTING_LIMIT = HOUR;  // Of play, for a rank of the first sitting;
 constexpr double VISITS_LIMIT = 20;     // Days, for a later one.
+constexpr double FIGHT_ODDS = 0.95;     // The squad's power over the enemies' at which the player fights.
 constexpr double DIAMOND_RESERVE = 0;   // Diamonds that the player keeps back from safes.
 constexpr double CHECK_EVERY = 2;       // Seconds of play between two checks of the rules.
 
@@ -238,8 +239,9 @@ private:
         const std::string board = TopBoard(), overlay = TopOverlay();
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
             // A board that opens starts afresh: what the player did on it the last time does not hold it back.
+            spun_ = contractTasks_ = false;
             if (screen == "Upgrade") {
-                upgrades_ = 0;
+                upgrades_ = arrowSteps_ = 0;
                 maxChosen_ = assignTried_ = false;
             }
             // Back from the capo's evolution, the capo's board goes on where it was.
@@ -332,13 +334,21 @@ private:
                 assignTried_ = true;
                 return Tap(*seat);
             }
-            if (!maxChosen_ && Press(within, "xMaxButton")) {
+            // "x1" switches to as many levels as the cash covers.
+            if (!maxChosen_ && Press(within, "x1Button")) {
                 maxChosen_ = true;
                 return;
             }
-            if (upgrades_ < 30 && Press(within, "UpgradeButton")) {
+            if (upgrades_ < 5 && Press(within, "UpgradeButton")) {
                 ++upgrades_;
                 return Bought();
+            }
+            // The arrows lead through the street's other businesses, those off screen too.
+            if (arrowSteps_ < 16 && Press(within, "ArrowRightButton")) {
+                ++arrowSteps_;
+                upgrades_ = 0;
+                assignTried_ = false;
+                return;
             }
             if (press({"CloseButton"})) return;
         } else if (board == "Reassign") {
@@ -370,6 +380,46 @@ private:
                 return;
             }
             if (press({"CloseButton"})) return;
+        } else if (board == "Evolve") {
+            if (press({"EvolveButton"})) return Bought();
+        } else if (board == "LuckySpin") {
+            if (press({"ClaimButton"})) return;
+            if (!spun_ && press({"SpinButton"})) {
+                spun_ = true;
+                return Pass(6);
+            }
+        } else if (board == "Contract") {
+            if (Onwards(within + "/Frame/Body")) return;
+            if (!contractTasks_ && press({"TasksTab"})) {
+                contractTasks_ = true;
+                return;
+            }
+        } else if (board == "World") {
+            // The world: tributes collected, then the next fight on a continent, while fights are worth trying.
+            for (const Seen& seen : view_) {
+                if (seen.Path.starts_with(within) && seen.Tappable && seen.Enabled &&
+                    Leaf(seen.Path) == "ClaimTributeButton" && played_ >= tributes_[seen.Path]) {
+                    tributes_[seen.Path] = played_ + 5 * MINUTE;
+                    return Tap(seen);
+                }
+            }
+            if (played_ >= worldAgain_) {
+                for (const Seen& seen : view_) {
+                    const std::string_view leaf = Leaf(seen.Path);
+                    if (seen.Path.starts_with(within + "/Frame/Map") && seen.Tappable && seen.Enabled &&
+                        (leaf == "FightingButton" || leaf == "FightButton")) {
+                        worldAgain_ = played_ + 2 * MINUTE;
+                        return Tap(seen);
+                    }
+                }
+            }
+            if (press({"CloseButton"})) return;
+        } else if (board == "ContinentDetails") {
+            if (press({"FightingButton"})) return;
+        } else if (board == "ContinentEnemies") {
+            if (press({"FightButton"})) return;
+        } else if (board == "PickBooster") {
+            if (press({"PickButton"})) return;
         } else if (board == "InstantFight") {
             if (press({"FreeButton"})) return;
         } else if (board == "CigarFight") {
@@ -388,8 +438,8 @@ private:
         Pass(0.5);
     }
 
-    // Before a fight the player seats every capo that the bench offers, and fights when the squad is at least as
-    // strong as the enemies; else it goes home and tries again later, stronger.
+    // Before a fight the player seats the strongest capos of the bench, and fights when the squad is nearly as strong
+    // as the enemies; else it goes home and tries again later, stronger.
     void Lineup(const std::string& within) {
         if (Find(within, "FightButton") && !Pressable(within, "FightButton") && !Pressable(within, "HomeButton"))
             return Pass(1);  // The fight is on.
@@ -417,7 +467,7 @@ private:
         }
         const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
                                     theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
-        if (ours && theirs && *ours >= *theirs && *ours > 0 && Press(within, "FightButton")) return;
+        if (ours && theirs && *ours >= FIGHT_ODDS * *theirs && *ours > 0 && Press(within, "FightButton")) return;
         fightAgain_ = played_ + 3 * MINUTE;
         if (Press(within, "HomeButton")) return;
         Pass(0.5);
@@ -451,9 +501,12 @@ private:
                     return;
                 }
                 if (played_ >= fightAgain_ && Press(page, "BeginFightButton")) return;
+                if (played_ >= worldAgain_ && !Shows(page + "/Page/Modes/LockWorld") && Press(page, "WorldButton"))
+                    return;
                 if (played_ >= fightAgain_ && Press(page, "CigarFightButton")) return;
             } else if (tab == "SafeShop") {
-                if (Press(page, "FreeSafeGO")) return;
+                // The free safe says "Open" when it is ready; else it shows its timer.
+                if (Find(page, "FreeGO") && Press(page, "FreeSafeGO")) return;
                 for (const Seen& seen : view_) {
                     if (!seen.Path.starts_with(page) || !seen.Path.ends_with("SafeGO") || !seen.Tappable ||
                         !seen.Enabled)
@@ -541,6 +594,14 @@ private:
             if (played_ < takeLater_[business]) continue;
             lastLock_ = business;
             return Tap(*lock);
+        }
+        // The side buttons that ask for attention and give something for nothing: the contract and the lucky spin.
+        for (const char* side : {"ContractButton", "LuckySpinButton"}) {
+            const Seen* button = Pressable("Main/OverStreet/Features", side);
+            if (button && Shows(button->Path + "/Badge") && played_ >= sideAgain_[side]) {
+                sideAgain_[side] = played_ + 2 * MINUTE;
+                return Tap(*button);
+            }
         }
         // A tab that asks for attention, or that has not been looked at for a while.
         for (const char* tab : {"Capo", "Fight", "SafeShop", "Office"}) {
@@ -663,9 +724,11 @@ private:
     std::string tab_, missionGoal_;      // The goal of the mission whose board was last seen.
     int tabActions_ = 0;
     std::map<std::string, double> lastTabVisit_;
-    double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, diamonds_ = 0;
-    bool payDiamonds_ = false;
-    int upgrades_ = 0, capoLevels_ = 0;
+    double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, worldAgain_ = 0, diamonds_ = 0;
+    std::map<std::string, double> sideAgain_;
+    std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
+    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false;
+    int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0;
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
 };
 
