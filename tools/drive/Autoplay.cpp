@@ -240,6 +240,10 @@ private:
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
             // A board that opens starts afresh: what the player did on it the last time does not hold it back.
             spun_ = contractTasks_ = false;
+            if (screen == "Evolve") {
+                evolveTaps_ = 0;
+                conditionsTried_.clear();
+            }
             if (screen == "Upgrade") {
                 upgrades_ = arrowSteps_ = 0;
                 maxChosen_ = assignTried_ = false;
@@ -364,6 +368,11 @@ private:
             }
             if (press({"CloseButton"})) return;
         } else if (board == "CapoDetail") {
+            const std::string level = TextOf(within, "LevelText");
+            if (const std::size_t slash = level.find('/'); slash != level.npos && !lastCapo_.empty()) {
+                const int now = std::atoi(level.c_str()), most = std::atoi(level.c_str() + slash + 1);
+                if (now >= most) capped_[lastCapo_] = now;
+            }
             if (capoLevels_ < 25 && Press(within, "UpgradeButton")) {
                 ++capoLevels_;
                 return Bought();
@@ -382,6 +391,7 @@ private:
             if (press({"CloseButton"})) return;
         } else if (board == "Evolve") {
             if (press({"EvolveButton"})) return Bought();
+            if (EvolveCards(within)) return;
         } else if (board == "LuckySpin") {
             if (press({"ClaimButton"})) return;
             if (!spun_ && press({"SpinButton"})) {
@@ -438,6 +448,43 @@ private:
         Pass(0.5);
     }
 
+    // An evolution asks for cards of other capos: a condition short of cards opens its candidates, and each tap on the
+    // one with the most cards to spare sets one aside, until the condition is met or the taps run out.
+    bool EvolveCards(const std::string& within) {
+        if (Find(within, "CloseBoardCapoEligibleButton")) {
+            const Seen* best = nullptr;
+            int spare = 0;
+            for (const Seen& seen : view_) {
+                if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Candidate_") || !seen.Tappable)
+                    continue;
+                const std::string count = TextOf(seen.Path, "CapoNumText");
+                const std::size_t slash = count.find('/');
+                if (slash == count.npos) continue;
+                const int left = std::atoi(count.c_str() + slash + 1) - std::atoi(count.c_str());
+                if (left > spare) spare = left, best = &seen;
+            }
+            if (best && evolveTaps_ < 12) {
+                ++evolveTaps_;
+                Tap(*best);
+                return true;
+            }
+            return Press(within, "CloseBoardCapoEligibleButton");
+        }
+        if (evolveTaps_ >= 12) return false;
+        for (const Seen& seen : view_) {
+            if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Condition_") || !seen.Tappable ||
+                !seen.Enabled || conditionsTried_.contains(seen.Path))
+                continue;
+            const std::string count = TextOf(seen.Path, "CapoNumText");
+            const std::size_t slash = count.find('/');
+            if (slash == count.npos || std::atoi(count.c_str()) >= std::atoi(count.c_str() + slash + 1)) continue;
+            conditionsTried_.insert(seen.Path);
+            Tap(seen);
+            return true;
+        }
+        return false;
+    }
+
     // Before a fight the player seats the strongest capos of the bench, and fights when the squad is nearly as strong
     // as the enemies; else it goes home and tries again later, stronger.
     void Lineup(const std::string& within) {
@@ -486,12 +533,18 @@ private:
                 std::vector<std::pair<int, const Seen*>> capos;
                 for (const Seen& seen : view_) {
                     if (seen.Path.starts_with(page) && Contains(seen.Path, "/OwnedGrid/") && seen.Tappable &&
-                        Leaf(seen.Path).starts_with("Capo_"))
-                        capos.emplace_back(std::atoi(TextOf(seen.Path, "LevelText").c_str()), &seen);
+                        Leaf(seen.Path).starts_with("Capo_")) {
+                        const int level = std::atoi(TextOf(seen.Path, "LevelText").c_str());
+                        // One at its cap waits for its evolution, which its own board offers when it can be done.
+                        const auto cap = capped_.find(seen.Path);
+                        if (cap != capped_.end() && cap->second == level && ++capoTurn_ % 4 != 0) continue;
+                        capos.emplace_back(level, &seen);
+                    }
                 }
                 std::stable_sort(capos.begin(), capos.end(),
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                                 [](const auto& a, const auto& b) { return a.first > b.first; });
                 if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 10))) {
+                    lastCapo_ = capos[tabActions_ - 1].second->Path;
                     return Tap(*capos[tabActions_ - 1].second);
                 }
             } else if (tab == "Fight") {
@@ -726,9 +779,12 @@ private:
     std::map<std::string, double> lastTabVisit_;
     double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, worldAgain_ = 0, diamonds_ = 0;
     std::map<std::string, double> sideAgain_;
+    std::map<std::string, int> capped_;  // Capos seen at the cap of their stars, by the level of the cap.
+    std::string lastCapo_;
     std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
     bool payDiamonds_ = false, spun_ = false, contractTasks_ = false;
-    int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0;
+    int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
+    std::set<std::string> conditionsTried_;
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
 };
 
