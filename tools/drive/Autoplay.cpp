@@ -490,27 +490,40 @@ private:
     void Lineup(const std::string& within) {
         if (Find(within, "FightButton") && !Pressable(within, "FightButton") && !Pressable(within, "HomeButton"))
             return Pass(1);  // The fight is on.
-        // The strongest five of the bench, each tapped once; a tap that took a capo off the field is undone.
+        // The strongest five of the bench go on the field. A tap on a bench card seats its capo, or takes him off the
+        // field when he is on it: the squad's power says which, and a tap that went the wrong way is undone. Those on
+        // the field who are not among the five, whose power the field shows, are taken off first to make room.
         const std::string bench = within + "/Layer/Bottom/Capos/Content/";
         std::vector<std::pair<double, const Seen*>> cards;
         for (const Seen& seen : view_) {
-            if (seen.Path.starts_with(bench) && seen.Tappable && !Contains(Segment(seen.Path, bench), "/") &&
-                Segment(seen.Path, bench) == Leaf(seen.Path))
+            if (seen.Path.starts_with(bench) && seen.Tappable && Segment(seen.Path, bench) == Leaf(seen.Path))
                 cards.emplace_back(Amount(TextOf(seen.Path, "AmountText")).value_or(0), &seen);
         }
         std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (std::size_t i = 0; i < std::min<std::size_t>(cards.size(), 5); ++i) {
-            const Seen& card = *cards[i].second;
-            if (seated_.contains(card.Path)) continue;
-            seated_.insert(card.Path);
-            const double before = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0);
-            const std::string path = card.Path;
-            Tap(card);
-            Look();
-            if (Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0) < before) {
-                if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
+        std::set<std::string> onField;
+        for (const Seen& seen : view_) {
+            if (seen.Path.starts_with(within + "/Layer/Field/Capo") && Leaf(seen.Path) == "AmountText" &&
+                !seen.Texts.empty())
+                onField.insert(seen.Texts.front());
+        }
+        auto squad = [&] { return Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const bool wanted = i < 5;
+                const Seen& card = *cards[i].second;
+                if ((pass == 0) == wanted || seated_.contains(card.Path)) continue;
+                if (!wanted && !onField.contains(TextOf(card.Path, "AmountText"))) continue;
+                seated_.insert(card.Path);
+                const double before = squad();
+                const std::string path = card.Path;
+                Tap(card);
+                Look();
+                const double after = squad();
+                if (wanted ? after < before : after > before) {
+                    if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
+                }
+                return;
             }
-            return;
         }
         const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
                                     theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
