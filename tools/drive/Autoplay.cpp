@@ -214,8 +214,13 @@ private:
                 driver_.Tap(seen.Path);
             }
         } catch (const StepFailure& failure) {
-            // Covered or moved away since it was seen: the next look decides again.
+            // Covered or moved away since it was seen: the next look decides again. Something of the street that lies
+            // under the bars is brought into the open, as a player drags the street.
             if (trace_) std::fprintf(stderr, "        %s\n", failure.what());
+            if (seen.Path.starts_with(STREET)) {
+                const Vec2 middle = SCREEN_SIZE * 0.5f, target = seen.Area.Centre();
+                driver_.Press(middle, middle + (middle - target) * 0.8f, 10);
+            }
         }
         Pass(0.3);
     }
@@ -243,6 +248,7 @@ private:
             if (screen == "Evolve") {
                 evolveTaps_ = 0;
                 conditionsTried_.clear();
+                candidatesTapped_.clear();
             }
             if (screen == "Upgrade") {
                 upgrades_ = arrowSteps_ = 0;
@@ -334,8 +340,11 @@ private:
             // So does a mission that asks for the business to be automated: a capo is moved there from another.
             const std::string name = TextOf(within, "BusinessNameText");
             if (const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
-                seat && !assignTried_ && (Shows(seat->Path + "/Badge") || MissionAsks("Automate \"" + name + "\""))) {
+                seat && !assignTried_ && played_ >= assignAgain_[name] &&
+                (Shows(seat->Path + "/Badge") || MissionAsks("Automate \"" + name + "\""))) {
                 assignTried_ = true;
+                // A capo who cannot run it yet is not moved back and forth.
+                assignAgain_[name] = played_ + 10 * MINUTE;
                 return Tap(*seat);
             }
             // "x1" switches to as many levels as the cash covers.
@@ -463,7 +472,8 @@ private:
                 const int left = std::atoi(count.c_str() + slash + 1) - std::atoi(count.c_str());
                 if (left > spare) spare = left, best = &seen;
             }
-            if (best && evolveTaps_ < 12) {
+            if (best && evolveTaps_ < 12 && !candidatesTapped_.contains(best->Path)) {
+                candidatesTapped_.insert(best->Path);
                 ++evolveTaps_;
                 Tap(*best);
                 return true;
@@ -561,7 +571,7 @@ private:
                     return Tap(*capos[tabActions_ - 1].second);
                 }
             } else if (tab == "Fight") {
-                if (Press(page, "ClaimButton")) return;
+                if (tabActions_ == 1 && Press(page, "ClaimButton")) return;
                 if (played_ >= nextInstant_ && Press(page, "InstantFightButton")) {
                     nextInstant_ = played_ + 5 * MINUTE;
                     return;
@@ -781,7 +791,7 @@ private:
     std::string screen_;
     int screenThinks_ = 0;
     // What the player has in mind: when to look at things again, and what it is doing on the board that is open.
-    std::map<std::string, double> takeLater_;
+    std::map<std::string, double> takeLater_, assignAgain_;
     std::string lastLock_;
     double fightAgain_ = 0, nextUpgrade_ = 0, nextMission_ = 0;
     std::size_t upgradeTurn_ = 0, missionTurn_ = 0, capoTurn_ = 0;
@@ -797,7 +807,7 @@ private:
     std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
     bool payDiamonds_ = false, spun_ = false, contractTasks_ = false;
     int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
-    std::set<std::string> conditionsTried_;
+    std::set<std::string> conditionsTried_, candidatesTapped_;
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
 };
 
