@@ -312,7 +312,7 @@ private:
     void Overlay(const std::string& screen) {
         const std::string within = std::string(OVERLAY) + screen;
         // A new capo may turn a fight that was lost.
-        if (Pressable(within, "NewCapoConfirmButton")) fightAgain_ = 0;
+        if (Pressable(within, "NewCapoConfirmButton")) fightAgain_.clear();
         for (const char* button : {"NewCapoConfirmButton", "ResultCapoConfirmButton", "MaskOpenSafeButton",
                                    "SkipOpenSafeButton", "OpenSafeButton"}) {
             if (Press(within, button)) return;
@@ -332,7 +332,10 @@ private:
         if (board == "FightScreen") return Lineup(within);
         if (board == "Take") {
             if (Press(within, "BuyWithCashButton")) return Bought();
-            if (played_ >= fightAgain_ && press({"TakeWithFightButton"})) return;
+            if (played_ >= fightAgain_["take " + lastLock_] && press({"TakeWithFightButton"})) {
+                fight_ = "take " + lastLock_;
+                return;
+            }
             takeLater_[lastLock_] = played_ + 20;
             if (press({"CloseButton"})) return;
         } else if (board == "Upgrade") {
@@ -428,6 +431,7 @@ private:
                     if (seen.Path.starts_with(within + "/Frame/Map") && seen.Tappable && seen.Enabled &&
                         (leaf == "FightingButton" || leaf == "FightButton")) {
                         worldAgain_ = played_ + 2 * MINUTE;
+                        fight_ = "world";
                         return Tap(seen);
                     }
                 }
@@ -446,7 +450,7 @@ private:
         } else if (board == "Victory") {
             if (press({"ClaimNoAdsButton", "ClaimButton"})) return;
         } else if (board == "Defeat") {
-            fightAgain_ = played_ + 5 * MINUTE;
+            fightAgain_[fight_] = played_ + 5 * MINUTE;
             if (press({"OkButton"})) return;
         } else if (board == "OfflineCash") {
             if (press({"OkButton"})) return;
@@ -538,7 +542,7 @@ private:
         const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
                                     theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
         if (ours && theirs && *ours >= FIGHT_ODDS * *theirs && *ours > 0 && Press(within, "FightButton")) return;
-        fightAgain_ = played_ + 3 * MINUTE;
+        fightAgain_[fight_] = played_ + 3 * MINUTE;
         if (Press(within, "HomeButton")) return;
         Pass(0.5);
     }
@@ -576,10 +580,13 @@ private:
                     nextInstant_ = played_ + 5 * MINUTE;
                     return;
                 }
-                if (played_ >= fightAgain_ && Press(page, "BeginFightButton")) return;
+                if (played_ >= fightAgain_["campaign"] &&
+                    (Press(page, "BeginFightButton") || Press(page, "CigarFightButton"))) {
+                    fight_ = "campaign";
+                    return;
+                }
                 if (played_ >= worldAgain_ && !Shows(page + "/Page/Modes/LockWorld") && Press(page, "WorldButton"))
                     return;
-                if (played_ >= fightAgain_ && Press(page, "CigarFightButton")) return;
             } else if (tab == "SafeShop") {
                 // The free safe says "Open" when it is ready; else it shows its timer.
                 if (Find(page, "FreeGO") && Press(page, "FreeSafeGO")) return;
@@ -793,7 +800,10 @@ private:
     // What the player has in mind: when to look at things again, and what it is doing on the board that is open.
     std::map<std::string, double> takeLater_, assignAgain_;
     std::string lastLock_;
-    double fightAgain_ = 0, nextUpgrade_ = 0, nextMission_ = 0;
+    // When each kind of fight is worth trying again, after one was lost or left: a take-over, the campaign, the world.
+    std::map<std::string, double> fightAgain_;
+    std::string fight_;
+    double nextUpgrade_ = 0, nextMission_ = 0;
     std::size_t upgradeTurn_ = 0, missionTurn_ = 0, capoTurn_ = 0;
     std::set<std::string> seated_;       // The bench's cards tapped before this fight.
     std::vector<std::string> missions_;  // The goals on the bar, when it was last seen.
