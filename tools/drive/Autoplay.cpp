@@ -108,14 +108,21 @@ public:
                 }
             }
             if (rank_ >= untilRank_) break;
-            if (rank_ < ONE_SITTING ? played_ - rankPlayed_ > SITTING_LIMIT : Days() - rankDays_ > VISITS_LIMIT)
+            if (rank_ < ONE_SITTING ? played_ - rankPlayed_ > SITTING_LIMIT : Days() - rankDays_ > VISITS_LIMIT) {
+                ReportVisits();
                 return Where() + ": stuck";
+            }
             if (rank_ >= ONE_SITTING && played_ - visitStart_ >= VISIT) EndVisit();
         }
+        ReportVisits();
+        return "";
+    }
+
+    // How many visits bought a business, a business level or a capo level.
+    void ReportVisits() {
         if (visits_ > 0)
             report_ << "visits " << visits_ << " bought " << buyingVisits_ << " share "
                     << static_cast<double>(buyingVisits_) / visits_ << "\n";
-        return "";
     }
 
 private:
