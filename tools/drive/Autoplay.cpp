@@ -336,6 +336,23 @@ private:
             }
             return false;
         };
+        // Boards that are done by one button, the first of these that can be pressed.
+        static const std::map<std::string_view, std::vector<const char*>> ONE_BUTTON = {
+            {"Reassign", {"YesButton"}},
+            {"CapoList", {"AssignButton"}},
+            {"ContinentDetails", {"FightingButton"}},
+            {"ContinentEnemies", {"FightButton"}},
+            {"PickBooster", {"PickButton"}},
+            {"InstantFight", {"FreeButton"}},
+            {"CigarFight", {"FightButton"}},
+            {"Victory", {"ClaimNoAdsButton", "ClaimButton"}},
+            {"OfflineCash", {"OkButton"}},
+        };
+        if (const auto one = ONE_BUTTON.find(board); one != ONE_BUTTON.end()) {
+            for (const char* button : one->second) {
+                if (Press(within, button)) return;
+            }
+        }
         if (board == "FightScreen") return Lineup(within);
         if (board == "Take") {
             if (Press(within, "BuyWithCashButton")) return Bought();
@@ -374,10 +391,6 @@ private:
                 return;
             }
             if (press({"CloseButton"})) return;
-        } else if (board == "Reassign") {
-            if (press({"YesButton"})) return;
-        } else if (board == "CapoList") {
-            if (press({"AssignButton"})) return;
         } else if (board == "MissionDetail") {
             missionGoal_ = TextOf(within, "DescriptionText");
             if (press({"ClaimButton"})) return;
@@ -444,22 +457,8 @@ private:
                 }
             }
             if (press({"CloseButton"})) return;
-        } else if (board == "ContinentDetails") {
-            if (press({"FightingButton"})) return;
-        } else if (board == "ContinentEnemies") {
-            if (press({"FightButton"})) return;
-        } else if (board == "PickBooster") {
-            if (press({"PickButton"})) return;
-        } else if (board == "InstantFight") {
-            if (press({"FreeButton"})) return;
-        } else if (board == "CigarFight") {
-            if (press({"FightButton"})) return;
-        } else if (board == "Victory") {
-            if (press({"ClaimNoAdsButton", "ClaimButton"})) return;
         } else if (board == "Defeat") {
             fightAgain_[fight_] = played_ + 5 * MINUTE;
-            if (press({"OkButton"})) return;
-        } else if (board == "OfflineCash") {
             if (press({"OkButton"})) return;
         }
         if (Onwards(within)) return;
