@@ -213,7 +213,8 @@ private:
 
     void Tap(const Seen& seen) {
         if (trace_) std::fprintf(stderr, "%7.1f tap %s\n", played_, seen.Path.c_str());
-        const bool world = seen.Area.Size().x == 0;
+        // A shape of the world, and one of a row of cells that share a path, are tapped where they are seen.
+        const bool world = seen.Area.Size().x == 0 || Leaf(seen.Path) == "StashCell";
         try {
             if (world) {
                 driver_.Tap(seen.Area.Centre());
@@ -251,7 +252,8 @@ private:
         const std::string board = TopBoard(), overlay = TopOverlay();
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
             // A board that opens starts afresh: what the player did on it the last time does not hold it back.
-            spun_ = contractTasks_ = false;
+            spun_ = contractTasks_ = itemUsed_ = false;
+            if (screen == "Stash" && screen_ != "ItemDetail") stashTurn_ = 0;
             if (screen == "Evolve") {
                 evolveTaps_ = 0;
                 conditionsTried_.clear();
@@ -457,6 +459,21 @@ private:
                 }
             }
             if (press({"CloseButton"})) return;
+        } else if (board == "Stash") {
+            // Each item in turn: its board uses one, where it can be used.
+            std::vector<const Seen*> cells;
+            for (const Seen& seen : view_) {
+                if (seen.Path.starts_with(within) && seen.Tappable && Leaf(seen.Path) == "StashCell")
+                    cells.push_back(&seen);
+            }
+            if (stashTurn_ < cells.size() && stashTurn_ < 16) return Tap(*cells[stashTurn_++]);
+            if (press({"CloseButton"})) return;
+        } else if (board == "ItemDetail") {
+            if (!itemUsed_ && press({"UseButton"})) {
+                itemUsed_ = true;
+                return;
+            }
+            if (press({"CloseButton"})) return;
         } else if (board == "Defeat") {
             fightAgain_[fight_] = played_ + 5 * MINUTE;
             if (press({"OkButton"})) return;
@@ -617,6 +634,10 @@ private:
             } else if (tab == "Office") {
                 if (played_ >= nextCalendar_ && Press(page, "LoginCalendarButton")) {
                     nextCalendar_ = played_ + HOUR;
+                    return;
+                }
+                if (played_ >= nextStash_ && Press(page, "StashButton")) {
+                    nextStash_ = played_ + 10 * MINUTE;
                     return;
                 }
             }
@@ -821,7 +842,9 @@ private:
     std::map<std::string, int> capped_;  // Capos seen at the cap of their stars, by the level of the cap.
     std::string lastCapo_;
     std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
-    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false;
+    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false, itemUsed_ = false;
+    std::size_t stashTurn_ = 0;
+    double nextStash_ = 0;
     int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
     std::set<std::string> conditionsTried_, candidatesTapped_;
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
