@@ -11,6 +11,7 @@ namespace ostrel {
 
 // What the drive may ask of the game that it plays, beyond its scene. A scene that gives none of them is still driven:
 // the monkey then checks only that the scene lives, and reaches no late game.
+class Driver;
 class Node;
 
 struct GameProbe {
@@ -37,6 +38,9 @@ struct GameProbe {
     std::function<void()> MakeBusiest;
     // Times one save of the running game into memory, the disk and its sync aside, in seconds.
     std::function<double()> TimeSave;
+    // Plays on from wherever the game is, as a newcomer who goes by the tutorial's talks, arrows and hands and by the
+    // mission bar, until the rank is reached; throws StepFailure when it is not.
+    std::function<void(Driver&, int)> Follow;
 };
 
 // ostrel-drive's command line: reads the flags, runs the command on the program, and returns the exit status.

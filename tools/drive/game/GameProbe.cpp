@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "game/TutorialFollower.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/RankConfig.h"
@@ -234,10 +235,13 @@ double TimeSave() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+void Follow(Driver& driver, int rank) { FollowTutorial(driver, rank, OstrelProbe()); }
+
 }  // namespace
 
 GameProbe OstrelProbe() {
-    return {Check, AtHome, WayHome, Topmost, ChoosesSettings, Shown, All, Ready, MakeLate, MakeBusiest, TimeSave};
+    return {Check, AtHome, WayHome,  Topmost,     ChoosesSettings, Shown,
+            All,   Ready,  MakeLate, MakeBusiest, TimeSave,        Follow};
 }
 
 }  // namespace ostrel
