@@ -111,7 +111,7 @@ TEST_F(FightScreen, ACampaignFightIsSetByTapsFoughtAndPaidOnItsBoard) {
     ASSERT_EQ(Fight().m_MatchState, FightHandler::WIN);
     Frames(40);
     ASSERT_TRUE(VictoryFightUI::instance().IsShown());
-    EXPECT_EQ(Find("Boards/Victory/Frame/Sheet/Rewards").Children()[0]->Find<Text>("AmountText").GetText(), "x100");
+    EXPECT_EQ(Find("Boards/Victory/Frame/Sheet/Rewards").Children()[0]->Find<Text>("NumText").GetText(), "x100");
 
     Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
     EXPECT_FALSE(Find("Boards/FightScreen/Layer").IsActive());

@@ -40,6 +40,8 @@ constexpr int SHOWN_POWER_LIMIT = 1'000'000;
 // The dodge and headshot marks, in the layout's units.
 constexpr float SKILL_OFFSET = 40, SKILL_SLIDE = -40, SKILL_RISE = 60;
 constexpr float ENEMY_CARD_PITCH = 170;
+// Where the camera rises to as a fight starts, in world units.
+constexpr float FIGHT_CAMERA_Y = 2;
 
 FightHandler& Fight() { return FightHandler::instance(); }
 bool LineUpOpen() { return Fight().m_MatchState == FightHandler::PREPARE_MATCH && Fight().bCheckRaycastHitCapo; }
@@ -166,6 +168,7 @@ void FightUI::CreateFight(EFightType type) {
     HomeButtonWhenFight->SetInteractable(true);
     Fight().bCheckRaycastHitCapo = true;
     BoardCapoInfoGO->SetActive(false);
+    if (CameraMovement::Exists()) CameraMovement::instance().EffectZoomIn();
     BackSystem::Instance().AddAction(*this, [this] {
         if (BoardCapoInfoGO->IsActive()) {
             ShowBoardCapoInfo(false);
@@ -387,6 +390,8 @@ void FightUI::FightButtonClick() {
     HomeButtonWhenFight->GetNode().SetActive(true);
     InitHP();
     Fight().BeginFight();
+    // The line-up's panel is gone: the camera rises so that the fight stands in the middle of the screen.
+    if (CameraMovement::Exists()) CameraMovement::instance().SetPosYWhenFight(FIGHT_CAMERA_Y);
     BackSystem::Instance().SetBackAvailble(false);
 }
 
@@ -553,7 +558,15 @@ void FightUI::UpdateUIWhenFinishFight(bool bWin) {
     });
 }
 
-void FightUI::Update() {}
+// The street and its fighters are seen through the main camera, which zooms in as a fight opens and rises once it
+// starts; the bars and buttons round them stay where they are.
+void FightUI::Update() {
+    const Camera* camera = Scene::Find<Camera>();
+    if (!camera || !FightLayerGO->IsActive()) return;
+    const float zoom = Camera::DEFAULT_SIZE / camera->OrthographicSize;
+    Stage->SetScale(zoom);
+    Stage->SetPosition(camera->GetNode().WorldPosition() * (-PIXELS_PER_UNIT * zoom));
+}
 
 // --- Leaving
 
