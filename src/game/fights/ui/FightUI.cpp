@@ -334,6 +334,8 @@ void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
     lane.holder->SetActive(Fight().CapoIds[index] != EMPTY_SEAT);
     if (bSelected && seated) {
         LoadFigure(lane, id, true);
+        // The last fight's start hid the badge of every lane.
+        lane.power->GetNode().Parent()->SetActive(true);
         lane.power->SetText(PowerText(id));
     }
     UpdateCapoScrollview();
