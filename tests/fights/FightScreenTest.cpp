@@ -229,6 +229,17 @@ TEST_F(FightScreen, TheCameraZoomsInOnTheStreetAndRisesAsTheFightStarts) {
     FightUI::instance().HomeButtonClick();
     Frames(1);
     EXPECT_EQ(Camera::Main().GetNode().Position(), Vec2{});
+
+    // A fight left as soon as it opens, or as soon as it starts, leaves the street's camera at rest.
+    for (const bool started : {false, true}) {
+        ASSERT_TRUE(Fight().InitCigarFight());
+        Frames(1);
+        if (started) Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+        FightUI::instance().HomeButtonClick();
+        Frames(5);
+        EXPECT_EQ(Camera::Main().GetNode().Position(), Vec2{}) << started;
+        EXPECT_FLOAT_EQ(Camera::Main().OrthographicSize, Camera::DEFAULT_SIZE) << started;
+    }
 }
 
 TEST_F(FightScreen, ACapoSeatedInALaterFightShowsHisPower) {
