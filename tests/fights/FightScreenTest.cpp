@@ -100,7 +100,7 @@ TEST_F(FightScreen, ACampaignFightIsSetByTapsFoughtAndPaidOnItsBoard) {
     EXPECT_EQ(Fight().CapoIds[3], 4);
     EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo4").IsActive());
     EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo4/Power/AmountText"), std::to_string(PowerOf(4)));
-    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Bottom/Capos/Content/4/Check").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Bottom/Capos/Content/4/CapoSelectedGO").IsActive());
 
     Tap("Boards/FightScreen/Layer/Bottom/FightButton");
     EXPECT_EQ(Fight().m_MatchState, FightHandler::PLAYING);

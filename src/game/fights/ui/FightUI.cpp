@@ -9,6 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/DragAndDrop.h"
 #include "game/capos/ManagerCalculator.h"
+#include "game/capos/ui/CapoInSVUI.h"
+#include "game/capos/ui/CapoInfoUI.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"
 #include "game/core/config/ConstValue.h"
@@ -271,33 +273,15 @@ void FightUI::CreateCapoScrollview() {
         if (down(a) != down(b)) return down(b);
         return power(a) > power(b);
     });
-    for (const ManagerModel* capo : capos) {
-        Node& row = Instantiate("Prefabs/Fights/CapoRow", *CapoList);
-        const int id = capo->ManagerId;
-        const bool isDown = down(capo);
-        row.SetName(std::to_string(id));
-        row.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(id));
-        row.Find<Text>("Power/AmountText").SetText(NumberFormat::Default(power(capo)));
-        row.SetGrey(isDown);
-        row.Get<Button>().OnClick(this, [id, isDown] {
-            PlayClick();
-            FightHandler& fight = Fight();
-            if (fight.m_MatchState != FightHandler::PREPARE_MATCH) return;
-            const bool seated = std::ranges::find(fight.CapoIds, id) != fight.CapoIds.end();
-            if (seated) {
-                fight.SelectCapo(id, false);
-            } else if (fight.CanAddMoreCapo() && !isDown) {
-                fight.SelectCapo(id, true);
-            }
-        });
-    }
+    for (const ManagerModel* capo : capos) CapoInSVUI::Create(*CapoList, *capo, type_);
 }
 
 void FightUI::UpdateCapoScrollview() {
     for (Node* row : CapoList->Children()) {
         const int id = std::stoi(row->Name());
-        row->Find("Check").SetActive(std::ranges::find(Fight().CapoIds, id) != Fight().CapoIds.end());
+        row->Get<CapoInSVHandler>().bSelected = std::ranges::find(Fight().CapoIds, id) != Fight().CapoIds.end();
     }
+    CapoInSVHandler::UpdateSelectedCapo();
 }
 
 void FightUI::UpdatePower() {
@@ -362,12 +346,11 @@ void FightUI::ShowBoardCapoInfo(bool shown) {
     for (int i = 0; i < LANE_COUNT && i < static_cast<int>(cells.size()); ++i) {
         cells[i]->DestroyChildren();
         const int id = Fight().CapoIds[i];
-        Node& card =
-            Instantiate(id == EMPTY_SEAT ? "Prefabs/Fights/LineUpEmpty" : "Prefabs/Fights/LineUpCard", *cells[i]);
-        card.SetName(id == EMPTY_SEAT ? "0" : std::to_string(id));
-        if (id == EMPTY_SEAT) continue;
-        card.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(id));
-        card.Find<Text>("Power/AmountText").SetText(PowerText(id));
+        if (const ManagerModel* capo = id == EMPTY_SEAT ? nullptr : PersistData::instance().GetManager(id)) {
+            CapoInfoUI::Create(*cells[i], *capo);
+        } else {
+            Instantiate("Prefabs/Fights/LineUpEmpty", *cells[i]).SetName("0");
+        }
     }
 }
 
