@@ -244,12 +244,13 @@ private:
     void Fight() {
         if (const Node* cards = Find("FightScreen/Layer/Bottom/Capos/Content")) {
             for (const Node* card : cards->Children()) {
-                const Node* check = card->TryFind("Check");
+                const Node* check = card->TryFind("CapoSelectedGO");
                 if (card->IsActive() && check && !check->IsActive())
                     TryTap("FightScreen/Layer/Bottom/Capos/Content/" + card->Name(), 0.2f);
             }
         }
-        if (!TryTap("FightScreen/FightButton")) {
+        // A squad that cannot fight leaves the screen, to be made stronger first.
+        if (!TryTap("FightScreen/FightButton") || Shows("FightScreen/FightButton")) {
             TryTap("FightScreen/Layer/Bottom/HomeButton");
             return;
         }
