@@ -81,6 +81,18 @@ protected:
         Hub().AddCigar(1e6);
         ManagerHandler{&capo}.Upgrade();
     }
+    // Three capos, ten levels up, line up for the campaign's next fight.
+    static void WinningSquad() {
+        Game().CigarFight.CapoIds = {Capo(0).ManagerId, Capo(1).ManagerId, Capo(2).ManagerId, -1, -1};
+        for (int level = 0; level < 10; ++level)
+            for (std::size_t i = 0; i < 3; ++i) LevelUp(Capo(i, 0));
+    }
+    // A capo with a star still to gain.
+    static ManagerModel& Evolvable() {
+        ManagerModel& capo = Capo();
+        capo.MaxStar = std::max<std::uint8_t>(capo.MaxStar, capo.Star + 1);
+        return capo;
+    }
 
     HeadlessPlatform platform;
     std::optional<Engine> engine;
@@ -130,10 +142,8 @@ TEST_F(RealPlay, EveryMissionKindIsAdvancedByWhatThePlayerDoes) {
         {ET_Upgrade_Busi, boughtId, [] { Bought().Upgrade(3); }},
         {ET_Total_Level_Busi, boughtId, [] { Bought().Upgrade(3); }},
         {ET_Pass_Fight,
-         [&] {
-             Game().CigarFight.CapoIds = {Capo(0).ManagerId, Capo(1).ManagerId, Capo(2).ManagerId, -1, -1};
-             for (int level = 0; level < 10; ++level)
-                 for (std::size_t i = 0; i < 3; ++i) LevelUp(Capo(i, 0));
+         [] {
+             WinningSquad();
              return 0;
          },
          [] { ASSERT_TRUE(AutoFightHandler::instance().AutoFight()); }},
@@ -185,8 +195,7 @@ TEST_F(RealPlay, EveryMissionKindIsAdvancedByWhatThePlayerDoes) {
          [&] { LevelUp(*capo); }},
         {ET_Evolve_Capo,
          [&] {
-             capo = &Capo();
-             capo->MaxStar = std::max<std::uint8_t>(capo->MaxStar, capo->Star + 1);
+             capo = &Evolvable();
              return 0;
          },
          [&] { ManagerHandler{capo}.UpgradeStar(); }},
@@ -220,13 +229,7 @@ TEST_F(RealPlay, EveryTaskKindIsAdvancedByWhatThePlayerDoes) {
     const auto aCapo = [&] { capo = &Capo(); };
     const Case cases[] = {
         {DTET_Checkin, [] {}, [this] { Restart(86'400); }},
-        {DTET_Pass_Fight,
-         [&] {
-             Game().CigarFight.CapoIds = {Capo(0).ManagerId, Capo(1).ManagerId, Capo(2).ManagerId, -1, -1};
-             for (int level = 0; level < 10; ++level)
-                 for (std::size_t i = 0; i < 3; ++i) LevelUp(Capo(i, 0));
-         },
-         [] { ASSERT_TRUE(AutoFightHandler::instance().AutoFight()); }},
+        {DTET_Pass_Fight, WinningSquad, [] { ASSERT_TRUE(AutoFightHandler::instance().AutoFight()); }},
         {DTET_Upgrade_Capo, aCapo, [&] { LevelUp(*capo); }},
         {DTET_WatchVideos, [this] { platform.Videos.Ready = true; },
          [this] {
@@ -235,12 +238,7 @@ TEST_F(RealPlay, EveryTaskKindIsAdvancedByWhatThePlayerDoes) {
              Play(1);
          }},
         {DTET_Open_Free_Safe, [] {}, [] { SafeController::instance().OpenSafeInShop(ConstValue::SAFE_FREE, 1); }},
-        {DTET_Evolve_Capo,
-         [&] {
-             capo = &Capo();
-             capo->MaxStar = std::max<std::uint8_t>(capo->MaxStar, capo->Star + 1);
-         },
-         [&] { ManagerHandler{capo}.UpgradeStar(); }},
+        {DTET_Evolve_Capo, [&] { capo = &Evolvable(); }, [&] { ManagerHandler{capo}.UpgradeStar(); }},
         {DTET_Use_Instant_Fight, [] { InstantFightController::instance().bFree = true; },
          [] { ASSERT_TRUE(InstantFightController::instance().Buy()); }},
         {DTET_Make_In_App_Purchase, [] {},
