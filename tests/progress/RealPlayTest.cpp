@@ -2,10 +2,7 @@
 
 #include <functional>
 
-#include "backends/headless/HeadlessPlatform.h"
-#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/Game.h"
 #include "game/capos/CardExchange.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/capos/ManagerHandler.h"
@@ -25,39 +22,31 @@
 #include "game/shop/IAPManager.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/shop/VideoBoostController.h"
+#include "support/WholeGame.h"
 
 namespace ostrel {
 namespace {
 
 // The whole game on its shipped tables and prefabs, loaded as a new player's: what the player does reaches the
 // missions and the tasks through the rules that do it, never by raising their events by hand.
-class RealPlay : public testing::Test {
+class RealPlay : public testing::Test, protected WholeGame {
 protected:
-    RealPlay() { Start(); }
-    void Start() {
-        engine.emplace(platform);
-        StartGame(GameSettings{});
-        for (int frame = 0; frame < 600 && !(PersistData::Exists() && PersistData::instance().bDataReady); ++frame)
-            Play(0.1);
+    RealPlay() { Begin(); }
+    ~RealPlay() override {
+        for (const std::string& fault : platform.ContentFaults) ADD_FAILURE() << fault;
+    }
+    void Begin() {
+        Start();
+        ASSERT_TRUE(Load());
         Play(10);
     }
     // Quits, which saves, and starts again that much later.
     void Restart(double secondsAway) {
-        engine->Shutdown();
-        engine.reset();
+        Quit();
         platform.Time.Advance(secondsAway);
-        Start();
+        Begin();
     }
-    ~RealPlay() override {
-        for (const std::string& fault : platform.ContentFaults) ADD_FAILURE() << fault;
-    }
-
-    void Play(double seconds) {
-        for (double left = seconds; left > 1e-6; left -= 0.1) {
-            platform.Time.Advance(0.1);
-            engine->Frame(0.1f);
-        }
-    }
+    void Play(double seconds) { Frames(static_cast<int>(std::lround(seconds * 10))); }
 
     static GameDataModel& Game() { return PersistData::instance().GameData; }
     static GameHandler& Hub() { return GameHandler::instance(); }
@@ -93,9 +82,6 @@ protected:
         capo.MaxStar = std::max<std::uint8_t>(capo.MaxStar, capo.Star + 1);
         return capo;
     }
-
-    HeadlessPlatform platform;
-    std::optional<Engine> engine;
 };
 
 // One mission of the kind, far from its goal, as the only one of the current rank.
