@@ -60,7 +60,6 @@ private:
             return false;
         }
         doing_ = "tap " + path;
-
         driver_.Wait(seconds);
         return true;
     }
