@@ -190,10 +190,14 @@ std::vector<std::string> Shown() {
         if (loading && loading->IsActive()) shown.push_back("loading");
         return shown;
     }
-    shown.push_back(TabName(GameUI::instance().CurrentTab()));
-    if (FightOpen()) shown.push_back("fight");
-    for (const Board* board : Scene::instance().Root().GetAll<Board>()) {
-        if (Showing(*board)) shown.push_back(board->GetNode().Name());
+    // A talk of the tutorial dims everything under it: those screens are not seen until it ends.
+    const Node* talk = overlay ? overlay->TryFind(OVERLAYS[0].second) : nullptr;
+    if (!talk || !talk->IsActive()) {
+        shown.push_back(TabName(GameUI::instance().CurrentTab()));
+        if (FightOpen()) shown.push_back("fight");
+        for (const Board* board : Scene::instance().Root().GetAll<Board>()) {
+            if (Showing(*board)) shown.push_back(board->GetNode().Name());
+        }
     }
     for (const auto& [name, path] : OVERLAYS) {
         const Node* part = overlay ? overlay->TryFind(path) : nullptr;
