@@ -18,13 +18,13 @@ namespace {
 constexpr int RANK_8 = 5, EVERY_CAPO = 3;
 constexpr int TRATTORIA = 1, CAB_COMPANY = 9, BEST_CAPO = 28, AFRICA = 1;
 
-// The first business for sale bought, and its board opened by a tap on the building where the camera has gone.
+// The first business for sale bought, and its board opened by a tap on the building.
 const std::string TAKE_CAB_COMPANY = R"(
 tap "Main/Street/BusinessPanel/Cab Company/Canvas/Lock"
 wait 1
 tap Main/Boards/Take/Frame/Sheet/BuyWithCashButton
 wait 8
-tap 880 1480
+tap "Main/Street/BusinessPanel/Cab Company/Animation/Building_9"
 wait 1
 )";
 
@@ -62,13 +62,7 @@ wait 2
 std::vector<TourStop> TourStops() {
     return {
         // A business bought, its details and the capos who could run it.
-        {{"BusinessDetail", "CapoList"}, RANK_8, {}, R"(
-tap "Main/Street/BusinessPanel/Cab Company/Canvas/Lock"
-wait 1
-tap Main/Boards/Take/Frame/Sheet/BuyWithCashButton
-wait 8
-tap 880 1480
-wait 1
+        {{"BusinessDetail", "CapoList"}, RANK_8, {}, TAKE_CAB_COMPANY + R"(
 tap DetailButton
 wait 1
 back
@@ -96,7 +90,7 @@ tap 880 1580
 wait 1
 tap ManagerAssignNotActiveButton
 wait 1
-tap Main/Street/CapoList/Frame/Body/Sheet/List/Content/CapoRow/Item/AssignButton
+tap CapoList/Capo_28/AssignButton
 wait 1
 )"},
         // A mission finished while the player looks at another tab.
