@@ -18,6 +18,9 @@ namespace {
 constexpr int RANK_8 = 5, EVERY_CAPO = 3;
 constexpr int TRATTORIA = 1, CAB_COMPANY = 9, BEST_CAPO = 28, AFRICA = 1;
 
+const std::string FIGHT_TAB = "tap Main/Hud/Hud/BottomBar/Fight\nwait 1\n";
+const std::string WORLD_MAP = FIGHT_TAB + "tap Main/Tabs/Fight/Page/Modes/WorldButton\nwait 1\n";
+
 // The first business for sale bought, and its board opened by a tap on the building.
 const std::string TAKE_CAB_COMPANY = R"(
 tap "Main/Street/BusinessPanel/Cab Company/Canvas/Lock"
@@ -44,9 +47,7 @@ wait 2
 
 // The campaign's next fight, with these capos of the late game in its seats.
 std::string Fight(std::initializer_list<int> capos) {
-    std::string steps = R"(
-tap Main/Hud/Hud/BottomBar/Fight
-wait 1
+    std::string steps = FIGHT_TAB + R"(
 tap Main/Tabs/Fight/Page/Ladder/Begin/BeginFightButton
 wait 1
 tap Main/Boards/CigarFight/Frame/Sheet/FightButton
@@ -108,24 +109,22 @@ wait 1
         {{"capo reveal"}, EVERY_CAPO, {}, MYSTERY_SAFE.substr(0, MYSTERY_SAFE.find("tap Main/Overlay"))},
 
         // The tribute of a colony.
-        {{"Tribute"},
-         RANK_8,
-         [] {
-             ConquerTheWorldModel& world = PersistData::instance().GameData.ConquerTheWorldData;
-             world.ContinentId = AFRICA + 1;
-             ContinentModel* africa = world.Continents.Find(AFRICA);
-             africa->IsUnlock = africa->IsColony = true;
-             africa->LevelIncome = 1;
-             africa->TotalIncome = 12'000;
-             africa->CurrentTimer = africa->MaxTimer = 4 * 3600;
-         },
-         R"(
+        {
+            {"Tribute"},
+            RANK_8,
+            [] {
+                ConquerTheWorldModel& world = PersistData::instance().GameData.ConquerTheWorldData;
+                world.ContinentId = AFRICA + 1;
+                ContinentModel* africa = world.Continents.Find(AFRICA);
+                africa->IsUnlock = africa->IsColony = true;
+                africa->LevelIncome = 1;
+                africa->TotalIncome = 12'000;
+                africa->CurrentTimer = africa->MaxTimer = 4 * 3600;
+            },
+            R"(
 restart 60
 wait 5
-tap Main/Hud/Hud/BottomBar/Fight
-wait 1
-tap Main/Tabs/Fight/Page/Modes/WorldButton
-wait 1
+)" + WORLD_MAP + R"(
 tap Continents/Africa/TributeGO/ClaimTributeButton
 wait 1
 )"},
@@ -134,8 +133,7 @@ wait 1
         {{"Victory", "CigarIncome"}, RANK_8, {}, Fight({22, 25, 4, 7}) + R"(
 restart 7200
 wait 5
-tap Main/Hud/Hud/BottomBar/Fight
-wait 1
+)" + FIGHT_TAB + R"(
 tap Main/Tabs/Fight/Page/Idle/ClaimButton
 wait 1
 )"},
@@ -145,11 +143,7 @@ wait 1
           "PickBooster", "Boosters", "WorldRules", "Squad"},
          RANK_8,
          {},
-         R"(
-tap Main/Hud/Hud/BottomBar/Fight
-wait 1
-tap Main/Tabs/Fight/Page/Modes/WorldButton
-wait 1
+         WORLD_MAP + R"(
 tap Continents/Africa/FightingGO/FightButton
 wait 1
 tap Points/Fight1/FightingGO/FightingButton
