@@ -24,6 +24,7 @@
 #include "game/progress/TutorialController.h"
 #include "game/progress/ui/NotifyMissionCompletePanelUI.h"
 #include "game/safes/SafeController.h"
+#include "game/safes/ui/OpenSafeUI.h"
 
 namespace ostrel {
 namespace {
@@ -41,6 +42,13 @@ bool FightOpen() {
     const FightUI* fight = Scene::Find<FightUI>();
     const Node* layer = fight ? fight->GetNode().TryFind("Layer") : nullptr;
     return layer && layer->IsActive();
+}
+
+// A safe's opening, or the reveal of a new capo, stands over every screen.
+bool SafeOpening() {
+    const OpenSafeUI* opening = Scene::Find<OpenSafeUI>();
+    const Node* background = opening ? opening->GetNode().TryFind("BackgroundOpenSafeGO") : nullptr;
+    return background && background->IsActive();
 }
 
 const char* TabName(GameUI::BottomPanelState tab) {
@@ -91,7 +99,7 @@ std::optional<std::string> Check() {
     const Component* tabs = Scene::Find<GameUI>();
     const Component* fight = Scene::Find<FightUI>();
     // The key is off only while something is open that holds it: a fight, a new rank, a safe opening, a spin.
-    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown())
+    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown() && !SafeOpening())
         return std::string("the back key is off, with nothing open");
     for (const Component* owner : BackSystem::Instance().Owners()) {
         if (!owner)
