@@ -213,7 +213,14 @@ void BusinessUI::UpdateGuideTutorial(int busiIndex, bool bActive, std::uint8_t t
     hand.SetActive(true);
     typeShowGuideTutorial = type;
     const float drop = Util::GetScreenHeight() / 10;
-    hand.SetPosition({0, drop + posY});
+    // The collect hand points at the profit bubble, from above by as much as it is tall; the others at the building.
+    Vec2 place{0, posY};
+    if (type == GH_Collect) {
+        const Node& bubble = *ProfitGO;
+        place = WidgetGO->Position() + bubble.Position() + Vec2{bubble.Size().x * (0.5f - bubble.Pivot().x), 0} +
+                Vec2{0, posY - hand.Size().y / 2};
+    }
+    hand.SetPosition(place + Vec2{0, drop});
     hand.SetScale(1);
     Tween::Scale(hand, 0.5f, 0.36f).SetEase(Ease::OutCubic);
     TweenGuideTutorial =
