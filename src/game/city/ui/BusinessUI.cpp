@@ -1,7 +1,6 @@
 #include "game/city/ui/BusinessUI.h"
 
-#include "game/city/ui/Bob.h"
-
+#include "engine/scene/Collider.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +8,8 @@
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
+#include "game/city/ui/Bob.h"
+#include "game/city/ui/BusinessTouchUI.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/NumberFormat.h"
@@ -66,6 +67,11 @@ void BusinessUI::Start() {
     UpdateProfit(business.BusinessId);
     UpdateManager();
     ShowLockName();
+    // The building is touched within the outline of its figure, which is in place by now.
+    if (MainAnimationPanel->ChildCount() > 0) {
+        if (auto* outline = MainAnimationPanel->GetChild(0).TryGet<Collider>())
+            TouchGO->Get<BusinessTouchUI>().SetBusinessUI(*this, *outline);
+    }
 }
 
 void BusinessUI::ShowLockName() {
