@@ -9,6 +9,7 @@
 #include "game/shop/ui/LuckySpinPanel.h"
 #include "game/shop/ui/PackBoards.h"
 #include "game/shop/ui/PiggyBankUI.h"
+#include "game/shop/ui/RateAppPanelUI.h"
 
 namespace ostrel {
 namespace {
@@ -19,7 +20,7 @@ protected:
     BoardTest() {
         AddSavedGame(7);
         Build(R"(<Node><BackSystem/><Canvas name="Boards"><Shop.CleanTheStreetPack/><Shop.PiggyBank/>
-                 <Shop.LuckySpin/></Canvas></Node>)");
+                 <Shop.LuckySpin/><Shop.RateApp/></Canvas></Node>)");
         CleanTheStreetPackController::instance().Init();
         IAPManager::instance().InitializePurchasing();
         IAPManager::instance().Pump();
@@ -66,6 +67,40 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     EXPECT_FALSE(LuckySpinController::instance().IsSpinning());
     PressBack();
     EXPECT_FALSE(LuckySpinPanel::instance().IsShown());
+}
+
+// Five stars close the prompt at once and go on to the store's review sheet; fewer close it after two seconds, and
+// nothing more. A prompt opened again starts with no star.
+TEST_F(BoardTest, OnlyFiveStarsReachTheReviewSheet) {
+    const auto stars = [this] {
+        std::string lit;
+        for (int i = 0; i < 5; ++i)
+            lit += Root().Find("RateApp/Frame/Sheet/Stars/Star" + std::to_string(i) + "/On").IsActiveSelf() ? '*' : '.';
+        return lit;
+    };
+    const auto tapStar = [this](int star) {
+        Tap(Root().Find("RateApp/Frame/Sheet/Stars/Star" + std::to_string(star)).ScreenPosition());
+    };
+    RateAppPanelUI::instance().Show();
+    Step(5);
+    tapStar(2);
+    EXPECT_EQ(stars(), "***..");
+    tapStar(4);
+    EXPECT_EQ(stars(), "***..") << "the answer is locked";
+    Step(12);
+    EXPECT_TRUE(RateAppPanelUI::instance().IsShown()) << "fewer stars wait two seconds";
+    Step(6);
+    EXPECT_FALSE(RateAppPanelUI::instance().IsShown());
+    EXPECT_EQ(platform.Reviews.Requests, 0);
+
+    RateAppPanelUI::instance().Show();
+    Step(5);
+    EXPECT_EQ(stars(), ".....");
+    tapStar(4);
+    EXPECT_EQ(stars(), "*****");
+    Step();
+    EXPECT_FALSE(RateAppPanelUI::instance().IsShown());
+    EXPECT_EQ(platform.Reviews.Requests, 1);
 }
 
 }  // namespace
