@@ -13,7 +13,8 @@ protected:
             <Node name="A" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
             <Node name="B" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
             <Node name="C" with="Board" active="false"><Node name="Frame"/></Node>
-            <Node name="D" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node></Node>)");
+            <Node name="D" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
+            <Node name="E" with="Board" motion="slide" active="false"><Node name="Frame"/></Node></Node>)");
     }
     Board& Get(const char* name) { return boards_->Find<Board>(name); }
     bool Dimmed(const char* name) { return boards_->Find(std::string(name) + "/Dim").IsActive(); }
@@ -105,6 +106,13 @@ TEST_F(BoardTest, ShownInPlaceOfTheOthersItComesInOnceTheyHaveClosed) {
     Get("B").Show([this] { opened.push_back("B"); });
     EXPECT_TRUE(Get("A").IsShown());
     EXPECT_THAT(opened, testing::ElementsAre("D", "B"));
+
+    // One that slides in comes up from below at its full size.
+    Get("E").Show({}, false);
+    Node& sliding = Get("E").GetNode().Find("Frame");
+    Step(10);
+    EXPECT_EQ(sliding.Scale().x, 1);
+    EXPECT_EQ(sliding.Position().y, 0);
 }
 
 TEST_F(BoardTest, ABoardShownAgainKeepsItsFirstActions) {

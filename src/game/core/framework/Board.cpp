@@ -89,7 +89,10 @@ void Board::Show(std::function<void()> shown, bool overlay, std::function<void()
 
 Routine Board::EnterAfter(float seconds) {
     co_await WaitForSecondsRealtime(seconds);
-    if (Node* frame = GetNode().TryFind("Frame")) Animate(*frame);
+    if (Node* frame = GetNode().TryFind("Frame")) {
+        frame->SetScale(1);
+        Animate(*frame);
+    }
     if (shown_) shown_();
 }
 

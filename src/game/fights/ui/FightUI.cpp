@@ -546,8 +546,9 @@ void FightUI::UpdateUIWhenFinishFight(bool bWin) {
 // The street and its fighters are seen through the main camera, which zooms in as a fight opens and rises once it
 // starts; the bars and buttons round them stay where they are.
 void FightUI::Update() {
+    if (!FightLayerGO->IsActive()) return;
     const Camera* camera = Scene::Find<Camera>();
-    if (!camera || !FightLayerGO->IsActive()) return;
+    if (!camera) return;
     const float zoom = Camera::DEFAULT_SIZE / camera->OrthographicSize;
     Stage->SetScale(zoom);
     Stage->SetPosition(camera->GetNode().WorldPosition() * (-PIXELS_PER_UNIT * zoom));
