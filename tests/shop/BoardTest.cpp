@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+
 #include "framework/FrameworkFixture.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/shop/CleanTheStreetPackController.h"
@@ -67,6 +70,30 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     EXPECT_FALSE(LuckySpinController::instance().IsSpinning());
     PressBack();
     EXPECT_FALSE(LuckySpinPanel::instance().IsShown());
+}
+
+// Eight whole turns and then the prize's reel under the pointer at the top, a little off its middle, for every prize.
+TEST_F(BoardTest, TheWheelStopsWithThePrizeUnderThePointer) {
+    LuckySpinController& wheel = LuckySpinController::instance();
+    wheel.InitWheel();
+    LuckySpinPanel::instance().Show();
+    Step(5);
+    Node& reels = Root().Find("LuckySpin/Frame/Sheet/Wheel");
+    ASSERT_EQ(reels.ChildCount(), 8);
+    for (int spin = 0; spin < 6; ++spin) {
+        wheel.bFreeSpin = true;
+        LuckySpinController::OnNotifyFreeSpin(true);
+        TapOn("LuckySpin/Frame/Sheet/SpinButton");
+        ASSERT_TRUE(wheel.IsSpinning()) << "spin " << spin;
+        Step(static_cast<int>(LuckySpinPanel::SPIN_SECONDS * 10) + 2);
+        const Node& prize = reels.Find("Reel" + std::to_string(wheel.GetLuckySpinItem().Index));
+        const float off = std::remainder(reels.Rotation() + prize.Rotation(), 360.f);
+        EXPECT_LE(std::abs(off), 16.f) << "spin " << spin << ", slot " << int(wheel.GetLuckySpinItem().Index);
+        EXPECT_LE(reels.Rotation(), -7 * 360.f) << "the wheel turns eight times before it stops";
+        Step(static_cast<int>(LuckySpinPanel::RESULT_DELAY_SECONDS * 10) + 5);
+        TapOn("LuckySpin/Frame/Sheet/Result/ResultBoard/Sheet/ClaimButton");
+        ASSERT_FALSE(wheel.IsSpinning());
+    }
 }
 
 // Five stars close the prompt at once and go on to the store's review sheet; fewer close it after two seconds, and
