@@ -11,6 +11,7 @@ namespace ostrel {
 
 // What the drive may ask of the game that it plays, beyond its scene. A scene that gives none of them is still driven:
 // the monkey then checks only that the scene lives, and reaches no late game.
+class Driver;
 class Node;
 
 // A way to screens that random play seldom reaches: a late game that MakeLate makes from the number, at home, then
@@ -47,6 +48,9 @@ struct GameProbe {
     std::function<void()> MakeBusiest;
     // Times one save of the running game into memory, the disk and its sync aside, in seconds.
     std::function<double()> TimeSave;
+    // Plays on from wherever the game is, as a newcomer who goes by the tutorial's talks, arrows and hands and by the
+    // mission bar, until the rank is reached; throws StepFailure when it is not.
+    std::function<void(Driver&, int)> Follow;
     // The tour's ways to the screens that the monkey has not shown it.
     std::function<std::vector<TourStop>()> Stops;
 };

@@ -107,7 +107,7 @@ std::string Visit(Driver& driver, const GameProbe& probe, const TourStop& stop, 
             }
             continue;
         }
-        const std::string failure = PlayScript(driver, "line " + std::to_string(number), line, listing);
+        const std::string failure = PlayScript(driver, probe, "line " + std::to_string(number), line, listing);
         if (!failure.empty()) return failure;
         try {
             camera.Look();

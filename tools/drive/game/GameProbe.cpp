@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "game/TourStops.h"
+#include "game/TutorialFollower.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/RankConfig.h"
@@ -23,6 +24,7 @@
 #include "game/progress/TutorialController.h"
 #include "game/progress/ui/NotifyMissionCompletePanelUI.h"
 #include "game/safes/SafeController.h"
+#include "game/safes/ui/OpenSafeUI.h"
 
 namespace ostrel {
 namespace {
@@ -40,6 +42,13 @@ bool FightOpen() {
     const FightUI* fight = Scene::Find<FightUI>();
     const Node* layer = fight ? fight->GetNode().TryFind("Layer") : nullptr;
     return layer && layer->IsActive();
+}
+
+// A safe's opening, or the reveal of a new capo, stands over every screen.
+bool SafeOpening() {
+    const OpenSafeUI* opening = Scene::Find<OpenSafeUI>();
+    const Node* background = opening ? opening->GetNode().TryFind("BackgroundOpenSafeGO") : nullptr;
+    return background && background->IsActive();
 }
 
 const char* TabName(GameUI::BottomPanelState tab) {
@@ -90,7 +99,7 @@ std::optional<std::string> Check() {
     const Component* tabs = Scene::Find<GameUI>();
     const Component* fight = Scene::Find<FightUI>();
     // The key is off only while something is open that holds it: a fight, a new rank, a safe opening, a spin.
-    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown())
+    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown() && !SafeOpening())
         return std::string("the back key is off, with nothing open");
     for (const Component* owner : BackSystem::Instance().Owners()) {
         if (!owner)
@@ -278,11 +287,13 @@ double TimeSave() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+void Follow(Driver& driver, int rank) { FollowTutorial(driver, rank, OstrelProbe()); }
+
 }  // namespace
 
 GameProbe OstrelProbe() {
-    return {Check, AtHome, WayHome,  Topmost,     ChoosesSettings, Shown,
-            All,   Ready,  MakeLate, MakeBusiest, TimeSave,        TourStops};
+    return {Check, AtHome,   WayHome,     Topmost,  ChoosesSettings, Shown,    All,
+            Ready, MakeLate, MakeBusiest, TimeSave, Follow,          TourStops};
 }
 
 }  // namespace ostrel
