@@ -93,6 +93,12 @@ TEST_F(CapoScreens, ALevelUpShowsTheNewFiguresAndTheSkillThatRose) {
     EXPECT_EQ(TextOf(raised.Find("NewLevelSkillText")), "Lv.2");
     EXPECT_EQ(TextOf(raised.Find("SkillTitleText")), Localize(KeyConfigText::lbl_manager));
     EXPECT_EQ(TextOf(Detail("SkillsGO/Skill1/SkillLevelText")), "Lv.2");
+    // The glints of the level and the rising figures go once they have been seen.
+    EXPECT_EQ(Detail("UpgradeVFXPanel").ChildCount(), 1);
+    EXPECT_EQ(Detail("Income/ValueText").ChildCount(), 1);
+    game.Frames(12);
+    EXPECT_EQ(Detail("UpgradeVFXPanel").ChildCount(), 0);
+    EXPECT_EQ(Detail("Income/ValueText").ChildCount(), 0);
     Tap(raised.Find("OkButton"));
     EXPECT_FALSE(SkillLevelUpUI::instance().IsShown());
 
