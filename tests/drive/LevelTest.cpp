@@ -46,7 +46,8 @@ TEST(Level, AnHourOfPlayLeavesMemoryAndTheCountsLevel) {
     const GameProbe probe = OstrelProbe();
     driver.Start();
     AwaitReady(driver, probe);
-    probe.MakeLate(4);
+    // This late game owns every capo, so that no new capo's cards join the screens during the hour.
+    probe.MakeLate(3);
     driver.Restart(60);
     AwaitReady(driver, probe);
 
