@@ -146,6 +146,21 @@ TEST_F(CapoScreens, ACapoNotOwnedShowsOnlyWhoHeIs) {
     EXPECT_FALSE(Detail("BoardRareCapoGO").IsActiveSelf());
 }
 
+// A star that the evolution table has no row for cannot be reached: no evolve button, no mark, and no failure.
+TEST_F(CapoScreens, WithoutARowForTheNextStarTheBoardOffersNoEvolution) {
+    ManagerModel& capo = Capo(ConstValue::EPIC, 1);
+    capo.NotifyEvolve = true;
+    OpenDetail(capo);
+    EXPECT_TRUE(Detail("UpgradeStarButton").IsActiveSelf());
+
+    EvolveConfig::instance().MapEvolve.erase(static_cast<std::uint8_t>(capo.Star + 1));
+    OpenDetail(capo);
+    EXPECT_FALSE(Detail("UpgradeStarButton").IsActiveSelf());
+    EXPECT_FALSE(Detail("UpgradeStarButton/NotifyEvolveImage").IsActive());
+    PersistData::instance().SetNotifyEvolve();
+    EXPECT_FALSE(capo.NotifyEvolve);
+}
+
 // The tooltip of a slot: its level and the next, each with what it does, and the capo level that the next needs.
 TEST_F(CapoScreens, TheSkillTooltipShowsTheLevelReachedAndTheNextOne) {
     const ManagerModel& capo = Capo(ConstValue::RARE, 1);
