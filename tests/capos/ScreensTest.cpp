@@ -14,6 +14,7 @@
 #include "game/capos/ui/UpgradeManagerUI.h"
 #include "game/capos/ui/UpgradeStarUI.h"
 #include "game/core/config/ConstValue.h"
+#include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/progress/TutorialController.h"
 #include "support/WholeGame.h"
@@ -159,6 +160,30 @@ TEST_F(CapoScreens, WithoutARowForTheNextStarTheBoardOffersNoEvolution) {
     EXPECT_FALSE(Detail("UpgradeStarButton/NotifyEvolveImage").IsActive());
     PersistData::instance().SetNotifyEvolve();
     EXPECT_FALSE(capo.NotifyEvolve);
+}
+
+// The arrows step round the owned capos in the roster's order, and the board keeps one entry of the back key.
+TEST_F(CapoScreens, TheArrowsGoRoundTheOwnedCaposAndOneBackKeyCloses) {
+    const ManagerModel& rare = Capo(ConstValue::RARE, 9);
+    const ManagerModel& epic = Capo(ConstValue::EPIC, 5);
+    const ManagerModel& legendary = Capo(ConstValue::LEGENDARY, 1);
+    // The rarest first.
+    const std::vector<ManagerModel*> owned = ManagerController::OwnedInOrder();
+    ASSERT_EQ(owned.size(), 3u);
+    EXPECT_EQ(owned[0], &legendary);
+    EXPECT_EQ(owned[1], &epic);
+    EXPECT_EQ(owned[2], &rare);
+    OpenDetail(*owned.back());
+    Tap(Detail("NextCapoButton"));
+    EXPECT_EQ(TextOf(Detail("ManagerNameText")), owned.front()->Name);
+    Tap(Detail("PreCapoButton"));
+    EXPECT_EQ(TextOf(Detail("ManagerNameText")), owned.back()->Name);
+    Tap(Detail("PreCapoButton"));
+    EXPECT_EQ(TextOf(Detail("ManagerNameText")), owned[owned.size() - 2]->Name);
+    ASSERT_TRUE(UpgradeManagerUI::instance().IsShown());
+    Back();
+    EXPECT_FALSE(UpgradeManagerUI::instance().IsShown());
+    EXPECT_TRUE(BackSystem::Instance().Owners().empty());
 }
 
 // The tooltip of a slot: its level and the next, each with what it does, and the capo level that the next needs.
