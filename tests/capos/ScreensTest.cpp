@@ -13,9 +13,11 @@
 #include "game/capos/ui/SkillPopupsUI.h"
 #include "game/capos/ui/UpgradeManagerUI.h"
 #include "game/capos/ui/UpgradeStarUI.h"
+#include "game/city/BusinessCalculator.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
+#include "game/core/framework/NumberFormat.h"
 #include "game/progress/TutorialController.h"
 #include "support/WholeGame.h"
 
@@ -112,6 +114,33 @@ TEST_F(CapoScreens, ALevelUpShowsTheNewFiguresAndTheSkillThatRose) {
     EXPECT_EQ(TextOf(Boards().Find("NewSkill").Find("SkillTitleText")), Localize(KeyConfigText::lbl_investor));
     EXPECT_FALSE(Detail("SkillsGO/Skill2/Lock").IsActiveSelf());
     EXPECT_EQ(TextOf(Detail("SkillsGO/Skill2/SkillLevelText")), "Lv.1");
+}
+
+// A capo at work shows his business, and after a level its profit before and after, for two seconds from the last
+// level.
+TEST_F(CapoScreens, ALevelOfACapoAtWorkShowsHisBusinessBeforeAndAfter) {
+    GameHandler::instance().SetCigar(1e6);
+    ManagerModel& capo = Capo(ConstValue::RARE, 5);
+    BusinessModel& business = SavedGame().Businesses.at(0);
+    business.ManagerId = capo.ManagerId;
+    business.AutoReqManagerLevel = 10;
+    OpenDetail(capo);
+    EXPECT_TRUE(Detail("WorkingGO").IsActiveSelf());
+    EXPECT_FALSE(Detail("WorkingBoardGO").IsActiveSelf());
+
+    Tap(Detail("UpgradeButton"));
+    const Node& board = Detail("WorkingBoardGO");
+    ASSERT_TRUE(board.IsActiveSelf());
+    const BusinessCalculator& profits = BusinessCalculator::instance();
+    EXPECT_EQ(TextOf(board.Find("WorkingCashFromText")), NumberFormat::Default(profits.GetProfit(capo.ManagerId, 5)));
+    EXPECT_EQ(TextOf(board.Find("WorkingCashToText")), NumberFormat::Default(profits.GetProfit(capo.ManagerId, 6)));
+    EXPECT_EQ(TextOf(board.Find("WorkingAutoText")), "<color=red>OFF</color>");
+    game.Frames(8);
+    Tap(Detail("UpgradeButton"));
+    EXPECT_TRUE(board.IsActiveSelf());  // past two seconds from the first level, not from the second
+    game.Frames(16);
+    EXPECT_FALSE(board.IsActiveSelf());
+    EXPECT_TRUE(UpgradeManagerUI::instance().IsShown());
 }
 
 // At the level cap, or short of cigars, the button is grey and a tap takes nothing.

@@ -202,8 +202,9 @@ void UpgradeManagerUI::ShowWorking(bool bUpgradeLevel) {
     WorkingBoardGO->SetActive(true);
     WorkingBoardGO->SetScale(ConstValue::INIT_BIG_SCALE_POPUP);
     Tween::Scale(WorkingBoardGO, 1, ConstValue::DURATION_SCALE_POPUP).SetEase(Ease::OutBack);
-    StopAllRoutines();
-    Delay(WORKING_BOARD_SECONDS, [this] { WorkingBoardGO->SetActive(false); });
+    // Only its own timer: the board's entrance runs as a routine too.
+    workingBoardTimer_.Stop();
+    workingBoardTimer_ = Delay(WORKING_BOARD_SECONDS, [this] { WorkingBoardGO->SetActive(false); });
 }
 
 void UpgradeManagerUI::ShowTooltipSkill(std::uint8_t skillIndex) {
