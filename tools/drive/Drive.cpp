@@ -97,7 +97,7 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
         }
         if (failure.empty()) {
             if (play->parsed()) {
-                failure = PlayScript(driver, script, text, std::cout);
+                failure = PlayScript(driver, probe, script, text, std::cout);
             } else if (monkey->parsed()) {
                 failure = PlayMonkey(driver, probe, options.Seed, actions, std::cout);
             } else if (tour->parsed()) {

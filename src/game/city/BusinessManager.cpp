@@ -73,7 +73,10 @@ void BusinessManager::LoadBusinessesUI() {
         building.Get<BusinessHandler>().BusinessInfo = &business;
         Node& art =
             Instantiate("Prefabs/Building/Building_" + std::to_string(business.BusinessId), building.Find("Animation"));
-        art.SetSortingOrder(static_cast<int>(businesses.size()) + order--);
+        const int sortingOrder = static_cast<int>(businesses.size()) + order--;
+        art.SetSortingOrder(sortingOrder);
+        // The building is touched in the order in which the figures are drawn.
+        if (Node* touch = building.TryFind("Building")) touch->SetSortingOrder(sortingOrder);
         building.SetName(business.Name);
         building.SetPosition({business.PosX, business.PosY});
         if (business.BusinessLevel <= 0 && NextIDUnlock == 0) NextIDUnlock = business.Id;

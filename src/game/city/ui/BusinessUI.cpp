@@ -1,16 +1,15 @@
 #include "game/city/ui/BusinessUI.h"
 
-#include "game/city/ui/Bob.h"
-
 #include "engine/scene/Collider.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/city/BuildingAnimationController.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
+#include "game/city/ui/Bob.h"
+#include "game/city/ui/BusinessTouchUI.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/NumberFormat.h"
@@ -68,13 +67,11 @@ void BusinessUI::Start() {
     UpdateProfit(business.BusinessId);
     UpdateManager();
     ShowLockName();
-    BindArt();
-}
-
-void BusinessUI::BindArt() {
-    if (MainAnimationPanel->ChildCount() == 0) return;
-    if (auto* collider = MainAnimationPanel->GetChild(0).TryGet<Collider>())
-        WhileAlive(collider->OnTap, [this] { TapBuilding(); });
+    // The building is touched within the outline of its figure, which is in place by now.
+    if (MainAnimationPanel->ChildCount() > 0) {
+        if (auto* outline = MainAnimationPanel->GetChild(0).TryGet<Collider>())
+            TouchGO->Get<BusinessTouchUI>().SetBusinessUI(*this, *outline);
+    }
 }
 
 void BusinessUI::ShowLockName() {
@@ -94,15 +91,6 @@ void BusinessUI::Update() {
         ringFull_ = full;
         CircleProgressBar->SetSprite(full ? "ring_gold" : "ring_green");
     }
-}
-
-void BusinessUI::TapBuilding() {
-    if (!CameraMovement::Exists() || !CameraMovement::instance().CanMovementCamera()) return;
-    // The street's own scroll view lies under every building: whatever the pointer meets before it covers the
-    // building, however many targets lie below.
-    const std::vector<PointerTarget*> hits = Pointer::RayCast(Pointer::instance().Position());
-    if (!hits.empty() && !CameraMovement::instance().IsStreetScroll(*hits.front())) return;
-    BusinessClick(true);
 }
 
 void BusinessUI::UpdateProfit(int busiId) {
@@ -189,6 +177,7 @@ void BusinessUI::HandleBuildDone(int businessId) {
 
 void BusinessUI::UpdateActiveBuilding(bool bActive) {
     MainCanvasPanel->SetActive(bActive);
+    TouchGO->SetActive(bActive);
     if (!bEffectBuilding) MainAnimationPanel->SetActive(bActive);
 }
 
@@ -224,7 +213,14 @@ void BusinessUI::UpdateGuideTutorial(int busiIndex, bool bActive, std::uint8_t t
     hand.SetActive(true);
     typeShowGuideTutorial = type;
     const float drop = Util::GetScreenHeight() / 10;
-    hand.SetPosition({0, drop + posY});
+    // The collect hand points at the profit bubble, from above by as much as it is tall; the others at the building.
+    Vec2 place{0, posY};
+    if (type == GH_Collect) {
+        const Node& bubble = *ProfitGO;
+        place = WidgetGO->Position() + bubble.Position() + Vec2{bubble.Size().x * (0.5f - bubble.Pivot().x), 0} +
+                Vec2{0, posY - hand.Size().y / 2};
+    }
+    hand.SetPosition(place + Vec2{0, drop});
     hand.SetScale(1);
     Tween::Scale(hand, 0.5f, 0.36f).SetEase(Ease::OutCubic);
     TweenGuideTutorial =

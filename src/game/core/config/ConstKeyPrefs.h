@@ -1,6 +1,7 @@
 #pragma once
 
-// The keys of the preferences. A TIMESTAMP key holds one of TimeUtil's stamps, every other an int.
+// The keys of the preferences. A TIMESTAMP key holds one of TimeUtil's stamps, SAVE_FINGERPRINT the save's fingerprint,
+// every other an int.
 namespace ostrel::ConstKeyPrefs {
 
 inline constexpr const char* TIMESTAMP_FREE_SAFE = "ts_free_safe";
@@ -33,5 +34,7 @@ inline constexpr const char* ACTIVE_FREE_SAFE = "afs";
 inline constexpr const char* SOUND = "sound";
 inline constexpr const char* MUSIC = "music";
 inline constexpr const char* PR_DAY_PLAY = "pr_dp";
+// The save that the preferences were written with.
+inline constexpr const char* SAVE_FINGERPRINT = "save_fp";
 
 }  // namespace ostrel::ConstKeyPrefs

@@ -20,6 +20,7 @@
 #include "game/core/load/FillIn.h"
 #include "game/core/state/PersistData.h"
 #include "game/core/state/SaveCheck.h"
+#include "game/core/state/SaveFile.h"
 #include "game/fights/CigarFightConfig.h"
 #include "game/progress/DailyTaskManager.h"
 #include "game/progress/ExclusiveContractConfig.h"
@@ -122,7 +123,16 @@ void PersistData::LoadTextures() { Sprites::Find({}); }
 void PersistData::LoadGameData() {
     GameData = GameDataModel();
     if (LoadData) {
-        SaveSlot::Loaded loaded = saveSlot_->Load(FindNonsense);
+        // A save that died between its two files left a save newer than the preferences: when the backup is the
+        // one that they were written with, the game goes on from that pair, whole.
+        const std::string paired = Prefs().GetString(ConstKeyPrefs::SAVE_FINGERPRINT);
+        const bool backupPaired = !paired.empty() && saveSlot_->BackupFingerprint() == paired;
+        SaveSlot::Loaded loaded = saveSlot_->Load([&](const GameDataModel& game) -> std::optional<std::string> {
+            if (std::optional<std::string> nonsense = FindNonsense(game)) return nonsense;
+            if (backupPaired && Fingerprint(WriteSave(game)) != paired)
+                return std::string("it is newer than the preferences");
+            return std::nullopt;
+        });
         saveNotice_ = std::move(loaded.notice);
         if (loaded.game) {
             GameData = std::move(*loaded.game);

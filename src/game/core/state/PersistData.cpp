@@ -5,6 +5,7 @@
 #include "engine/runtime/Application.h"
 #include "game/Game.h"
 #include "game/capos/EvolveCalculator.h"
+#include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hub/SceneMain.h"
@@ -76,15 +77,15 @@ bool PersistData::Save() {
     if (!currenciesLive_ || !saveSlot_) return true;
     OwedGrant::PayAll();
     CollectDataToSave();
-    bool saved = true;
     try {
         Application::GetPlatform().files->CreateFolder(GameFilePath);
-        saveSlot_->Write(GameData);
+        Prefs().SetString(ConstKeyPrefs::SAVE_FINGERPRINT, saveSlot_->Write(GameData));
     } catch (const FileError& error) {
+        // The preferences stay with the save on the disk, which is the one before.
         Log::Error(error.what());
-        saved = false;
+        return false;
     }
-    saved = SavePreferences() && saved;
+    const bool saved = SavePreferences();
     if (saved) OnSaved();
     return saved;
 }

@@ -7,8 +7,9 @@
 
 namespace ostrel {
 
-// Why a saved game that reads well cannot be played with the tables loaded: a rank or capo that they do not know, a
-// business run by a capo without a record, a currency that is no number. Nothing when it makes sense.
+// Why a saved game that reads well cannot be played with the tables loaded: a rank, capo or kind of business that they
+// do not know, a business or squad with a capo that has no record, a missing safe, a currency that is no number or
+// below zero. Nothing when it makes sense.
 std::optional<std::string> FindNonsense(const GameDataModel& game);
 
 }  // namespace ostrel

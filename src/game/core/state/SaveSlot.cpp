@@ -1,9 +1,21 @@
 #include "game/core/state/SaveSlot.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "game/core/state/SaveFile.h"
 #include "platform/Files.h"
 
 namespace ostrel {
+
+// FNV-1a, 64 bits, in hexadecimal: quick, and enough to tell two saves of one player apart.
+std::string Fingerprint(std::string_view bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
 
 struct SaveSlot::Attempt {
     enum class Outcome { Missing, Unreadable, Read } outcome = Outcome::Missing;
@@ -16,6 +28,10 @@ SaveSlot::Attempt SaveSlot::Try(const std::string& path, const Check& check) {
     try {
         if (!files_.Exists(path)) return attempt;
         attempt.outcome = Attempt::Outcome::Unreadable;
+        if (const std::uintmax_t size = files_.Size(path); size > MAX_SAVE_BYTES) {
+            attempt.cause = "it holds " + std::to_string(size) + " bytes, far more than a saved game";
+            return attempt;
+        }
         GameDataModel game = ReadSave(files_.Read(path));
         if (const std::optional<std::string> nonsense = check ? check(game) : std::nullopt) {
             attempt.cause = *nonsense;
@@ -74,9 +90,20 @@ SaveSlot::Loaded SaveSlot::Load(const Check& check) {
     return loaded;
 }
 
-void SaveSlot::Write(const GameDataModel& game) {
+std::string SaveSlot::Write(const GameDataModel& game) {
     if (!stuck_.empty()) throw FileError("cannot write " + path_ + ": " + stuck_ + " is unreadable and kept as it is");
-    ReplaceFile(files_, path_, WriteSave(game));
+    const std::string bytes = WriteSave(game);
+    ReplaceFile(files_, path_, bytes);
+    return Fingerprint(bytes);
+}
+
+std::string SaveSlot::BackupFingerprint() {
+    try {
+        const std::string backup = BackupPath(path_);
+        return files_.Exists(backup) ? Fingerprint(files_.Read(backup)) : "";
+    } catch (const FileError&) {
+        return "";
+    }
 }
 
 }  // namespace ostrel
