@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,21 +62,16 @@ std::optional<double> Amount(std::string_view text) {
     double value = std::strtod(digits.c_str(), nullptr);
     const std::string_view suffix = text.substr(at, 2);
     int power = 0;
-    if (suffix.starts_with('K'))
-        power = 3;
-    else if (suffix.starts_with('M'))
-        power = 6;
-    else if (suffix.starts_with('B'))
-        power = 9;
-    else if (suffix.starts_with('T'))
-        power = 12;
-    else if (suffix.size() == 2 && std::isalpha(static_cast<unsigned char>(suffix[0])) &&
-             std::tolower(static_cast<unsigned char>(suffix[0])) == suffix[1]) {
-        const int letter = suffix[1] - 'a';
-        power = (std::islower(static_cast<unsigned char>(suffix[0])) ? 15
-                 : std::isupper(suffix[1])                           ? 171
-                                                                     : 93) +
-                3 * letter;
+    if (suffix.size() == 2 && std::isalpha(static_cast<unsigned char>(suffix[0])) &&
+        std::tolower(static_cast<unsigned char>(suffix[0])) == std::tolower(static_cast<unsigned char>(suffix[1]))) {
+        // aa to zz, then Aa to Zz, then AA to ZZ: "Bb" is not billions.
+        const bool upper = std::isupper(static_cast<unsigned char>(suffix[0]));
+        const int from = !upper ? 15 : std::islower(static_cast<unsigned char>(suffix[1])) ? 93 : 171;
+        power = from + 3 * (std::tolower(static_cast<unsigned char>(suffix[1])) - 'a');
+    } else if (!suffix.empty()) {
+        static constexpr std::string_view SHORT = "KMBT";
+        if (const std::size_t scale = SHORT.find(suffix[0]); scale != SHORT.npos)
+            power = 3 * static_cast<int>(scale + 1);
     }
     return value * std::pow(10.0, power);
 }
