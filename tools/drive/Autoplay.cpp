@@ -518,6 +518,12 @@ private:
         return false;
     }
 
+    // A bench card's fight power, which it writes as its own text or as an amount.
+    std::string CardPower(const std::string& card) const {
+        const std::string power = TextOf(card, "FightPowerText");
+        return power.empty() ? TextOf(card, "AmountText") : power;
+    }
+
     // Before a fight the player seats the strongest capos of the bench, and fights when the squad is nearly as strong
     // as the enemies; else it goes home and tries again later, stronger.
     void Lineup(const std::string& within) {
@@ -530,14 +536,15 @@ private:
         std::vector<std::pair<double, const Seen*>> cards;
         for (const Seen& seen : view_) {
             if (seen.Path.starts_with(bench) && seen.Tappable && Segment(seen.Path, bench) == Leaf(seen.Path))
-                cards.emplace_back(Amount(TextOf(seen.Path, "AmountText")).value_or(0), &seen);
+                cards.emplace_back(Amount(CardPower(seen.Path)).value_or(0), &seen);
         }
         std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::set<std::string> onField;
+        // The field shows each seated capo's power, which says whom of the bench it holds.
+        std::set<double> onField;
         for (const Seen& seen : view_) {
-            if (seen.Path.starts_with(within + "/Layer/Field/Capo") && Leaf(seen.Path) == "AmountText" &&
-                !seen.Texts.empty())
-                onField.insert(seen.Texts.front());
+            if (seen.Path.starts_with(within + "/Layer/") && Contains(seen.Path, "/Field/Capo") &&
+                Contains(seen.Path, "/Power/") && !seen.Texts.empty())
+                onField.insert(Amount(seen.Texts.front()).value_or(-1));
         }
         auto squad = [&] { return Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
         for (int pass = 0; pass < 2; ++pass) {
@@ -545,7 +552,10 @@ private:
                 const bool wanted = i < 5;
                 const Seen& card = *cards[i].second;
                 if ((pass == 0) == wanted || seated_.contains(card.Path)) continue;
-                if (!wanted && !onField.contains(TextOf(card.Path, "AmountText"))) continue;
+                if (!wanted && !std::any_of(onField.begin(), onField.end(), [&](double power) {
+                        return std::abs(power - cards[i].first) <= 0.01 * power;
+                    }))
+                    continue;
                 seated_.insert(card.Path);
                 const double before = squad();
                 const std::string path = card.Path;
