@@ -248,7 +248,7 @@ private:
         const std::string board = TopBoard(), overlay = TopOverlay();
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
             // A board that opens starts afresh: what the player did on it the last time does not hold it back.
-            spun_ = contractTasks_ = itemUsed_ = false;
+            spun_ = contractTasks_ = itemUsed_ = autoSelected_ = false;
             if (screen == "Stash" && screen_ != "ItemDetail") stashTurn_ = 0;
             if (screen == "Evolve") {
                 evolveTaps_ = 0;
@@ -345,6 +345,7 @@ private:
             {"CigarFight", {"FightButton"}},
             {"Victory", {"ClaimNoAdsButton", "ClaimButton"}},
             {"OfflineCash", {"OkButton"}},
+            {"ExchangeConfirm", {"ExchangeButton"}},
         };
         if (const auto one = ONE_BUTTON.find(board); one != ONE_BUTTON.end()) {
             for (const char* button : one->second) {
@@ -455,6 +456,12 @@ private:
                 }
             }
             if (press({"CloseButton"})) return;
+        } else if (board == "Exchange") {
+            if (!autoSelected_ && press({"AutoSelectButton"})) {
+                autoSelected_ = true;
+                return;
+            }
+            if (press({"ExchangeButton", "CloseButton"})) return;
         } else if (board == "Stash") {
             // Each item in turn: its board uses one, where it can be used.
             std::vector<const Seen*> cells;
@@ -599,6 +606,8 @@ private:
                 }
                 std::stable_sort(capos.begin(), capos.end(),
                                  [](const auto& a, const auto& b) { return a.first > b.first; });
+                // Cards are traded for a better one only when a mission asks: they also pay for evolutions.
+                if (tabActions_ == 1 && MissionAsks("Exchange cards") && Press(page, "ExchangeCapoButton")) return;
                 if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 10))) {
                     lastCapo_ = capos[tabActions_ - 1].second->Path;
                     return Tap(*capos[tabActions_ - 1].second);
@@ -848,7 +857,7 @@ private:
     std::map<std::string, int> capped_;  // Capos seen at the cap of their stars, by the level of the cap.
     std::string lastCapo_;
     std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
-    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false, itemUsed_ = false;
+    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false, itemUsed_ = false, autoSelected_ = false;
     std::size_t stashTurn_ = 0;
     double nextStash_ = 0;
     int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
