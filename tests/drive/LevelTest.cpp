@@ -15,7 +15,8 @@
 #include "game/GameProbe.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count, since its allocator is not malloc's; declared as its runtime gives it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace ostrel {
