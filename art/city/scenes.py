@@ -141,7 +141,9 @@ def fight_street():
 # Continent id: the district that its streets look like, the seed of its houses, and the colour of its earth.
 WORLD_GROUNDS = {1: (4, 11, "#C8843A"), 2: (1, 12, None), 3: (2, 13, None), 4: (0, 14, None), 5: (4, 15, "#3FA06A"),
                  6: (5, 16, None), 7: (3, 17, None)}
-PERIOD = 520  # along the avenue, in pixels: the strip repeats every (520, -520 * LANE_SLOPE) on the screen
+PERIOD = 520  # along the avenue, in the strip's drawing: it repeats every (520, -520 * LANE_SLOPE) of it
+STRIP_SCALE = 1.6  # of the strip on the fight tab, to its drawing
+RISE = 300  # of a fight's ground above the screen, in pixels: more than the camera's rise of 2 units as a fight starts
 LANE_SLOPE = .84 / 1.73  # of a fight's lanes, up and to the right
 
 
@@ -209,14 +211,24 @@ def loading():
 
 def publish(catalog):
     whole = (0, 0, *SCREEN)
+    # Once a fight starts the camera rises over the street, so each ground goes on above the screen in a piece of its
+    # own, `_top`, cut from the same drawing so that the two join.
     for variant, district in enumerate(DISTRICTS[:3]):
-        catalog.sprite(f"fight_{variant}", f"fight_bg_{variant}", fight_ground(district, variant), whole, opaque=True)
+        ground = fight_ground(district, variant, (0, RISE))
+        catalog.sprite(f"fight_{variant}", f"fight_bg_{variant}", ground, whole, opaque=True)
+        catalog.sprite(f"fight_{variant}", f"fight_bg_{variant}_top", ground, (0, -RISE, SCREEN[0], 0), opaque=True)
     # A world fight's ground is shifted by up to 0.7 units down and to the left, as the campaign advances.
     margin = 80, 60
     for continent, (district, variant, earth) in WORLD_GROUNDS.items():
-        catalog.sprite(f"fight_world_{continent}", f"fight_bg_world_{continent}",
-                       fight_ground(DISTRICTS[district], variant, margin, earth),
-                       (-margin[0], -margin[1], SCREEN[0] + margin[0], SCREEN[1] + margin[1]), opaque=True)
-    catalog.sprite("fight_street", "fight_street", fight_street(), (0, 0, 1200, 600), opaque=True)
+        ground = fight_ground(DISTRICTS[district], variant, (margin[0], margin[1] + RISE), earth)
+        left, right = -margin[0], SCREEN[0] + margin[0]
+        catalog.sprite(f"fight_world_{continent}", f"fight_bg_world_{continent}", ground,
+                       (left, -margin[1], right, SCREEN[1] + margin[1]), opaque=True)
+        catalog.sprite(f"fight_world_{continent}", f"fight_bg_world_{continent}_top", ground,
+                       (left, -margin[1] - RISE, right, -margin[1]), opaque=True)
+    # The fight tab lays the strip out larger than its drawing: it is stored at that size, so that it stays sharp.
+    shown = STRIP_SCALE * 1200, STRIP_SCALE * 600
+    catalog.sprite("fight_street", "fight_street", group(fight_street(), scale=STRIP_SCALE), (0, 0, *shown),
+                   opaque=True)
     catalog.sprite("office", "office_backdrop", office(), whole, opaque=True)
     catalog.sprite("loading", "loading_screen", loading(), whole, opaque=True)

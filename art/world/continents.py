@@ -6,10 +6,8 @@ import random
 from pen import *
 from pipeline.catalog import centred
 
-from world.geography import CONTINENTS, projected
+from world.geography import CONTINENTS, PAD, SCALE, projected
 
-SCALE = 4.2  # pixels a degree
-PAD = 16
 SEA, SEA_DEEP = "#2B2C5E", "#17183A"
 
 # Land colours of the three states: locked, fought over, a colony.

@@ -4,6 +4,9 @@ our own: a drowned land that rose in the southern ocean, which no atlas shows.""
 import math
 import random
 
+SCALE = 4.2  # pixels a degree in the pictures of the continents
+PAD = 16  # pixels round the land in each picture
+
 # Degrees east, degrees north, walking each coast clockwise as it looks on a map.
 AFRICA = [[(-17, 21), (-16, 28), (-10, 30), (-6, 36), (10, 37), (11, 33), (20, 31), (25, 32), (32, 31), (34, 28),
            (38, 18), (43, 12), (51, 12), (48, 5), (40, -3), (40, -10), (35, -20), (33, -25), (27, -33), (20, -35),

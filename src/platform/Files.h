@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ public:
 
     virtual bool Exists(const std::string& path) = 0;
     virtual std::string Read(const std::string& path) = 0;
+    // In bytes, without reading the file.
+    virtual std::uintmax_t Size(const std::string& path) = 0;
     // Returns once the bytes are on the disk.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
     // Replaces the destination in one step.

@@ -116,6 +116,37 @@ TEST_F(StreetScreenTest, ATapOpensABuildingOnlyThroughTheBareStreet) {
     EXPECT_EQ(Open(), 0);
 }
 
+TEST_F(StreetScreenTest, ATapFindsTheBuildingWhoseFigureIsDrawnInFront) {
+    Own(1, 3);
+    Own(2, 3);
+    const auto kind = [this](std::size_t slot) { return Building(slot).BusinessInfo->BusinessId; };
+    const Vec2 first = Building(1).GetNode().Position();
+    // The second building stands up and to the right of the first, behind it, as every later slot is drawn.
+    Building(2).GetNode().SetPosition(first + Vec2{2.0f, 2.1f});
+    // Bought before the street was built, it has no lock sign.
+    Building(1).GetNode().Find("Lock").SetActive(false);
+    const auto tapAt = [this](Vec2 world) {
+        const Vec2 at = Camera::WorldToScreen(world);
+        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
+            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
+            Step(0.02f);
+        }
+    };
+    struct Case {
+        Vec2 offset;  // From the first building, in units of the street.
+        std::size_t opens;
+    };
+    // Where both figures are, the first; in the corner of the first's rectangle that its roof leaves bare, the
+    // second.
+    for (const Case& test : {Case{{1.0f, 1.5f}, 1}, Case{{2.0f, 3.1f}, 2}}) {
+        SCOPED_TRACE(test.opens);
+        tapAt(first + test.offset);
+        EXPECT_EQ(Open(), kind(test.opens));
+        Back();
+        Step(0.1f, 6);
+    }
+}
+
 TEST_F(StreetScreenTest, OneBoardOpensAtATimeAndTheBackKeyClosesIt) {
     Own(1, 3);
     Own(2, 1);
@@ -168,6 +199,23 @@ TEST_F(StreetScreenTest, LeavingTheStreetClosesTheBoardAtOnce) {
     EXPECT_FALSE(Camera().bZoom);
     EXPECT_FLOAT_EQ(Zoom(), ConstValueCamera::ZOOM_NORMAL_SIZE);
     EXPECT_THAT(BackOwners(), testing::IsEmpty());
+}
+
+TEST_F(StreetScreenTest, TheStreetMovesWithTheFinger) {
+    const Node& building = Building(1).GetNode();
+    const Vec2 before = building.ScreenBounds().Centre();
+    // In the window's pixels, y down: 60 to the left and 40 down, within the first street's travel.
+    const Vec2 from{540, 900}, by{-60, 40};
+    platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
+    Step(0.02f);
+    for (int move = 1; move <= 10; ++move) {
+        const Vec2 at = from + by * (move / 10.f);
+        platform.Input.Push({WindowEvent::Kind::PointerMove, at.x, at.y});
+        Step(0.02f);
+    }
+    EXPECT_THAT(building.ScreenBounds().Centre() - before, IsNear(Vec2{by.x, -by.y}));
+    platform.Input.Push({WindowEvent::Kind::PointerUp, from.x + by.x, from.y + by.y});
+    Step(0.02f);
 }
 
 TEST_F(StreetScreenTest, SavingTheCameraEndsItsGlideAndItsZoom) {
@@ -369,6 +417,51 @@ TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
     Step(0.1f, 6);
     Widget(1).BusinessClick(true);
     Step(0.1f, 5);
+    EXPECT_EQ(panel.ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+TEST_F(StreetScreenTest, ChangeLinesStayWithTheirBusiness) {
+    Own(1, 3);
+    Own(2, 1);
+    const auto kind = [this](std::size_t slot) { return Building(slot).BusinessInfo->BusinessId; };
+    AddCapo(7, Building(1).BusinessInfo->BusinessType, 60);
+    AddCapo(8, Building(2).BusinessInfo->BusinessType, 60);
+    const Node& panel = Board().GetNode().Find("BusinessChangePanel");
+    const Node& rows = AssignManagerUI::instance().GetNode().Find("List/Content");
+    const auto assignFirst = [&](std::size_t slot) {
+        AssignManagerUI::instance().ViewManager(Building(slot));
+        Step(0.1f, 4);
+        ASSERT_EQ(rows.ChildCount(), 1);
+        Tap(rows.GetChild(0).Find("AssignButton"));
+    };
+
+    // The lines come 0.4 s after the capo board has gone, on the board of the business.
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 6);
+    assignFirst(1);
+    Step(0.1f, 10);
+    EXPECT_GT(panel.ChildCount(), 0);
+    // A neighbour's board shows none of them.
+    Tap(Board().GetNode().Find("ArrowRightButton"));
+    ASSERT_EQ(Open(), kind(2));
+    EXPECT_EQ(panel.ChildCount(), 0);
+
+    // Nor those that come due after the player has moved on: the capo board is gone at 0.6 s, the lines are due at
+    // 0.72 s.
+    Step(0.1f, 6);
+    assignFirst(2);
+    Step(0.02f, 33);
+    ASSERT_FALSE(AssignManagerUI::instance().IsShown());
+    EXPECT_EQ(panel.ChildCount(), 0);
+    Tap(Board().GetNode().Find("ArrowLeftButton"));
+    ASSERT_EQ(Open(), kind(1));
+    Step(0.1f, 6);
     EXPECT_EQ(panel.ChildCount(), 0);
 }
 

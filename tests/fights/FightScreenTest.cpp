@@ -100,7 +100,7 @@ TEST_F(FightScreen, ACampaignFightIsSetByTapsFoughtAndPaidOnItsBoard) {
     EXPECT_EQ(Fight().CapoIds[3], 4);
     EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo4").IsActive());
     EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo4/Power/AmountText"), std::to_string(PowerOf(4)));
-    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Bottom/Capos/Content/4/Check").IsActive());
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Bottom/Capos/Content/4/CapoSelectedGO").IsActive());
 
     Tap("Boards/FightScreen/Layer/Bottom/FightButton");
     EXPECT_EQ(Fight().m_MatchState, FightHandler::PLAYING);
@@ -111,7 +111,7 @@ TEST_F(FightScreen, ACampaignFightIsSetByTapsFoughtAndPaidOnItsBoard) {
     ASSERT_EQ(Fight().m_MatchState, FightHandler::WIN);
     Frames(40);
     ASSERT_TRUE(VictoryFightUI::instance().IsShown());
-    EXPECT_EQ(Find("Boards/Victory/Frame/Sheet/Rewards").Children()[0]->Find<Text>("AmountText").GetText(), "x100");
+    EXPECT_EQ(Find("Boards/Victory/Frame/Sheet/Rewards").Children()[0]->Find<Text>("NumText").GetText(), "x100");
 
     Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
     EXPECT_FALSE(Find("Boards/FightScreen/Layer").IsActive());
@@ -203,6 +203,57 @@ TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     // Back on the street, its buildings answer taps again.
     EXPECT_FALSE(camera.bTakeBusinessWithFight);
     EXPECT_TRUE(camera.CanMovementCamera());
+}
+
+TEST_F(FightScreen, TheCameraZoomsInOnTheStreetAndRisesAsTheFightStarts) {
+    platform.Disk.SetResource("Prefabs/TestStreetCamera.xml", R"(<Camera name="MainCamera" with="CameraMovement"/>)");
+    Instantiate("Prefabs/TestStreetCamera", Scene::instance().Root());
+    const Node& stage = Find("Boards/FightScreen/Layer/Stage");
+    const Node& squad = Find("Boards/FightScreen/Layer/Squad");
+    const Vec2 panel = squad.Position();
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    // From a view 15 units high to one of 9.6 in 0.4 s: on the way after a tenth of a second.
+    Frames(2);
+    EXPECT_GT(stage.Scale().x, 9.6f / 15);
+    EXPECT_LT(stage.Scale().x, 0.9f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(stage.Scale().x, 1);
+    EXPECT_EQ(stage.Position(), Vec2{});
+
+    // Two units up: the street and its fighters stand 200 lower, the bars round them where they were.
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Frames(4);
+    EXPECT_NEAR(stage.Position().y, -200, 0.01f);
+    EXPECT_EQ(squad.Position(), panel);
+    FightUI::instance().HomeButtonClick();
+    Frames(1);
+    EXPECT_EQ(Camera::Main().GetNode().Position(), Vec2{});
+
+    // A fight left as soon as it opens, or as soon as it starts, leaves the street's camera at rest.
+    for (const bool started : {false, true}) {
+        ASSERT_TRUE(Fight().InitCigarFight());
+        Frames(1);
+        if (started) Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+        FightUI::instance().HomeButtonClick();
+        Frames(5);
+        EXPECT_EQ(Camera::Main().GetNode().Position(), Vec2{}) << started;
+        EXPECT_FLOAT_EQ(Camera::Main().OrthographicSize, Camera::DEFAULT_SIZE) << started;
+    }
+}
+
+TEST_F(FightScreen, ACapoSeatedInALaterFightShowsHisPower) {
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Frames(2);
+    FightUI::instance().HomeButtonClick();
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/2");
+    EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo2/Power").IsActive());
+    EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo2/Power/AmountText"), std::to_string(PowerOf(2)));
 }
 
 TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {

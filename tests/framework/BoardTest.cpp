@@ -1,4 +1,5 @@
 #include "FrameworkFixture.h"
+#include "engine/runtime/Time.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/Board.h"
 
@@ -12,7 +13,8 @@ protected:
             <Node name="A" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
             <Node name="B" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
             <Node name="C" with="Board" active="false"><Node name="Frame"/></Node>
-            <Node name="D" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node></Node>)");
+            <Node name="D" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
+            <Node name="E" with="Board" motion="slide" active="false"><Node name="Frame"/></Node></Node>)");
     }
     Board& Get(const char* name) { return boards_->Find<Board>(name); }
     bool Dimmed(const char* name) { return boards_->Find(std::string(name) + "/Dim").IsActive(); }
@@ -72,6 +74,94 @@ TEST_F(BoardTest, ShowingAnOpenBoardAgainOpensNoQueuedOne) {
     EXPECT_FALSE(Get("B").IsShown());
     Get("A").Hide();
     EXPECT_TRUE(Get("B").IsShown());
+}
+
+// A board shown in place of those open closes them first and comes in after them, 0.3 s (real time) for each, so
+// also while the game stands still; its first action runs as it comes in.
+TEST_F(BoardTest, ShownInPlaceOfTheOthersItComesInOnceTheyHaveClosed) {
+    Get("A").Show();
+    Get("B").Show();
+    Get("C").Queue();
+    Time::SetScale(0);
+    Get("D").Show([this] { opened.push_back("D"); }, false);
+    EXPECT_FALSE(Get("A").IsShown());
+    EXPECT_FALSE(Get("B").IsShown());
+    EXPECT_FALSE(Get("C").IsShown());  // the queue waits for D as well
+    EXPECT_TRUE(Get("D").IsShown());
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::ElementsAre(&Get("D")));
+    Node& frame = Get("D").GetNode().Find("Frame");
+    Step(5);
+    EXPECT_EQ(frame.Scale().x, 0);
+    EXPECT_THAT(opened, testing::IsEmpty());
+    Step(2);
+    EXPECT_THAT(opened, testing::ElementsAre("D"));
+    Time::SetScale(1);
+    Step(5);
+    EXPECT_EQ(frame.Scale().x, 1);
+
+    // Over the others, it comes in at once.
+    Get("D").Hide();
+    Get("C").Hide();
+    Get("A").Show();
+    Get("B").Show([this] { opened.push_back("B"); });
+    EXPECT_TRUE(Get("A").IsShown());
+    EXPECT_THAT(opened, testing::ElementsAre("D", "B"));
+
+    // One that slides in comes up from below at its full size.
+    Get("E").Show({}, false);
+    Node& sliding = Get("E").GetNode().Find("Frame");
+    Step(10);
+    EXPECT_EQ(sliding.Scale().x, 1);
+    EXPECT_EQ(sliding.Position().y, 0);
+}
+
+TEST_F(BoardTest, ABoardShownAgainKeepsItsFirstActions) {
+    Get("A").Show([this] { opened.push_back("shown"); }, true, [this] { opened.push_back("hidden"); });
+    Get("B").Show();
+    Get("A").Show([this] { opened.push_back("other"); }, true, [this] { opened.push_back("other hidden"); });
+    EXPECT_THAT(opened, testing::ElementsAre("shown"));
+    EXPECT_TRUE(Dimmed("A"));  // on top again
+    Step(2);
+    EXPECT_THAT(opened, testing::ElementsAre("shown"));
+    Step(2);
+    EXPECT_THAT(opened, testing::ElementsAre("shown", "shown"));
+    PressBack();
+    EXPECT_FALSE(Get("A").IsShown());
+    EXPECT_THAT(opened, testing::ElementsAre("shown", "shown", "hidden"));
+    // The actions were for that opening only.
+    Get("A").Show();
+    Get("A").Hide();
+    EXPECT_THAT(opened, testing::ElementsAre("shown", "shown", "hidden"));
+}
+
+// A board with a template is made afresh in its place once it has closed, so what one opening left behind is gone.
+// One whose screen goes away around it stays as it is.
+TEST_F(BoardTest, ABoardWithATemplateIsMadeAfreshOnceClosed) {
+    platform.Disk.SetResource("Prefabs/Fresh.xml", R"(<Node name="Fresh" with="Board" template="Prefabs/Fresh"
+        active="false"><Node name="Frame"/></Node>)");
+    Node& layer = Root().CreateChild("Layer");
+    layer.CreateChild("Before");
+    Instantiate("Prefabs/Fresh", layer);
+    layer.CreateChild("After");
+    const auto fresh = [&] { return &layer.Find<Board>("Fresh"); };
+    Board* first = fresh();
+    first->Show([this] { opened.push_back("shown"); }, true, [this] { opened.push_back("hidden"); });
+    first->GetNode().Find("Frame").CreateChild("Left");
+    first->Hide();
+    Step();
+    EXPECT_THAT(opened, testing::ElementsAre("shown", "hidden"));
+    Board* second = fresh();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->IsShown());
+    EXPECT_EQ(second->GetNode().TryFind("Frame/Left"), nullptr);
+    EXPECT_EQ(second->GetNode().SiblingIndex(), 1);
+    EXPECT_EQ(layer.ChildCount(), 3);
+
+    second->Show();
+    layer.SetActive(false);
+    layer.SetActive(true);
+    EXPECT_EQ(fresh(), second);
+    EXPECT_TRUE(second->IsShown());
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     EXPECT_TRUE(LuckySpinPanel::instance().IsShown());
     EXPECT_EQ(LuckySpinController::instance().g_CountSpin, 1);
 
-    Step(static_cast<int>(LuckySpinPanel::SPIN_SECONDS * 10) + 5);
-    TapOn("LuckySpin/Frame/Sheet/Result/Frame/Sheet/ClaimButton");
+    Step(static_cast<int>((LuckySpinPanel::SPIN_SECONDS + LuckySpinPanel::RESULT_DELAY_SECONDS) * 10) + 5);
+    TapOn("LuckySpin/Frame/Sheet/Result/ResultBoard/Sheet/ClaimButton");
     EXPECT_FALSE(LuckySpinController::instance().IsSpinning());
     PressBack();
     EXPECT_FALSE(LuckySpinPanel::instance().IsShown());

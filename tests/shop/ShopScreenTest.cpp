@@ -2,6 +2,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/hub/SceneMain.h"
+#include "game/safes/SafeController.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/shop/ShopCashController.h"
@@ -38,6 +39,17 @@ protected:
         Play(0.5);
     }
 };
+
+TEST_F(ShopScreens, ATutorialArrowOnASafeBringsTheShopBackToItsSafes) {
+    Tap("SafeShop/Page/CashToggle");
+    SafeController::instance().LoadSafe(false);
+    EXPECT_EQ(ShopUI::instance().Tab(), ShopUI::TopPanelState::Cash) << "without a guide the shop keeps its tab";
+
+    SafeController::instance().LoadSafe(true);
+    EXPECT_EQ(ShopUI::instance().Tab(), ShopUI::TopPanelState::Safe);
+    EXPECT_TRUE(Shown("SafeShop/Page/SafeSV/SafeShop/GoldenSafeGO"));
+    EXPECT_FALSE(Shown("SafeShop/Page/CashSV"));
+}
 
 TEST_F(ShopScreens, EachTabShowsItsOwnViewAndRebuildsItsListOnEntry) {
     EXPECT_EQ(ShopUI::instance().Tab(), ShopUI::TopPanelState::Safe);

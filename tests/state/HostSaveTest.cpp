@@ -29,6 +29,8 @@ TEST(HostSave, TheBackupAndTheFilesSetAsideAreRealFiles) {
     EXPECT_TRUE(fs::exists(folder / "userData/data.dat.bak"));
     EXPECT_FALSE(fs::exists(folder / "userData/data.dat.tmp"));
     EXPECT_EQ(SaveSlot(files, path).Load({}).game->RankId, 2);
+    EXPECT_EQ(files.Size(path), fs::file_size(folder / "userData/data.dat"));
+    EXPECT_THROW(files.Size(path + ".missing"), FileError);
 
     std::ofstream(folder / "userData/data.dat", std::ios::trunc) << "damaged";
     const SaveSlot::Loaded loaded = SaveSlot(files, path).Load({});

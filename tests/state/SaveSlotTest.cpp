@@ -129,6 +129,26 @@ TEST_F(SaveSlotTest, AnUnreadableOrMissingSaveGivesWayToTheBackupAndIsKept) {
     }
 }
 
+// A file far larger than any game is refused by its size, before a byte of it is read, and kept like any other that
+// cannot be read. One of the largest size allowed is read as usual.
+TEST_F(SaveSlotTest, ASaveTooLargeToBeAGameIsNotReadButSetAside) {
+    const std::string good = WriteSave(Rank(2));
+    files.Write(BACKUP, WriteSave(Rank(1)));
+    files.Write(SAVE, good + std::string(SaveSlot::MAX_SAVE_BYTES - good.size() + 1, '\0'));
+    files.MakeUnreadable(SAVE);
+    const SaveSlot::Loaded loaded = Load();
+    EXPECT_EQ(LoadedRank(loaded), 1);
+    EXPECT_THAT(loaded.notice, HasSubstr(std::to_string(SaveSlot::MAX_SAVE_BYTES + 1) + " bytes"));
+    EXPECT_THAT(loaded.notice, testing::Not(HasSubstr("Input/output")));
+    EXPECT_EQ(files.Size("/data/userData/data.dat.unreadable"), SaveSlot::MAX_SAVE_BYTES + 1);
+
+    files = MemoryFiles();
+    files.CreateFolder("/data/userData");
+    files.Write(SAVE, std::string(SaveSlot::MAX_SAVE_BYTES, 'x'));
+    EXPECT_THAT(Load().notice, HasSubstr("could not be read"));
+    EXPECT_THAT(files.Read("/data/userData/data.dat.unreadable"), testing::SizeIs(SaveSlot::MAX_SAVE_BYTES));
+}
+
 TEST_F(SaveSlotTest, AFileSetAsideIsNeverOverwritten) {
     files.Write(SAVE, "damaged once");
     Load();

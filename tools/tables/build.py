@@ -20,6 +20,7 @@ from opening import OPENING
 from plan import street_plan
 from rows import Goal
 from streets import make_street
+from trail import fight_places
 
 # Name, the rank that opens it, fights, hours of tribute that it stores.
 CONTINENTS = [
@@ -112,31 +113,21 @@ def campaign():
     ]
 
 
-def marker_position(index, count):
-    """A trail that winds up the continent's picture, four markers to a row; pixels from its middle."""
-    row, column = divmod(index, 4)
-    if row % 2:
-        column = 3 - column
-    last_row = (count - 1) // 4
-    pitch = min(220, 480 // last_row)
-    return -285 + 190 * column, round(pitch * (row - last_row / 2) + 22 * math.sin(2.4 * index))
-
-
 def continent_row(continent, name, rank, count, hours):
     cigar_level = round(max(1, at(curves.CIGAR_LEVEL, RANKS[rank].squad_level) - curves.WORLD_CIGAR_LAG))
     # A gang with a share s of the squad's power takes s * s of its health. The last is twice as strong as the first.
     shares = [1 + index / (count - 1) for index in range(count)]
     scale = math.sqrt(curves.CONTINENT_TOLL / sum(share**2 for share in shares))
     fights = []
+    places = fight_places(continent, count)
     for index, share in enumerate(shares):
         boss = BOSS if index == count - 1 else MINI_BOSS if index % 4 == 3 else 0
         enemies = gang(squad_power(RANKS[rank].squad_level) * share * scale, continent * 3 + index, LANES, boss,
                        BOSSES[(continent + index // 4) % len(BOSSES)])
-        x, y = marker_position(index, count)
         shift = round(0.5 - index / (count - 1), 2)
         fights.append(element("Fight", enemy_rows(enemies), ID=index + 1,
                               RewardID=rows.WORLD_BOSS_REWARD if boss == BOSS else rows.WORLD_FIGHT_REWARD,
-                              LCI=cigar_level, PosX=2 * shift, PosY=shift, PosUIX=x, PosUIY=y))
+                              LCI=cigar_level, PosX=2 * shift, PosY=shift, PosUIX=places[index][0], PosUIY=places[index][1]))
     return element("Continent", fights, ID=continent, MaxFightID=count, Name=name, LevelIncomeTribute=cigar_level,
                    MaxIdleTimeInHourTribute=hours, RankUnlock=rank)
 

@@ -42,6 +42,12 @@ std::string MemoryFiles::Read(const std::string& path) {
     return found->second;
 }
 
+std::uintmax_t MemoryFiles::Size(const std::string& path) {
+    const auto found = contents_.find(Normal(path));
+    if (found == contents_.end()) throw FileError("cannot look at " + path + ": No such file or directory");
+    return found->second.size();
+}
+
 void MemoryFiles::Write(const std::string& path, std::string_view bytes) {
     RequireFolderOf(path);
     // The write that fails first leaves half of its bytes; once the process has died, nothing more is written.

@@ -34,6 +34,7 @@ public:
 
     bool Exists(const std::string& path) override;
     std::string Read(const std::string& path) override;
+    std::uintmax_t Size(const std::string& path) override;
     void Write(const std::string& path, std::string_view bytes) override;
     void Rename(const std::string& from, const std::string& to) override;
     void CreateFolder(const std::string& path) override;

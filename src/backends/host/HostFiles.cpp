@@ -1,6 +1,7 @@
 #include "backends/host/HostFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,12 @@ bool HostFiles::Exists(const std::string& path) {
     // A save that cannot be reached must not pass for one that is not there.
     if (errno != ENOENT && errno != ENOTDIR) FailOnFile("look for", path);
     return false;
+}
+
+std::uintmax_t HostFiles::Size(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) FailOnFile("look at", path);
+    return static_cast<std::uintmax_t>(status.st_size);
 }
 
 void HostFiles::Write(const std::string& path, std::string_view bytes) {

@@ -56,7 +56,8 @@ std::vector<PointerTarget*> Pointer::RayCast(Vec2 screenPoint) {
     std::vector<PointerTarget*> hits =
         PickFrontToBack<PointerTarget>([&](PointerTarget& target, const Placement& placement) {
             return placement.Clip.Contains(screenPoint) &&
-                   IsInside(placement.Box, placement.ToScreen, target.MinimumTouchSize(), screenPoint);
+                   IsInside(placement.Box, placement.ToScreen, target.MinimumTouchSize(), screenPoint) &&
+                   target.HitsShape(screenPoint);
         });
     if (hits.empty()) return hits;
 

@@ -17,6 +17,8 @@ protected:
 
     // Small controls are hit from a little further off, where no other control is.
     virtual Vec2 MinimumTouchSize() const { return {}; }
+    // A target of another shape than its rectangle is hit only where this holds; the point is on the screen.
+    virtual bool HitsShape(Vec2 /*screenPoint*/) const { return true; }
 
     virtual void OnPress() {}
     // The press is over: the pointer went up, or began to drag.

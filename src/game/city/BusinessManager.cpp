@@ -1,6 +1,7 @@
 #include "game/city/BusinessManager.h"
 
 #include "engine/runtime/Application.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/Prefab.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/SkillManager.h"
@@ -8,6 +9,8 @@
 #include "game/city/BusinessHandler.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/RankConfig.h"
+#include "game/city/ui/BusinessTouchUI.h"
+#include "game/city/ui/BusinessUI.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/hub/GameHandler.h"
@@ -73,7 +76,14 @@ void BusinessManager::LoadBusinessesUI() {
         building.Get<BusinessHandler>().BusinessInfo = &business;
         Node& art =
             Instantiate("Prefabs/Building/Building_" + std::to_string(business.BusinessId), building.Find("Animation"));
-        art.SetSortingOrder(static_cast<int>(businesses.size()) + order--);
+        const int sortingOrder = static_cast<int>(businesses.size()) + order--;
+        art.SetSortingOrder(sortingOrder);
+        // The building is touched where its figure is drawn, and in the figures' order.
+        if (Node* touch = building.TryFind("Building")) {
+            touch->SetSortingOrder(sortingOrder);
+            if (auto* outline = art.TryGet<Collider>())
+                touch->Get<BusinessTouchUI>().SetBusinessUI(building.Get<BusinessUI>(), *outline);
+        }
         building.SetName(business.Name);
         building.SetPosition({business.PosX, business.PosY});
         if (business.BusinessLevel <= 0 && NextIDUnlock == 0) NextIDUnlock = business.Id;

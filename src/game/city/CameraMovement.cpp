@@ -145,6 +145,9 @@ void CameraMovement::SetPosYWhenFight(float posY) {
 }
 
 void CameraMovement::ResetPosYWhenFight() {
+    // A fight left at once would otherwise go on zooming or rising over the street.
+    StopTweens();
+    camera_->OrthographicSize = ConstValueCamera::ZOOM_NORMAL_SIZE;
     bEffectMoveInFight = false;
     GetNode().SetPosition({});
     bTakeBusinessWithFight = false;

@@ -18,10 +18,15 @@ constexpr float TILE_PITCH = 180;
 
 FamilyCollectionController& Collections() { return FamilyCollectionController::instance(); }
 
-void ShowTile(Node& tile, int managerId) {
+// A free place shows the stars that a capo needs to take it.
+void ShowTile(Node& tile, int managerId, std::uint8_t star) {
     tile.Find("CapoOwnGO").SetActive(managerId != 0);
     tile.Find("CapoUnknownGO").SetActive(managerId == 0);
-    if (managerId != 0) CapoCard::Fill(tile.Find("CapoOwnGO"), SavedGame().Managers.at(managerId));
+    if (managerId != 0) {
+        CapoCard::Fill(tile.Find("CapoOwnGO"), SavedGame().Managers.at(managerId));
+    } else {
+        CapoCard::ShowStars(tile.Find("CapoUnknownGO/Stars"), star);
+    }
 }
 
 }  // namespace
@@ -109,7 +114,7 @@ void FamilyCollectionItemUI::ShowCollection(std::uint8_t id, std::uint8_t star) 
     for (std::size_t i = 0; i < lShowCapos.size(); ++i) {
         Node& tile = Instantiate("Prefabs/Capos/FamilyTile", CaposTransf);
         tile.SetX((2 * static_cast<float>(i) - count + 1) * TILE_PITCH / 2);
-        ShowTile(tile, lShowCapos[i]);
+        ShowTile(tile, lShowCapos[i], star);
     }
     ConditionText->SetBuilder([id, counted] { return Collections().GetConditionText(id, counted); });
     RewardText->SetBuilder([id, star] { return Collections().GetRewardText(id, star); });

@@ -101,8 +101,10 @@ void AssignManagerUI::UpdateListManagerUI() {
     const BusinessModel& record = *business->BusinessInfo;
     for (ManagerModel* capo : business->Candidates()) {
         Node& row = Instantiate("Prefabs/City/CapoRow", *AssignManagerPanel);
-        Node& item = row.Find("Item");
         const int id = capo->ManagerId;
+        // Named as the capo tab names its cards, so that a row is found by its capo.
+        row.SetName("Capo_" + std::to_string(id));
+        Node& item = row.Find("Item");
         item.Get<AssignManagerItem>().SetInfo(id, record.BusinessId, record.BusinessType,
                                               business->ManagerIsWorking(id) != 0, business->WouldAutomate(capo),
                                               CanLevelUp(*capo));

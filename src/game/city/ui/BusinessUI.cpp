@@ -2,10 +2,8 @@
 
 #include "game/city/ui/Bob.h"
 
-#include "engine/scene/Collider.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
 #include "game/city/BuildingAnimationController.h"
 #include "game/city/BusinessHandler.h"
@@ -68,13 +66,6 @@ void BusinessUI::Start() {
     UpdateProfit(business.BusinessId);
     UpdateManager();
     ShowLockName();
-    BindArt();
-}
-
-void BusinessUI::BindArt() {
-    if (MainAnimationPanel->ChildCount() == 0) return;
-    if (auto* collider = MainAnimationPanel->GetChild(0).TryGet<Collider>())
-        WhileAlive(collider->OnTap, [this] { TapBuilding(); });
 }
 
 void BusinessUI::ShowLockName() {
@@ -94,15 +85,6 @@ void BusinessUI::Update() {
         ringFull_ = full;
         CircleProgressBar->SetSprite(full ? "ring_gold" : "ring_green");
     }
-}
-
-void BusinessUI::TapBuilding() {
-    if (!CameraMovement::Exists() || !CameraMovement::instance().CanMovementCamera()) return;
-    // The street's own scroll view lies under every building: whatever the pointer meets before it covers the
-    // building, however many targets lie below.
-    const std::vector<PointerTarget*> hits = Pointer::RayCast(Pointer::instance().Position());
-    if (!hits.empty() && !CameraMovement::instance().IsStreetScroll(*hits.front())) return;
-    BusinessClick(true);
 }
 
 void BusinessUI::UpdateProfit(int busiId) {
@@ -189,6 +171,7 @@ void BusinessUI::HandleBuildDone(int businessId) {
 
 void BusinessUI::UpdateActiveBuilding(bool bActive) {
     MainCanvasPanel->SetActive(bActive);
+    TouchGO->SetActive(bActive);
     if (!bEffectBuilding) MainAnimationPanel->SetActive(bActive);
 }
 

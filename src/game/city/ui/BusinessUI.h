@@ -32,8 +32,6 @@ private:
     void Start() override;
     void Update() override;
 
-    void BindArt();
-    void TapBuilding();
     void UpdateProfit(int busiId);
     void UpdateManager();
     void HandleTweenProfit(bool bUpdateManager);
@@ -48,6 +46,7 @@ private:
 
     BusinessHandler* business_ = nullptr;
     Child<Node> MainCanvasPanel{this, "Canvas"}, MainAnimationPanel{this, "Animation"}, WidgetGO{this, "Widget"};
+    Child<Node> TouchGO{this, "Building"};
     Child<Node> CircleObject{this, "CircleProgressBar"};
     Child<Image> CircleProgressBar{this, "CircleProgressBar/Ring"};
     Child<Node> ProfitGO{this, "Profit"};

@@ -3,7 +3,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/ui/Text.h"
 #include "game/city/RankConfig.h"
-#include "game/city/ui/RewardTile.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
@@ -13,6 +12,7 @@
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
 #include "game/progress/TutorialController.h"
+#include "game/safes/ui/RewardItemUI.h"
 #include "platform/Preferences.h"
 
 namespace ostrel {
@@ -73,7 +73,8 @@ void NewRankUI::ShowReward(int rewardId, const tagItemOnce& reward) {
     rewardId_ = rewardId;
     BaseRewardGO->SetActive(true);
     const double amount = GameHandler::instance().GetRewardValue(RT_NewRank, reward, SavedGame().RankId);
-    ShowRewardTile(GetNode().Find("Reward"), reward.ItemID, amount);
+    GetNode().Find<RewardItem_LUI>("Reward").SetInfo(reward.ItemID, Config::instance().GetItemType(reward.ItemID),
+                                                     amount, 0, 1);
 }
 
 void NewRankUI::ClaimReward(int rewardId) {

@@ -4,13 +4,13 @@
 
 #include "engine/ui/Text.h"
 #include "game/city/RankConfig.h"
-#include "game/city/ui/RewardTile.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
 #include "game/progress/ui/MissionUI.h"
+#include "game/safes/ui/RewardItemUI.h"
 
 namespace ostrel {
 
@@ -44,7 +44,11 @@ void PrestigeRewardUI::ShowBoard(EShow showState) {
     const std::size_t count = std::min(row->RewardItemVec.size(), cells.size());
     for (std::size_t i = 0; i < count; ++i) {
         const tagItemOnce& item = row->RewardItemVec[i];
-        ShowRewardTile(*cells[i], item.ItemID, GameHandler::instance().GetRewardValue(row->RewardType, item, rank));
+        if (!Config::instance().FindItem(item.ItemID)) continue;
+        cells[i]->SetActive(true);
+        cells[i]->Get<RewardItem_LUI>().SetInfo(item.ItemID, Config::instance().GetItemType(item.ItemID),
+                                                GameHandler::instance().GetRewardValue(row->RewardType, item, rank),
+                                                static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(count));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,7 @@ struct OpenBoards : Singleton<OpenBoards> {
 void Board::Configure(Attributes& attributes) {
     attributes.Read("motion", motion_, {"pop", "slide", "none"});
     attributes.Read("backKey", backKey_);
+    attributes.Read("template", template_);
 }
 
 void Board::Show() {
@@ -55,6 +57,48 @@ void Board::Show() {
     GetNode().SetSortingOrder(++OpenBoards::instance().last);
     if (Node* frame = GetNode().TryFind("Frame")) Animate(*frame);
     SetActive(true);
+}
+
+void Board::Show(std::function<void()> shown, bool overlay, std::function<void()> hidden) {
+    if (IsShown()) {
+        Show();
+        StartRoutine(AfterEntrance());
+        return;
+    }
+    shown_ = std::move(shown);
+    hidden_ = std::move(hidden);
+    OpenBoards& boards = OpenBoards::instance();
+    std::vector<Handle<Board>> others = overlay ? std::vector<Handle<Board>>() : boards.shown;
+    Show();
+    // This one is open first, so that closing the others opens no queued board.
+    float delay = 0;
+    for (auto other = others.rbegin(); other != others.rend(); ++other) {
+        if (!*other || other->Get() == this || !(*other)->IsShown()) continue;
+        (*other)->Hide();
+        delay += OPENING_SECONDS;
+    }
+    Node* frame = GetNode().TryFind("Frame");
+    if (delay > 0 && frame) {
+        Tween::KillAll(*frame);
+        frame->SetScale(0);
+        StartRoutine(EnterAfter(delay));
+    } else if (shown_) {
+        shown_();
+    }
+}
+
+Routine Board::EnterAfter(float seconds) {
+    co_await WaitForSecondsRealtime(seconds);
+    if (Node* frame = GetNode().TryFind("Frame")) {
+        frame->SetScale(1);
+        Animate(*frame);
+    }
+    if (shown_) shown_();
+}
+
+Routine Board::AfterEntrance() {
+    co_await WaitForSecondsRealtime(OPENING_SECONDS);
+    if (shown_) shown_();
 }
 
 void Board::Queue(std::function<void()> prepare) {
@@ -113,6 +157,10 @@ void Board::OnDisable() {
     boards.Forget(*this);
     boards.PlaceDim();
     if (reshowing_) return;
+    shown_ = nullptr;
+    if (std::function<void()> hidden = std::exchange(hidden_, nullptr)) hidden();
+    // Only a board that was closed itself, not one whose screen went away around it.
+    if (!template_.empty() && !GetNode().IsActiveSelf()) Rebuild();
     while (!IsAnyShown() && !boards.queued.empty()) {
         auto [next, prepare] = std::move(boards.queued.front());
         boards.queued.pop_front();
@@ -120,6 +168,17 @@ void Board::OnDisable() {
         if (prepare) prepare();
         next->Show();
     }
+}
+
+// The fresh board takes this one's place among its siblings, switched off until it is asked for.
+void Board::Rebuild() {
+    Node& node = GetNode();
+    Node& parent = *node.Parent();
+    const int place = node.SiblingIndex();
+    Node& fresh = Instantiate(template_, parent);
+    fresh.SetActive(false);
+    fresh.SetSiblingIndex(place);
+    node.Destroy();
 }
 
 }  // namespace ostrel

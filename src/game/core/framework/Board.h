@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "engine/runtime/Routine.h"
 #include "engine/scene/Scene.h"
 
 namespace ostrel {
@@ -12,11 +14,16 @@ namespace ostrel {
 // boards open, only the newest that has a child "Dim" shows it, so the screen darkens once, right under that board.
 //
 // Attributes: motion: how its child "Frame" comes in: "pop" (the default), "slide" (up from below) or "none";
-//   backKey="false" for a board that pushes no back action.
+//   backKey="false" for a board that pushes no back action; template: the prefab of a board that is destroyed once it
+//   has closed and made afresh from that prefab, so that nothing of one opening is left for the next.
 class Board : public Component {
 public:
     // A board that is open already starts afresh.
     void Show();
+    // The first action runs as the board comes in, the second once it has closed. Without overlay, every board open
+    // closes first, and this one comes in after them, a little later for each (real time). A board that is open already
+    // comes in again, keeps the actions that it was first shown with, and runs the first once it has come in.
+    void Show(std::function<void()> shown, bool overlay = true, std::function<void()> hidden = {});
     void Hide() { SetActive(false); }
     bool IsShown() const { return IsEnabled(); }
     // Opens now if no board is open, else when all have closed, after those queued before it. The preparation runs
@@ -49,9 +56,15 @@ private:
     void OnDisable() final;
     void BindCloseButton();
     void Animate(Node& frame);
+    // Waits in real time, so that a board comes in while the game stands still.
+    Routine EnterAfter(float seconds);
+    Routine AfterEntrance();
+    void Rebuild();
 
     Motion motion_ = Motion::Pop;
     bool backKey_ = true, reshowing_ = false;
+    std::string template_;
+    std::function<void()> shown_, hidden_;
     std::optional<Vec2> restingPosition_;
 };
 

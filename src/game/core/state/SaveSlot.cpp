@@ -28,6 +28,10 @@ SaveSlot::Attempt SaveSlot::Try(const std::string& path, const Check& check) {
     try {
         if (!files_.Exists(path)) return attempt;
         attempt.outcome = Attempt::Outcome::Unreadable;
+        if (const std::uintmax_t size = files_.Size(path); size > MAX_SAVE_BYTES) {
+            attempt.cause = "it holds " + std::to_string(size) + " bytes, far more than a saved game";
+            return attempt;
+        }
         GameDataModel game = ReadSave(files_.Read(path));
         if (const std::optional<std::string> nonsense = check ? check(game) : std::nullopt) {
             attempt.cause = *nonsense;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
         // was no save at all.
         std::string notice;
     };
+
+    // Far more than the longest game writes, and little enough to read at once: a larger file is not read at all.
+    static constexpr std::uintmax_t MAX_SAVE_BYTES = 16 << 20;
 
     SaveSlot(Files& files, std::string path) : files_(files), path_(std::move(path)) {}
 

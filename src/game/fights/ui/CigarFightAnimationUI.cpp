@@ -20,7 +20,7 @@ namespace {
 constexpr Vec2 LANE{173, 84};
 constexpr Vec2 WALK{-103.8f, -50.4f};
 constexpr float FIGURE_SCALE = 0.46f;
-// The street drifts at 0.4 of the enemies' walk. Its picture, drawn 1.6 times its size, repeats every period along the
+// The street drifts at 0.4 of the enemies' walk. Its picture repeats every period along the
 // avenue, so a copy that has drifted a whole period out is laid a period beyond the other, where it joins seamlessly.
 constexpr float STREET_DRIFT = 0.4f;
 constexpr Vec2 STREET_PERIOD{832, 404};

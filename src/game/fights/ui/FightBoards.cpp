@@ -21,6 +21,7 @@
 #include "game/fights/InstantFightController.h"
 #include "game/fights/ui/EnemyInfoUI.h"
 #include "game/fights/ui/FightUI.h"
+#include "game/safes/ui/RewardItemUI.h"
 
 namespace ostrel {
 
@@ -232,7 +233,14 @@ void VictoryFightUI::ShowBoard(EFightType fightType, bool bClaimx2, float fClaim
     ClaimNormalGO->SetActive(!video);
     ClaimWithAdsGO->SetActive(video);
     const std::vector<FightReward::Item> items = FightHandler::instance().WonReward.Items();
-    ShowRewardTiles(*RewardsGO, items);
+    HideAll(*RewardsGO);
+    const std::vector<Node*> slots = RewardsGO->Children();
+    const std::size_t count = std::min(items.size(), slots.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        slots[index]->SetActive(true);
+        slots[index]->Get<RewardItemUI>().SetInfo(items[index].ItemId, items[index].ItemType, items[index].Amount,
+                                                  static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(count));
+    }
     if (!video) return;
     const float times = fClaimMulti + 1;
     Claimx2WithAdsMultiText->SetBuilder(

@@ -9,6 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/DragAndDrop.h"
 #include "game/capos/ManagerCalculator.h"
+#include "game/capos/ui/CapoInSVUI.h"
+#include "game/capos/ui/CapoInfoUI.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"
 #include "game/core/config/ConstValue.h"
@@ -40,6 +42,8 @@ constexpr int SHOWN_POWER_LIMIT = 1'000'000;
 // The dodge and headshot marks, in the layout's units.
 constexpr float SKILL_OFFSET = 40, SKILL_SLIDE = -40, SKILL_RISE = 60;
 constexpr float ENEMY_CARD_PITCH = 170;
+// Where the camera rises to as a fight starts, in world units.
+constexpr float FIGHT_CAMERA_Y = 2;
 
 FightHandler& Fight() { return FightHandler::instance(); }
 bool LineUpOpen() { return Fight().m_MatchState == FightHandler::PREPARE_MATCH && Fight().bCheckRaycastHitCapo; }
@@ -166,6 +170,7 @@ void FightUI::CreateFight(EFightType type) {
     HomeButtonWhenFight->SetInteractable(true);
     Fight().bCheckRaycastHitCapo = true;
     BoardCapoInfoGO->SetActive(false);
+    if (CameraMovement::Exists()) CameraMovement::instance().EffectZoomIn();
     BackSystem::Instance().AddAction(*this, [this] {
         if (BoardCapoInfoGO->IsActive()) {
             ShowBoardCapoInfo(false);
@@ -268,33 +273,15 @@ void FightUI::CreateCapoScrollview() {
         if (down(a) != down(b)) return down(b);
         return power(a) > power(b);
     });
-    for (const ManagerModel* capo : capos) {
-        Node& row = Instantiate("Prefabs/Fights/CapoRow", *CapoList);
-        const int id = capo->ManagerId;
-        const bool isDown = down(capo);
-        row.SetName(std::to_string(id));
-        row.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(id));
-        row.Find<Text>("Power/AmountText").SetText(NumberFormat::Default(power(capo)));
-        row.SetGrey(isDown);
-        row.Get<Button>().OnClick(this, [id, isDown] {
-            PlayClick();
-            FightHandler& fight = Fight();
-            if (fight.m_MatchState != FightHandler::PREPARE_MATCH) return;
-            const bool seated = std::ranges::find(fight.CapoIds, id) != fight.CapoIds.end();
-            if (seated) {
-                fight.SelectCapo(id, false);
-            } else if (fight.CanAddMoreCapo() && !isDown) {
-                fight.SelectCapo(id, true);
-            }
-        });
-    }
+    for (const ManagerModel* capo : capos) CapoInSVUI::Create(*CapoList, *capo, type_);
 }
 
 void FightUI::UpdateCapoScrollview() {
     for (Node* row : CapoList->Children()) {
         const int id = std::stoi(row->Name());
-        row->Find("Check").SetActive(std::ranges::find(Fight().CapoIds, id) != Fight().CapoIds.end());
+        row->Get<CapoInSVHandler>().bSelected = std::ranges::find(Fight().CapoIds, id) != Fight().CapoIds.end();
     }
+    CapoInSVHandler::UpdateSelectedCapo();
 }
 
 void FightUI::UpdatePower() {
@@ -331,6 +318,8 @@ void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
     lane.holder->SetActive(Fight().CapoIds[index] != EMPTY_SEAT);
     if (bSelected && seated) {
         LoadFigure(lane, id, true);
+        // The last fight's start hid the badge of every lane.
+        lane.power->GetNode().Parent()->SetActive(true);
         lane.power->SetText(PowerText(id));
     }
     UpdateCapoScrollview();
@@ -357,12 +346,11 @@ void FightUI::ShowBoardCapoInfo(bool shown) {
     for (int i = 0; i < LANE_COUNT && i < static_cast<int>(cells.size()); ++i) {
         cells[i]->DestroyChildren();
         const int id = Fight().CapoIds[i];
-        Node& card =
-            Instantiate(id == EMPTY_SEAT ? "Prefabs/Fights/LineUpEmpty" : "Prefabs/Fights/LineUpCard", *cells[i]);
-        card.SetName(id == EMPTY_SEAT ? "0" : std::to_string(id));
-        if (id == EMPTY_SEAT) continue;
-        card.Find<Image>("Avatar").SetSprite("avatar_" + std::to_string(id));
-        card.Find<Text>("Power/AmountText").SetText(PowerText(id));
+        if (const ManagerModel* capo = id == EMPTY_SEAT ? nullptr : PersistData::instance().GetManager(id)) {
+            CapoInfoUI::Create(*cells[i], *capo);
+        } else {
+            Instantiate("Prefabs/Fights/LineUpEmpty", *cells[i]).SetName("0");
+        }
     }
 }
 
@@ -387,6 +375,8 @@ void FightUI::FightButtonClick() {
     HomeButtonWhenFight->GetNode().SetActive(true);
     InitHP();
     Fight().BeginFight();
+    // The line-up's panel is gone: the camera rises so that the fight stands in the middle of the screen.
+    if (CameraMovement::Exists()) CameraMovement::instance().SetPosYWhenFight(FIGHT_CAMERA_Y);
     BackSystem::Instance().SetBackAvailble(false);
 }
 
@@ -553,7 +543,16 @@ void FightUI::UpdateUIWhenFinishFight(bool bWin) {
     });
 }
 
-void FightUI::Update() {}
+// The street and its fighters are seen through the main camera, which zooms in as a fight opens and rises once it
+// starts; the bars and buttons round them stay where they are.
+void FightUI::Update() {
+    if (!FightLayerGO->IsActive()) return;
+    const Camera* camera = Scene::Find<Camera>();
+    if (!camera) return;
+    const float zoom = Camera::DEFAULT_SIZE / camera->OrthographicSize;
+    Stage->SetScale(zoom);
+    Stage->SetPosition(camera->GetNode().WorldPosition() * (-PIXELS_PER_UNIT * zoom));
+}
 
 // --- Leaving
 

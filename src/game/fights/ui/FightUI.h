@@ -63,7 +63,7 @@ private:
     void ShowBoardCapoInfo(bool shown);
     std::string PowerText(int capoId) const;
 
-    Child<Node> FightLayerGO{this, "Layer"}, BottomGO{this, "Layer/Bottom"};
+    Child<Node> FightLayerGO{this, "Layer"}, BottomGO{this, "Layer/Bottom"}, Stage{this, "Layer/Stage"};
     Child<Node> FightMapPanel{this, "Layer/Maps"}, ConquerTheWorldFightMapPanel{this, "Layer/WorldMaps"};
     Child<Node> CapoList{this, "Layer/Bottom/Capos/Content"};
     Child<Button> HomeButtonWhenFight{this, "Layer/HomeWhenFight"};

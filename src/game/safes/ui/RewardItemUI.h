@@ -3,12 +3,11 @@
 #include <cstdint>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/config/Enums.h"
 
 namespace ostrel {
-
-class Image;
-class Text;
 
 // A reward row with a name line, as the rank boards list what a rank pays. Rows stand 440 apart, centred.
 class RewardItem_LUI : public Component {

@@ -1,5 +1,7 @@
 #include "game/shop/ui/FreeGiftPanelUI.h"
 
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/Config.h"
@@ -64,9 +66,14 @@ void FreeGiftPanelUI::ClaimByDiamond() {
     Gift().ClaimGiftByDiamond();
 }
 
-// The time that the gift on offer stays.
+// The time that the gift on offer stays, under rays that turn once in eight seconds behind the gift.
 class ButtonFreeGiftUI : public ShopSideButton {
+    static constexpr float LIGHT_TURN_SECONDS = 8;
+
     void OnCreate() override {
+        Node& light = Instantiate("Prefabs/Shop/GiftLight", GetNode());
+        light.SetSiblingIndex(0);
+        Tween::Rotate(light, -360, LIGHT_TURN_SECONDS).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
         timerPlate_->SetActive(true);
         WhileAlive(FreeGiftController::OnNotifyRefreshFreeGift, [this] { Refresh(); });
         WhileAlive(FreeGiftController::OnNotifyActiveFreeGift, [this](bool) { Refresh(); });

@@ -2,21 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <string>
+#include <utility>
 
-#include "engine/runtime/Time.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/MapHandler.h"
+#include "game/city/ui/OfficeUI.h"
 #include "game/core/config/Config.h"
+#include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/TimeFormat.h"
-#include "game/progress/ui/RewardCell.h"
 #include "game/shop/LuckySpinController.h"
 #include "game/shop/RewardedVideoManager.h"
+#include "game/shop/ui/LuckySpinReel.h"
 #include "game/shop/ui/ShopSideButton.h"
 
 namespace ostrel {
@@ -26,24 +30,68 @@ OSTREL_COMPONENT(LuckySpinPanel);
 namespace {
 
 LuckySpinController& Wheel() { return LuckySpinController::instance(); }
-constexpr float SLOT_DEGREES = 45, RADIUS = 300;
+
+constexpr float SLOT_DEGREES = 45;
+constexpr float WHOLE_TURNS_DEGREES = 8 * 360;
+constexpr float MISS_DEGREES = 16;  // the prize comes to rest up to this far either side of the pointer
+constexpr float LIGHT_TURN_SECONDS = 16, BAR_SECONDS = 0.28f;
+constexpr float TIMER_GAP = 16;  // pixels between the caption and its countdown and icon
+
+constexpr const char* REELS[] = {"Prefabs/LuckySpin/NormalReelPrefab", "Prefabs/LuckySpin/RareReelPrefab",
+                                 "Prefabs/LuckySpin/EpicReelPrefab"};
+
+float BonusPart() {
+    return std::min(static_cast<float>(Wheel().g_CurPartPerBonusSpin) / LuckySpinController::MAX_PART_PER_BONUS_SPIN,
+                    1.f);
+}
 
 }  // namespace
 
-void LuckySpinPanel::OnShow() {
+void LuckySpinPanel::OnCreate() {
     Bind("SpinButton", [this] { Spin(); });
     Bind("SkipTimeButton", [this] { SkipTime(); });
     Bind("Result/ClaimButton", [this] { ClaimReward(); });
+    Bind("BonusButton", [] {
+        PlayClick();
+        OfficeUI::instance().ShowItemDetailPanel(II_Shard_Legendary_Capo,
+                                                 LuckySpinController::BONUS_LEGENDARY_CAPO_SHARD, false);
+    });
+    GetNode().Find<Text>("BonusText").SetText("+" + std::to_string(LuckySpinController::BONUS_LEGENDARY_CAPO_SHARD));
+}
+
+// Once, at the first showing: the slots are made by the controller's start-up, after the scene.
+void LuckySpinPanel::BuildWheel() {
+    Node& wheel = GetNode().Find("Wheel");
+    if (wheel.ChildCount() > 0) return;
+    for (const tagLuckySpinItem& slot : Wheel().ListItems) {
+        LuckySpinItemUI& reel = Instantiate<LuckySpinItemUI>(REELS[std::min<int>(slot.Rarity, 2)], wheel);
+        reel.GetNode().SetName("Reel" + std::to_string(slot.Index));
+        reel.GetNode().SetRotation(-SLOT_DEGREES * slot.Index);
+        reel.SetInfo(slot);
+    }
+}
+
+template <class Play>
+void LuckySpinPanel::ForEachReel(Play play) {
+    for (Node* reel : GetNode().Find("Wheel").Children()) play(reel->GetChild(0).Get<LuckySpinAnimationController>());
+}
+
+void LuckySpinPanel::OnShow() {
     WhileShown(LuckySpinController::OnNotifyFreeSpin, [this](bool free) { DrawSpinControls(free); });
     BuildWheel();
-    GetNode().Find("Wheel").SetRotation(0);
-    GetNode().Find<Text>("BonusText").SetText("+" + std::to_string(LuckySpinController::BONUS_LEGENDARY_CAPO_SHARD));
+    Node& light = GetNode().Find("Light");
+    Tween::KillAll(light);
+    Tween::Rotate(light, -360, LIGHT_TURN_SECONDS).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::FOREVER);
+    Node& wheel = GetNode().Find("Wheel");
+    Tween::KillAll(wheel);
+    wheel.SetRotation(0);
+    ForEachReel([](LuckySpinAnimationController& reel) { reel.Idle(); });
     GetNode().Find("Result").SetActive(false);
     spinning_ = false;
+    shownSeconds_ = -1;
     DrawSpinControls(Wheel().bFreeSpin);
-    GetNode()
-        .Find<Image>("BonusBar/Fill")
-        .SetFillAmount(Wheel().g_CurPartPerBonusSpin / float(LuckySpinController::MAX_PART_PER_BONUS_SPIN));
+    PlaceTimer();
+    DrawBonusBar();
 }
 
 void LuckySpinPanel::OnHide() { MapHandler::instance().SetActive(true, true); }
@@ -55,33 +103,35 @@ void LuckySpinPanel::Close() {
 void LuckySpinPanel::Update() {
     if (Wheel().bFreeSpin) return;
     const int seconds = std::max(0, static_cast<int>(Wheel().fTimerWaitFreeSpin));
-    GetNode().Find<Text>("TimerWaitFreeSpin/TimerText").SetText(TimeFormat::FormatWithColon(seconds));
-}
-
-void LuckySpinPanel::BuildWheel() {
-    Node& wheel = GetNode().Find("Wheel");
-    if (wheel.TryFind("Slot0")) return;
-    for (const tagLuckySpinItem& slot : Wheel().ListItems) {
-        RewardCell& cell = Instantiate<RewardCell>("Prefabs/Shop/SpinSlot", wheel);
-        Node& node = cell.GetNode();
-        node.SetName("Slot" + std::to_string(slot.Index));
-        const float angle = -SLOT_DEGREES * slot.Index * std::numbers::pi_v<float> / 180;
-        node.SetPosition({RADIUS * std::sin(-angle), RADIUS * std::cos(angle)});
-        node.SetRotation(-SLOT_DEGREES * slot.Index);
-        cell.ShowItem(slot.ItemId, slot.Amount);
-        node.Find("Rare").SetActive(slot.Rarity == 1);
-        node.Find("Epic").SetActive(slot.Rarity == 2);
-    }
+    if (std::exchange(shownSeconds_, seconds) != seconds)
+        GetNode().Find<Text>("TimerWaitFreeSpin/TimerText").SetText(TimeFormat::FormatWithColon(seconds));
 }
 
 void LuckySpinPanel::DrawSpinControls(bool bFreeSpin) {
     Node& board = GetNode();
-    board.Find("TimerWaitFreeSpin").SetActive(!bFreeSpin);
     const bool videos = Wheel().numberAdsRemain > 0;
+    board.Find("TimerWaitFreeSpin").SetActive(!bFreeSpin);
     board.Find("SkipTimeButton").SetActive(!bFreeSpin && videos);
-    board.Find("SpinButton").SetActive(bFreeSpin || !videos);
-    board.Find<Button>("SpinButton").SetInteractable(bFreeSpin);
+    Node& spin = board.Find("SpinButton");
+    spin.SetActive(bFreeSpin || !videos);
+    spin.Get<Button>().SetInteractable(bFreeSpin && !spinning_);
+    spin.SetGrey(!bFreeSpin);
     board.Find<Text>("SkipTimeButton/PriceText").SetText(std::to_string(Wheel().numberAdsRemain));
+}
+
+// The countdown and its clock stand either side of the caption, whatever its length in the language shown.
+void LuckySpinPanel::PlaceTimer() {
+    Node& group = GetNode().Find("TimerWaitFreeSpin");
+    const float half = group.Get<Text>().MeasuredSize().x / 2;
+    Node& countdown = group.Find("TimerText");
+    countdown.SetPosition({half + TIMER_GAP, countdown.Position().y});
+    Node& clock = group.Find("Clock");
+    clock.SetPosition({-TIMER_GAP - half, clock.Position().y});
+}
+
+void LuckySpinPanel::DrawBonusBar() {
+    GetNode().Find("BonusBar/Highlight").SetActive(false);
+    GetNode().Find<Image>("BonusBar/Bar/Fill").SetFillAmount(BonusPart());
 }
 
 void LuckySpinPanel::Spin() {
@@ -89,39 +139,66 @@ void LuckySpinPanel::Spin() {
     PlayClick();
     spinning_ = true;
     BackSystem::Instance().SetBackAvailble(false);
+    Node& button = GetNode().Find("SpinButton");
+    button.Get<Button>().SetInteractable(false);
+    button.SetGrey(true);
     Wheel().GenerateLuckySpinItem();
     Wheel().Spin();
-    GetNode().Find<Button>("SpinButton").SetInteractable(false);
-    AudioManager::instance().PlaySound(ConstAudio::SOUND_SPIN_WHEEL, 0.8f);
-    StartRoutine(Turn());
+    ForEachReel([](LuckySpinAnimationController& reel) { reel.Spin(); });
+    AudioManager::instance().PlaySound(ConstAudio::SOUND_SPIN_WHEEL);
+
+    // Eight whole turns, then the prize's reel under the pointer, a little off its middle.
+    Node& wheel = GetNode().Find("Wheel");
+    wheel.SetRotation(std::fmod(wheel.Rotation(), 360.f));
+    const float miss = Random::Range(-MISS_DEGREES, MISS_DEGREES);
+    const float target = -(WHOLE_TURNS_DEGREES - SLOT_DEGREES * Wheel().GetLuckySpinItem().Index + miss);
+    Tween::Rotate(wheel, target, SPIN_SECONDS).SetEase(Ease::OutQuart).OnComplete(this, [this] { EndSpin(); });
+
+    Image& fill = GetNode().Find<Image>("BonusBar/Bar/Fill");
+    Node& highlight = GetNode().Find("BonusBar/Highlight");
+    if (Wheel().bBonusSpin) {
+        Tween::Fill(fill, 1, BAR_SECONDS).OnComplete(this, [&highlight] { highlight.SetActive(true); });
+    } else {
+        highlight.SetActive(false);
+        Tween::Fill(fill, BonusPart(), BAR_SECONDS);
+    }
 }
 
-Routine LuckySpinPanel::Turn() {
-    Node& wheel = GetNode().Find("Wheel");
-    // Four turns, and then to the slot of the prize at the top.
-    const float target = 4 * 360 + SLOT_DEGREES * Wheel().GetLuckySpinItem().Index;
-    for (float t = 0; t < SPIN_SECONDS; t += Time::DeltaTime()) {
-        const float x = t / SPIN_SECONDS;
-        wheel.SetRotation(target * (1 - (1 - x) * (1 - x) * (1 - x)));
-        co_await NextFrame();
-    }
-    wheel.SetRotation(target);
+void LuckySpinPanel::EndSpin() {
     AudioManager::instance().PlaySound(ConstAudio::SOUND_WHEEL_RESULT, 0.8f);
-    const tagLuckySpinItem& prize = Wheel().GetLuckySpinItem();
+    const std::string won = "Reel" + std::to_string(Wheel().GetLuckySpinItem().Index);
+    for (Node* reel : GetNode().Find("Wheel").Children()) {
+        LuckySpinAnimationController& look = reel->GetChild(0).Get<LuckySpinAnimationController>();
+        if (reel->Name() == won) {
+            look.Win();
+        } else {
+            look.Lose();
+        }
+    }
+    Delay(RESULT_DELAY_SECONDS, [this] { ShowResult(); });
+}
+
+void LuckySpinPanel::ShowResult() {
+    ForEachReel([](LuckySpinAnimationController& reel) { reel.Idle(); });
     Node& result = GetNode().Find("Result");
     result.SetActive(true);
-    result.Find<RewardCell>("Prize").ShowItem(prize.ItemId, prize.Amount);
+    Node& board = result.Find("ResultBoard");
+    board.SetScale(ConstValue::INIT_SCALE_POPUP);
+    Tween::Scale(board, 1, 0.3f).SetEase(Ease::OutBack);
+    const tagLuckySpinItem& prize = Wheel().GetLuckySpinItem();
+    if (const tagItemConfig* item = Config::instance().FindItem(prize.ItemId))
+        result.Find<Image>("ItemRewardImage").SetSprite(item->ItemIcon);
+    result.Find<Text>("AmountItemRewardText").SetText("x" + std::to_string(prize.Amount));
 }
 
 void LuckySpinPanel::ClaimReward() {
     PlayClick();
     GetNode().Find("Result").SetActive(false);
+    const bool bonus = Wheel().bBonusSpin;
     Wheel().ClaimReward();
     spinning_ = false;
     BackSystem::Instance().SetBackAvailble(true);
-    GetNode()
-        .Find<Image>("BonusBar/Fill")
-        .SetFillAmount(Wheel().g_CurPartPerBonusSpin / float(LuckySpinController::MAX_PART_PER_BONUS_SPIN));
+    if (bonus) DrawBonusBar();
     DrawSpinControls(Wheel().bFreeSpin);
 }
 

@@ -1,30 +1,38 @@
 #pragma once
 
-#include "engine/runtime/Routine.h"
 #include "game/core/framework/Board.h"
 
 namespace ostrel {
 
-// The lucky wheel: eight slots round a wheel that turns to the prize, then a result board that claims it. From the
-// spin until the claim the back key, the spin button and the close button do nothing, so that the spin is settled
-// once (a save meanwhile settles it first).
+class LuckySpinItemUI;
+
+// The lucky wheel: eight reels that turn to the prize under the pointer, then a result board that claims it. From
+// the spin until the claim the back key, the spin button and the close button do nothing, so that the spin is
+// settled once (a save meanwhile settles it first).
 class LuckySpinPanel : public Board, public Unique<LuckySpinPanel> {
 public:
-    static constexpr float SPIN_SECONDS = 3;
+    static constexpr float SPIN_SECONDS = 6, RESULT_DELAY_SECONDS = 1.5f;
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
     void Close() override;
     void Update() override;
     void BuildWheel();
     void DrawSpinControls(bool bFreeSpin);
+    void PlaceTimer();
+    void DrawBonusBar();
     void Spin();
+    void EndSpin();
+    void ShowResult();
     void SkipTime();
     void ClaimReward();
-    Routine Turn();
+    template <class Play>
+    void ForEachReel(Play play);
 
     bool spinning_ = false;
+    int shownSeconds_ = -1;
 };
 
 }  // namespace ostrel

@@ -13,6 +13,7 @@
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/hub/GameHandler.h"
+#include "game/safes/SafeController.h"
 #include "game/shop/AnalysticManager.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/RewardedVideoManager.h"
@@ -68,6 +69,10 @@ void ShopUI::OnCreate() {
             if (on) SwitchTo(state);
         });
     }
+    // A tutorial that points at a safe needs the safes in view, whichever tab the shop was left on.
+    WhileAlive(SafeController::OnHandleNotifyUpdateSafe, [this](bool guided) {
+        if (guided) ShowSafe();
+    });
     // The tab that the scene has switched on is the one shown first.
     for (const State state : TABS) {
         if (GetNode().Find<Toggle>(ToggleName(state)).IsOn()) return SwitchTo(state);
