@@ -47,7 +47,8 @@ TEST(Level, AnHourOfPlayLeavesMemoryAndTheCountsLevel) {
     const GameProbe probe = OstrelProbe();
     driver.Start();
     AwaitReady(driver, probe);
-    probe.MakeLate(4);
+    // Every capo is owned already, so that a card won in a safe adds no new capo to the lists.
+    probe.MakeLate(3);
     driver.Restart(60);
     AwaitReady(driver, probe);
 
