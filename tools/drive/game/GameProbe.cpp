@@ -125,19 +125,24 @@ std::string WayHome() {
     // further away.
     const Node* screen = Topmost();
     if (!screen || !(screen->TryGetInParents<Board>() || IsOverlay(*screen))) return "";
-    std::string first;
+    std::string first, byVideo;
     for (const Button* button : screen->GetAll<Button>()) {
         const Node& node = button->GetNode();
         if (!node.IsActive() || !button->IsInteractable() || !button->HasAction()) continue;
         const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
         if (under.empty() || !under.front()->GetNode().IsWithin(node)) continue;
-        // A player looking for the way out takes the button that says so.
+        // A player looking for the way out takes the button that says so, and one that needs no video, which may
+        // never come, when there is such a one.
+        const std::string& name = node.Name();
+        const bool video = name.find("WithAds") != std::string::npos || name.find("Video") != std::string::npos;
         for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home"}) {
-            if (node.Name().find(way) != std::string::npos) return node.Path();
+            if (name.find(way) == std::string::npos) continue;
+            if (!video) return node.Path();
+            if (byVideo.empty()) byVideo = node.Path();
         }
         if (first.empty()) first = node.Path();
     }
-    return first;
+    return byVideo.empty() ? first : byVideo;
 }
 
 // What a tap in the middle of the screen reaches: a board, the tutorial's talk over all, an open fight, or the tab's
