@@ -15,8 +15,7 @@
 #include "game/GameProbe.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's own count, since its allocator is not malloc's; declared as its runtime gives it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#include <sanitizer/allocator_interface.h>
 #endif
 
 namespace ostrel {
@@ -47,7 +46,7 @@ TEST(Level, AnHourOfPlayLeavesMemoryAndTheCountsLevel) {
     const GameProbe probe = OstrelProbe();
     driver.Start();
     AwaitReady(driver, probe);
-    // Every capo is owned already, so that a card won in a safe adds no new capo to the lists.
+    // This late game owns every capo, so that no new capo's cards join the screens during the hour.
     probe.MakeLate(3);
     driver.Restart(60);
     AwaitReady(driver, probe);

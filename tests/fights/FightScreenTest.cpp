@@ -1,9 +1,11 @@
 #include "FightFixture.h"
 #include "engine/scene/Prefab.h"
 #include "game/capos/FamilyCollectionController.h"
+#include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
@@ -191,14 +193,18 @@ TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     // As the take-over board leaves it: the street's camera and buildings wait for the fight.
     camera.bTakeBusinessWithFight = true;
     Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
-    Fight().InitTakeBusinessWithFight(3);
+    LocalizeManager::Instance().ChangeLanguage(10);
+    Fight().InitTakeBusinessWithFight(2);
     Frames(1);
+    // The screen says which business the fight is for.
+    EXPECT_EQ(Find("Boards/FightScreen/Layer/Bottom/Place/PlaceText").Get<Text>().GetText(),
+              "Take \"" + BusinessManager::instance().GetBusinessName(2) + "\"");
     Tap("Boards/FightScreen/Layer/Bottom/FightButton");
     Frames(40);
     ASSERT_TRUE(VictoryFightUI::instance().IsShown());
     EXPECT_TRUE(won.empty());
     Tap("Boards/Victory/Frame/Sheet/Claim/ClaimButton");
-    EXPECT_THAT(won, testing::ElementsAre(3));
+    EXPECT_THAT(won, testing::ElementsAre(2));
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
     // Back on the street, its buildings answer taps again.
     EXPECT_FALSE(camera.bTakeBusinessWithFight);

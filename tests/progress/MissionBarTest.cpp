@@ -39,7 +39,7 @@ protected:
             </Button>)");
         platform.Disk.SetResource("Prefabs/Progress/MissionNotice.xml", R"(
             <Node with="NotifyMissionCompleteUI"><Node name="Flash"/><Image name="MissionIcon"/>
-              <Text name="TitleText"/><Image name="Fill"/><Image name="RewardIcon"/></Node>)");
+              <Text name="TitleText"/><Image name="Fill"/><Text name="BarText"/><Image name="RewardIcon"/></Node>)");
         platform.Disk.SetResource("Prefabs/TestBar.xml", R"(<Canvas name="Screen">
             <MissionUI name="Missions" size="1080 1920">
               <Node name="Bar" size="884 136">
@@ -141,6 +141,10 @@ TEST_F(MissionBar, NoticesAnnounceWhatFinishesOutOfView) {
          {ET_Open_Safe, ET_Use_Instant_Fight, ET_Exchange_Capo, ET_Evolve_Capo, ET_Open_FreeSafe})
         Manager().OnHandleEvent(kind, 0, 1);
     EXPECT_EQ(Notices(), 4) << "the fifth has no place";
+    // Each says which mission it is, and how far it came.
+    const Node& first = Part("Notices").GetChild(0);
+    EXPECT_EQ(first.Find<Text>("TitleText").GetText(), Manager().GetMission(1)->CreateTitle());
+    EXPECT_EQ(first.Find<Text>("BarText").GetText(), "1/1");
     Step(3.3);
     EXPECT_EQ(Notices(), 0);
     EXPECT_EQ(Part("Notices").ChildCount(), 4) << "leaving";

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "Autoplay.h"
 #include "Driver.h"
 #include "Frames.h"
 #include "Monkey.h"
@@ -63,6 +64,9 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
     std::string folder;
     CLI::App* tour = flags.add_subcommand("tour", "Pictures of every screen reached, with a layout audit");
     tour->add_option("DIR", folder, "Where the pictures go")->required();
+    int untilRank = 0;
+    CLI::App* autoplay = flags.add_subcommand("autoplay", "A player who only sees and taps, up to a rank");
+    autoplay->add_option("--until-rank", untilRank, "The rank to reach")->required()->check(CLI::Range(2, 1000));
     CLI::App* frames = flags.add_subcommand("frames", "Frame cost on the busiest street, as \"name value\" lines");
     try {
         flags.parse(argc, argv);
@@ -93,11 +97,13 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
         }
         if (failure.empty()) {
             if (play->parsed()) {
-                failure = PlayScript(driver, script, text, std::cout);
+                failure = PlayScript(driver, probe, script, text, std::cout);
             } else if (monkey->parsed()) {
                 failure = PlayMonkey(driver, probe, options.Seed, actions, std::cout);
             } else if (tour->parsed()) {
                 failure = Tour(driver, probe, options.Seed, folder, std::cout);
+            } else if (autoplay->parsed()) {
+                failure = Autoplay(driver, probe, untilRank, std::cout);
             } else if (frames->parsed()) {
                 failure = MeasureFrames(driver, probe, std::cout);
             }

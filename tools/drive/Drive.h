@@ -11,7 +11,18 @@ namespace ostrel {
 
 // What the drive may ask of the game that it plays, beyond its scene. A scene that gives none of them is still driven:
 // the monkey then checks only that the scene lives, and reaches no late game.
+class Driver;
 class Node;
+
+// A way to screens that random play seldom reaches: a late game that MakeLate makes from the number, at home, then
+// what the game is told to do, then the steps of a script, one a line; a step "prepare" tells the game later. The
+// tour looks for the screens that it names after each step.
+struct TourStop {
+    std::vector<std::string> Screens;
+    int Late = 0;
+    std::function<void()> Prepare;
+    std::string Steps;
+};
 
 struct GameProbe {
     // The rules that hold after every action, whatever the player did: what is broken, or nothing.
@@ -37,6 +48,11 @@ struct GameProbe {
     std::function<void()> MakeBusiest;
     // Times one save of the running game into memory, the disk and its sync aside, in seconds.
     std::function<double()> TimeSave;
+    // Plays on from wherever the game is, as a newcomer who goes by the tutorial's talks, arrows and hands and by the
+    // mission bar, until the rank is reached; throws StepFailure when it is not.
+    std::function<void(Driver&, int)> Follow;
+    // The tour's ways to the screens that the monkey has not shown it.
+    std::function<std::vector<TourStop>()> Stops;
 };
 
 // ostrel-drive's command line: reads the flags, runs the command on the program, and returns the exit status.

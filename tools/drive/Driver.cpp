@@ -13,6 +13,7 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -135,9 +136,9 @@ void Driver::CheckContent() {
 }
 
 void Driver::Step() {
-    machine_.Time.Advance(FRAME_SECONDS);
+    machine_.Time.Advance(frame_);
     try {
-        engine_->Frame(FRAME_SECONDS);
+        engine_->Frame(frame_);
     } catch (...) {
         broken_ = true;
         throw;
@@ -151,7 +152,7 @@ void Driver::Send(WindowEvent::Kind kind, Vec2 point) {
 }
 
 void Driver::Wait(float seconds) {
-    for (int frame = std::lround(seconds / FRAME_SECONDS); frame > 0; --frame) Step();
+    for (int frame = std::lround(seconds / frame_); frame > 0; --frame) Step();
 }
 
 Node& Driver::Shown(const std::string& path) {
@@ -295,17 +296,42 @@ std::vector<std::string> Driver::Audit(const Node* topmost) {
     return problems;
 }
 
+std::vector<Driver::Seen> Driver::Look() {
+    std::vector<Seen> seen;
+    VisitShown([&](const Node& node) {
+        const bool tappable = !node.GetOwn<PointerTarget>().empty() || node.TryGet<Collider>();
+        const std::vector<Text*> texts = node.GetOwn<Text>();
+        // A picture is seen when it has a name of its own, such as a badge or a guiding hand.
+        if (!tappable && texts.empty() && (node.Name().empty() || !node.TryGet<Image>())) return;
+        std::optional<Rect> part = SeenPart(node);
+        // A shape of the world, such as a building, is seen where its middle is.
+        if (const Collider* shape = node.TryGet<Collider>(); !part && shape) {
+            const Vec2 centre = shape->ScreenCentre();
+            if (SCREEN_RECT.Contains(centre)) part = Rect{centre, centre};
+        }
+        if (!part) return;
+        Seen one{node.Path(),
+                 {},
+                 tappable,
+                 true,
+                 {ToWindow({part->Min.x, part->Max.y}), ToWindow({part->Max.x, part->Min.y})}};
+        for (const Text* text : texts) one.Texts.push_back(text->PlainText());
+        if (const Button* button = node.TryGet<Button>()) one.Enabled = button->IsInteractable();
+        seen.push_back(std::move(one));
+    });
+    return seen;
+}
+
 std::vector<std::string> Driver::List() {
     std::vector<std::string> lines;
-    VisitShown([&](const Node& node) {
-        const bool tappable = !node.GetOwn<PointerTarget>().empty();
-        const std::vector<Text*> texts = node.GetOwn<Text>();
-        if ((!tappable && texts.empty()) || !SeenPart(node)) return;
-        const std::string path = node.Path();
-        std::string line = (path.find(' ') == path.npos ? path : '"' + path + '"') + (tappable ? " [tap]" : "");
-        for (const Text* text : texts) line += " \"" + text->PlainText() + "\"";
+    for (const Seen& node : Look()) {
+        if (!node.Tappable && node.Texts.empty()) continue;
+        const std::string& path = node.Path;
+        std::string line = (path.find(' ') == path.npos ? path : '"' + path + '"') +
+                           (node.Tappable ? node.Enabled ? " [tap]" : " [tap, off]" : "");
+        for (const std::string& text : node.Texts) line += " \"" + text + "\"";
         lines.push_back(line);
-    });
+    }
     return lines;
 }
 

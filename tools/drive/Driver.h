@@ -105,6 +105,8 @@ public:
     void Finish();
 
     void Wait(float seconds);
+    // The length of each frame from now on, in seconds: a player who plays for weeks is driven in longer ones.
+    void SetFrame(float seconds) { frame_ = seconds; }
     void Tap(const std::string& path);
     // In reference pixels from the top left.
     void Tap(Vec2 point);
@@ -125,7 +127,17 @@ public:
     void Press(Vec2 from, Vec2 to, int moves);
     void Shot(const std::string& file);
     void Expect(const std::string& path, const std::optional<std::string>& text);
-    // Every shown node that can be tapped or says something, with its path and text.
+    // What a player sees of one shown node: where it lies, what it says, and whether a tap there does something.
+    struct Seen {
+        std::string Path;
+        std::vector<std::string> Texts;
+        bool Tappable = false;  // A part of the interface, or a shape of the world such as a building.
+        bool Enabled = true;    // False for a button that is greyed out.
+        Rect Area;              // In reference pixels from the top left.
+    };
+    // Every shown node that can be tapped, says something or is a named picture, in the order of the tree.
+    std::vector<Seen> Look();
+    // Those that can be tapped or say something, one line each, with the path and the texts.
     std::vector<std::string> List();
     // The middle of the visible part of every shown node that a tap there reaches, in reference pixels from the top
     // left.
@@ -168,6 +180,7 @@ private:
     std::vector<std::string> faults_;
     std::optional<Engine> engine_;
     bool broken_ = false;
+    float frame_ = FRAME_SECONDS;
 };
 
 }  // namespace ostrel

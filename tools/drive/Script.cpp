@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "Drive.h"
 #include "Driver.h"
 
 namespace ostrel {
@@ -50,7 +51,7 @@ void Require(bool right, const char* usage) {
     if (!right) throw StepFailure(std::string("usage: ") + usage);
 }
 
-void Run(Driver& driver, const std::string& line, std::ostream& listing) {
+void Run(Driver& driver, const GameProbe& probe, const std::string& line, std::ostream& listing) {
     const std::vector<Word> parts = Words(line);
     std::vector<std::string> words;
     for (const Word& part : parts) words.push_back(part.text);
@@ -90,6 +91,10 @@ void Run(Driver& driver, const std::string& line, std::ostream& listing) {
     } else if (command == "expect") {
         Require(count >= 2, "expect PATH [TEXT]");
         driver.Expect(words[1], count == 2 ? std::nullopt : std::optional(After(line, parts[1])));
+    } else if (command == "follow") {
+        Require(count == 2, "follow RANK");
+        if (!probe.Follow) throw StepFailure("this game has no follower");
+        probe.Follow(driver, static_cast<int>(Number(words[1])));
     } else if (command == "list") {
         Require(count == 1, "list");
         for (const std::string& shown : driver.List()) listing << shown << "\n";
@@ -100,7 +105,8 @@ void Run(Driver& driver, const std::string& line, std::ostream& listing) {
 
 }  // namespace
 
-std::string PlayScript(Driver& driver, const std::string& name, const std::string& text, std::ostream& listing) {
+std::string PlayScript(Driver& driver, const GameProbe& probe, const std::string& name, const std::string& text,
+                       std::ostream& listing) {
     std::istringstream lines(text);
     int number = 0, step = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -110,7 +116,7 @@ std::string PlayScript(Driver& driver, const std::string& name, const std::strin
         if (line.ends_with('\r')) line.pop_back();
         ++step;
         try {
-            Run(driver, line, listing);
+            Run(driver, probe, line, listing);
             driver.CheckContent();
         } catch (const std::exception& failure) {
             return "step " + std::to_string(step) + " (" + name + ":" + std::to_string(number) + " \"" +

@@ -1,7 +1,6 @@
 #include "game/city/BusinessManager.h"
 
 #include "engine/runtime/Application.h"
-#include "engine/scene/Collider.h"
 #include "engine/scene/Prefab.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/SkillManager.h"
@@ -9,8 +8,6 @@
 #include "game/city/BusinessHandler.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/RankConfig.h"
-#include "game/city/ui/BusinessTouchUI.h"
-#include "game/city/ui/BusinessUI.h"
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/hub/GameHandler.h"
@@ -78,12 +75,8 @@ void BusinessManager::LoadBusinessesUI() {
             Instantiate("Prefabs/Building/Building_" + std::to_string(business.BusinessId), building.Find("Animation"));
         const int sortingOrder = static_cast<int>(businesses.size()) + order--;
         art.SetSortingOrder(sortingOrder);
-        // The building is touched where its figure is drawn, and in the figures' order.
-        if (Node* touch = building.TryFind("Building")) {
-            touch->SetSortingOrder(sortingOrder);
-            if (auto* outline = art.TryGet<Collider>())
-                touch->Get<BusinessTouchUI>().SetBusinessUI(building.Get<BusinessUI>(), *outline);
-        }
+        // The building is touched in the order in which the figures are drawn.
+        if (Node* touch = building.TryFind("Building")) touch->SetSortingOrder(sortingOrder);
         building.SetName(business.Name);
         building.SetPosition({business.PosX, business.PosY});
         if (business.BusinessLevel <= 0 && NextIDUnlock == 0) NextIDUnlock = business.Id;

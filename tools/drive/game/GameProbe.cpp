@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "game/TourStops.h"
+#include "game/TutorialFollower.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/city/BusinessHandler.h"
 #include "game/city/RankConfig.h"
@@ -20,7 +22,9 @@
 #include "game/core/state/SaveSlot.h"
 #include "game/fights/ui/FightUI.h"
 #include "game/progress/TutorialController.h"
+#include "game/progress/ui/NotifyMissionCompletePanelUI.h"
 #include "game/safes/SafeController.h"
+#include "game/safes/ui/OpenSafeUI.h"
 
 namespace ostrel {
 namespace {
@@ -38,6 +42,13 @@ bool FightOpen() {
     const FightUI* fight = Scene::Find<FightUI>();
     const Node* layer = fight ? fight->GetNode().TryFind("Layer") : nullptr;
     return layer && layer->IsActive();
+}
+
+// A safe's opening, or the reveal of a new capo, stands over every screen.
+bool SafeOpening() {
+    const OpenSafeUI* opening = Scene::Find<OpenSafeUI>();
+    const Node* background = opening ? opening->GetNode().TryFind("BackgroundOpenSafeGO") : nullptr;
+    return background && background->IsActive();
 }
 
 const char* TabName(GameUI::BottomPanelState tab) {
@@ -88,7 +99,7 @@ std::optional<std::string> Check() {
     const Component* tabs = Scene::Find<GameUI>();
     const Component* fight = Scene::Find<FightUI>();
     // The key is off only while something is open that holds it: a fight, a new rank, a safe opening, a spin.
-    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown())
+    if (!BackSystem::Instance().IsBackAvailble() && !FightOpen() && !Board::IsAnyShown() && !SafeOpening())
         return std::string("the back key is off, with nothing open");
     for (const Component* owner : BackSystem::Instance().Owners()) {
         if (!owner)
@@ -172,20 +183,62 @@ bool ChoosesSettings() {
     return language && language->IsActive();
 }
 
+// The screens over every board that are no boards themselves, each by the part of the overlay that shows it.
+constexpr std::pair<const char*, const char*> OVERLAYS[] = {
+    {"talk", "Tutorial/TalkMask"},
+    {"safe opening", "OpenSafe/OpenSafePanel"},
+    {"capo reveal", "OpenSafe/CapoInfoOpenSafePanel"},
+    {"new capo", "OpenSafe/NewCapoPanel"},
+    {"safe result", "OpenSafe/ResultCapoPanel"},
+    {"purchase sheet", "Sandbox/Purchase"},
+    {"video sheet", "Sandbox/Video"},
+    {"review sheet", "Sandbox/Review"},
+    {"toast", "Toast"},
+};
+
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
-    if (!Ready()) return shown;
-    shown.push_back(TabName(GameUI::instance().CurrentTab()));
-    if (FightOpen()) shown.push_back("fight");
-    for (const Board* board : Scene::instance().Root().GetAll<Board>()) {
-        if (Showing(*board)) shown.push_back(board->GetNode().Name());
+    const Node* overlay = Scene::instance().Root().TryFind("Main/Overlay");
+    if (!Ready()) {
+        const Node* loading = overlay ? overlay->TryFind("Loading/Main") : nullptr;
+        if (loading && loading->IsActive()) shown.push_back("loading");
+        return shown;
     }
+    // A talk of the tutorial dims everything under it: those screens are not seen until it ends.
+    const Node* talk = overlay ? overlay->TryFind(OVERLAYS[0].second) : nullptr;
+    if (!talk || !talk->IsActive()) {
+        // Only the newest board that darkens the screen has its Dim on: the tabs, the fight and the older boards that
+        // darken are out of sight under it.
+        std::vector<const Board*> boards;
+        const Board* darkening = nullptr;
+        for (const Board* board : Scene::instance().Root().GetAll<Board>()) {
+            if (!Showing(*board)) continue;
+            boards.push_back(board);
+            if (const Node* dim = board->GetNode().TryFind("Dim"); dim && dim->IsActiveSelf()) darkening = board;
+        }
+        if (!darkening) {
+            shown.push_back(TabName(GameUI::instance().CurrentTab()));
+            if (FightOpen()) shown.push_back("fight");
+        }
+        for (const Board* board : boards) {
+            const bool under = darkening && board != darkening && board->GetNode().TryFind("Dim");
+            if (!under) shown.push_back(board->GetNode().Name());
+        }
+    }
+    for (const auto& [name, path] : OVERLAYS) {
+        const Node* part = overlay ? overlay->TryFind(path) : nullptr;
+        if (part && part->IsActive()) shown.push_back(name);
+    }
+    const NotifyMissionCompletePanelUI* notices = Scene::Find<NotifyMissionCompletePanelUI>();
+    if (notices && notices->ShownCount() > 0) shown.push_back("mission notice");
     return shown;
 }
 
 std::vector<std::string> All() {
-    std::vector<std::string> all{"tab Street", "tab Capo", "tab SafeShop", "tab Office", "tab Fight", "fight"};
+    std::vector<std::string> all{"loading",    "tab Street", "tab Capo", "tab SafeShop",
+                                 "tab Office", "tab Fight",  "fight",    "mission notice"};
     for (const Board* board : Scene::instance().Root().GetAll<Board>()) all.push_back(board->GetNode().Name());
+    for (const auto& [name, path] : OVERLAYS) all.push_back(name);
     return all;
 }
 
@@ -239,10 +292,13 @@ double TimeSave() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+void Follow(Driver& driver, int rank) { FollowTutorial(driver, rank, OstrelProbe()); }
+
 }  // namespace
 
 GameProbe OstrelProbe() {
-    return {Check, AtHome, WayHome, Topmost, ChoosesSettings, Shown, All, Ready, MakeLate, MakeBusiest, TimeSave};
+    return {Check, AtHome,   WayHome,     Topmost,  ChoosesSettings, Shown,    All,
+            Ready, MakeLate, MakeBusiest, TimeSave, Follow,          TourStops};
 }
 
 }  // namespace ostrel

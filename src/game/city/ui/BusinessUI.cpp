@@ -1,7 +1,6 @@
 #include "game/city/ui/BusinessUI.h"
 
-#include "game/city/ui/Bob.h"
-
+#include "engine/scene/Collider.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +8,8 @@
 #include "game/city/BusinessHandler.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
+#include "game/city/ui/Bob.h"
+#include "game/city/ui/BusinessTouchUI.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/NumberFormat.h"
@@ -66,6 +67,11 @@ void BusinessUI::Start() {
     UpdateProfit(business.BusinessId);
     UpdateManager();
     ShowLockName();
+    // The building is touched within the outline of its figure, which is in place by now.
+    if (MainAnimationPanel->ChildCount() > 0) {
+        if (auto* outline = MainAnimationPanel->GetChild(0).TryGet<Collider>())
+            TouchGO->Get<BusinessTouchUI>().SetBusinessUI(*this, *outline);
+    }
 }
 
 void BusinessUI::ShowLockName() {
@@ -207,7 +213,14 @@ void BusinessUI::UpdateGuideTutorial(int busiIndex, bool bActive, std::uint8_t t
     hand.SetActive(true);
     typeShowGuideTutorial = type;
     const float drop = Util::GetScreenHeight() / 10;
-    hand.SetPosition({0, drop + posY});
+    // The collect hand points at the profit bubble, from above by as much as it is tall; the others at the building.
+    Vec2 place{0, posY};
+    if (type == GH_Collect) {
+        const Node& bubble = *ProfitGO;
+        place = WidgetGO->Position() + bubble.Position() + Vec2{bubble.Size().x * (0.5f - bubble.Pivot().x), 0} +
+                Vec2{0, posY - hand.Size().y / 2};
+    }
+    hand.SetPosition(place + Vec2{0, drop});
     hand.SetScale(1);
     Tween::Scale(hand, 0.5f, 0.36f).SetEase(Ease::OutCubic);
     TweenGuideTutorial =

@@ -30,6 +30,11 @@ constexpr float MIN_INCOME_FILL = 0.02f;
 
 std::string PlaceText(int stateId, int fightId) { return Optimizer::JoinString(stateId, " - ", fightId); }
 
+// A locked mode names itself and the rank that opens it: "INSTANT FIGHT · RANK 6".
+std::string LockText(KeyConfigText mode, std::uint8_t rank) {
+    return Optimizer::JoinString(Localize(mode), " \u00B7 ", Localize(KeyConfigText::txt_rank_upper), " ", int{rank});
+}
+
 // Whole amounts with separators up to a limit, abridged above it.
 std::string Amount(double value, double abridgeFrom) {
     return value >= abridgeFrom ? NumberFormat::Default(value)
@@ -97,6 +102,8 @@ void FightCanvasUI::UpdateCigarFightUI() {
 
     BeginFightGO->SetActive(first);
     CigarFightGO->SetActive(!first);
+    // The first fight says which it is, as every later one does.
+    if (first) BeginFightPlace->SetText(PlaceText(position.StateId, position.FightId));
     if (!first) {
         const double perMinute = CigarFightCalculator::instance().GetIncomePerMin(SavedGame().CigarFight.LevelIncome);
         CigarIncomePerMinText->SetText(Amount(perMinute, 1'000'000) + "/min");
@@ -158,8 +165,7 @@ void FightCanvasUI::CheckUnlockInstantFight() {
     InstantFightButton->SetActive(unlocked);
     LockInstantFightButton->SetActive(!unlocked);
     LockInstantFightButton->SetGrey(true);
-    LockInstantFightText->SetBuilder(
-        [rank] { return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", int{rank}); });
+    LockInstantFightText->SetBuilder([rank] { return LockText(KeyConfigText::lbl_instant_fight_upper, rank); });
 }
 
 void FightCanvasUI::CheckUnlockConquerTheWorld() {
@@ -168,8 +174,7 @@ void FightCanvasUI::CheckUnlockConquerTheWorld() {
     LockConquerTheWorldGO->SetActive(!bAciveConquerTheWorld);
     EnterConquerTheWorldButton->SetActive(bAciveConquerTheWorld);
     RefreshConquerTheWorldText->GetNode().SetActive(bAciveConquerTheWorld);
-    LockConquerTheWorldText->SetBuilder(
-        [rank] { return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", int{rank}); });
+    LockConquerTheWorldText->SetBuilder([rank] { return LockText(KeyConfigText::lbl_conquer_the_world, rank); });
     fTimerRefreshConquerTheWorld = ConquerTheWorldController::instance().fTimerWaitRefresh;
 }
 

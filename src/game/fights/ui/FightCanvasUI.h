@@ -34,6 +34,7 @@ private:
     Child<Node> BeginFightGO{this, "Page/Ladder/Begin"}, CigarFightGO{this, "Page/Ladder/Next"};
     Child<Button> CigarFightButton{this, "Page/Ladder/Next/CigarFightButton"};
     Child<Text> CigarFightPlace{this, "Page/Ladder/Next/CigarFightButton/Face/Place"};
+    Child<Text> BeginFightPlace{this, "Page/Ladder/Begin/BeginFightButton/Face/Place"};
     Child<Text> CigarFightWord{this, "Page/Ladder/Next/CigarFightButton/Face/Label"};
     Child<Text> CigarFightText{this, "Page/Ladder/CigarFightText"};
     Child<Text> CigarIncomePerMinText{this, "Page/Ladder/Income/AmountText"};

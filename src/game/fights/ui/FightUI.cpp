@@ -11,12 +11,15 @@
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/ui/CapoInSVUI.h"
 #include "game/capos/ui/CapoInfoUI.h"
+#include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
+#include "game/core/framework/Optimizer.h"
 #include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hud/GameUI.h"
@@ -179,11 +182,24 @@ void FightUI::CreateFight(EFightType type) {
         }
     });
     InitUI();
+    ShowPlace();
     CreateCapoScrollview();
     UpdateCapoScrollview();
     UpdatePower();
     UpdatePowerEnemy();
     UpdateSeatCapo();
+}
+
+// A take-over says which business it is for.
+void FightUI::ShowPlace() {
+    const bool takeOver = type_ == FT_TakeBusiness;
+    PlaceText->GetNode().Parent()->SetActive(takeOver);
+    if (!takeOver) return;
+    const int business = Fight().bindParam;
+    PlaceText->SetBuilder([business] {
+        return Optimizer::JoinString(Localize(KeyConfigText::txt_take), " \"",
+                                     BusinessManager::instance().GetBusinessName(business), "\"");
+    });
 }
 
 // The campaign's street is the one drawn when it last moved on, a take-over's follows the business and the rank, and a
@@ -288,7 +304,12 @@ void FightUI::UpdatePower() {
     const FightHandler& fight = Fight();
     TotalFightPowerText->SetText(Total(fight.TotalFightPower));
     const int hp = type_ == FT_ConquerTheWorld ? fight.CurTotalHPCTW : fight.TotalHP;
-    CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
+    // An empty squad asks for capos rather than show a bar of nothing out of nothing.
+    if (fight.TotalHP > 0) {
+        CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
+    } else {
+        CurHPText->SetBuilder([] { return Localize(KeyConfigText::lbl_select_capos); });
+    }
     ProgressHPImage->SetFillAmount(BarFill(hp, fight.TotalHP));
 }
 

@@ -43,6 +43,7 @@ private:
 
     void CreateFight(EFightType type);
     void ShowBackdrop();
+    void ShowPlace();
     void PayClaim(float multi);
     Routine Claimx2WatchVideoDone();
     void InitSeat();
@@ -69,6 +70,7 @@ private:
     Child<Button> HomeButtonWhenFight{this, "Layer/HomeWhenFight"};
     Child<Text> TotalFightPowerText{this, "Layer/Squad/Power/AmountText"};
     Child<Text> CurHPText{this, "Layer/Squad/HP/BarText"};
+    Child<Text> PlaceText{this, "Layer/Bottom/Place/PlaceText"};
     Child<Image> ProgressHPImage{this, "Layer/Squad/HP/Fill"};
     Child<Text> TotalFightPowerEnemyText{this, "Layer/Enemies/Power/AmountText"};
     Child<Text> CurHPEnemyText{this, "Layer/Enemies/HP/BarText"};

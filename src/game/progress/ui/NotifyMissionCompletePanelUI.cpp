@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/progress/MissionConfig.h"
 #include "game/progress/MissionManager.h"
+#include "game/progress/ui/MissionItemUI.h"
 #include "game/progress/ui/MissionUI.h"
 #include "game/progress/ui/ShownReward.h"
 
@@ -16,6 +17,7 @@ class NotifyMissionCompleteUI : public Component {
 public:
     void SetInfo(const MissionBase& info, int pos) {
         MissionTitleText->SetText(info.CreateTitle());
+        ProgressText->SetText(MissionProgressText(info));
         MissionItemImage->SetSprite(info.missionConfig->MissionIcon);
         if (const auto reward = ShownReward::Of(info.missionConfig->RewardID)) RewardItemImage->SetSprite(reward->Icon);
         GetNode().SetY(HIDDEN_Y);
@@ -47,7 +49,7 @@ private:
     Child<Node> FadeImage{this, "Flash"};
     Child<Image> MissionItemImage{this, "MissionIcon"}, ProgressImage{this, "Fill"},
         RewardItemImage{this, "RewardIcon"};
-    Child<Text> MissionTitleText{this, "TitleText"};
+    Child<Text> MissionTitleText{this, "TitleText"}, ProgressText{this, "BarText"};
     bool leaving_ = false;
 };
 

@@ -127,7 +127,10 @@ void OpenSafeUI::AnimationOpenSafeDone() {
     // The door swings before the capo is rolled, and the player taps on only once it is shown.
     Delay(0.22f, [this] {
         SafeController::instance().OpenSafeInShop(m_SafeType, 1);
-        Delay(0.5f, [this] { GetNode().Find("MaskOpenSafeButton").SetActive(true); });
+        // A new capo's own panel, over the mask, is answered by its confirm button instead.
+        Delay(0.5f, [this] {
+            GetNode().Find("MaskOpenSafeButton").SetActive(!GetNode().Find("NewCapoPanel").IsActiveSelf());
+        });
     });
 }
 

@@ -29,7 +29,8 @@ void SandboxSheetUI::Update() {
     const std::string product = sandbox ? sandbox->PendingPurchase() : std::string();
     const double seconds = sandbox ? sandbox->VideoSecondsLeft() : -1;
     PurchaseSheet->SetActive(!product.empty());
-    if (!product.empty()) ProductText->SetText(product);
+    // The store's own name for what is bought, as a tester needs it.
+    if (!product.empty()) ProductText->SetText("Product: " + product);
     VideoSheet->SetActive(seconds >= 0);
     if (seconds >= 0) SecondsText->SetText(std::to_string(static_cast<int>(std::ceil(seconds))));
     ReviewSheet->SetActive(sandbox && sandbox->ReviewRequested());

@@ -1,0 +1,745 @@
+#include "Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "Drive.h"
+#include "Driver.h"
+#include "Monkey.h"
+#include "platform/Clock.h"
+
+namespace ostrel {
+namespace {
+
+using Seen = Driver::Seen;
+
+constexpr float FRAME = 0.1f;  // Seconds; the longest frame that the game is played in.
+constexpr double MINUTE = 60, HOUR = 3600, DAY = 86'400;
+constexpr int ONE_SITTING = 4;          // The ranks before this one are played without a break.
+constexpr double VISIT = 10 * MINUTE;   // Of play, from that rank on,
+constexpr double BETWEEN = DAY / 4;     // four times a day: from the start of one visit to the next.
+constexpr double SITTING_LIMIT = HOUR;  // Of play, for a rank of the first sitting;
+constexpr double VISITS_LIMIT = 20;     // Days, for a later one.
+constexpr double FIGHT_ODDS = 0.95;     // The squad's power over the enemies' at which the player fights.
+constexpr double DIAMOND_RESERVE = 0;   // Diamonds that the player keeps back from safes.
+constexpr double CHECK_EVERY = 2;       // Seconds of play between two checks of the rules.
+
+constexpr std::string_view BOARDS = "Main/Boards/", OVERLAY = "Main/Overlay/", TABS = "Main/Tabs/";
+constexpr std::string_view STREET = "Main/Street/BusinessPanel/", BAR = "Main/OverStreet/Missions/";
+constexpr std::string_view BOTTOM = "Main/Hud/Hud/BottomBar/";
+
+std::string_view Leaf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == path.npos ? path : path.substr(slash + 1);
+}
+
+// The part of a path after a prefix, up to the next slash: the board of "Main/Boards/Take/Frame".
+std::string_view Segment(std::string_view path, std::string_view prefix) {
+    if (!path.starts_with(prefix)) return {};
+    path.remove_prefix(prefix.size());
+    return path.substr(0, path.find('/'));
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+// An amount as the game writes it: 12.5, 1.23M, 15aa, 3Bb.
+std::optional<double> Amount(std::string_view text) {
+    std::string digits;
+    std::size_t at = 0;
+    while (at < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.' || text[at] == ',')) {
+        if (text[at] != ',') digits += text[at];
+        ++at;
+    }
+    if (digits.empty()) return std::nullopt;
+    double value = std::strtod(digits.c_str(), nullptr);
+    const std::string_view suffix = text.substr(at, 2);
+    int power = 0;
+    if (suffix.starts_with('K'))
+        power = 3;
+    else if (suffix.starts_with('M'))
+        power = 6;
+    else if (suffix.starts_with('B'))
+        power = 9;
+    else if (suffix.starts_with('T'))
+        power = 12;
+    else if (suffix.size() == 2 && std::isalpha(static_cast<unsigned char>(suffix[0])) &&
+             std::tolower(static_cast<unsigned char>(suffix[0])) == suffix[1]) {
+        const int letter = suffix[1] - 'a';
+        power = (std::islower(static_cast<unsigned char>(suffix[0])) ? 15
+                 : std::isupper(suffix[1])                           ? 171
+                                                                     : 93) +
+                3 * letter;
+    }
+    return value * std::pow(10.0, power);
+}
+
+// A player who sees only what is on the screen and acts only by taps and drags. It buys nothing in the store and
+// watches no video, and otherwise uses all that the game offers as it opens: the tutorial's talks and hands, the
+// missions, the businesses and their capos, safes, fights, the calendar, the contract and the world.
+class Player {
+public:
+    Player(Driver& driver, const GameProbe& probe, int untilRank, std::ostream& report)
+        : driver_(driver),
+          probe_(probe),
+          untilRank_(untilRank),
+          report_(report),
+          trace_(std::getenv("OSTREL_AUTOPLAY_TRACE") != nullptr) {
+        if (const char* from = std::getenv("OSTREL_AUTOPLAY_DUMP")) dumpFrom_ = std::atof(from);
+    }
+
+    std::string Play() {
+        driver_.SetFrame(FRAME);
+        firstStart_ = driver_.ClockTicks();
+        AwaitReady(driver_, probe_);
+        for (;;) {
+            Think();
+            if (played_ >= nextCheck_) {
+                nextCheck_ = played_ + CHECK_EVERY;
+                driver_.CheckContent();
+                if (probe_.Check) {
+                    if (std::optional<std::string> broken = probe_.Check()) return Where() + ": " + *broken;
+                }
+            }
+            if (rank_ >= untilRank_) break;
+            if (rank_ < ONE_SITTING ? played_ - rankPlayed_ > SITTING_LIMIT : Days() - rankDays_ > VISITS_LIMIT)
+                return Where() + ": stuck";
+            if (rank_ >= ONE_SITTING && played_ - visitStart_ >= VISIT) EndVisit();
+        }
+        if (visits_ > 0)
+            report_ << "visits " << visits_ << " bought " << buyingVisits_ << " share "
+                    << static_cast<double>(buyingVisits_) / visits_ << "\n";
+        return "";
+    }
+
+private:
+    // --- Seeing
+
+    void Look() {
+        view_ = driver_.Look();
+        if (!dumpFrom_ || played_ < *dumpFrom_ || played_ > *dumpFrom_ + 60) return;
+        std::fprintf(stderr, "%7.1f sees:\n", played_);
+        for (const std::string& line : driver_.List()) std::fprintf(stderr, "        %s\n", line.c_str());
+    }
+
+    // The first shown node under a prefix whose own name is the one asked for.
+    const Seen* Find(std::string_view within, std::string_view leaf) const {
+        for (const Seen& seen : view_) {
+            if (seen.Path.starts_with(within) && Leaf(seen.Path) == leaf) return &seen;
+        }
+        return nullptr;
+    }
+    std::vector<const Seen*> FindAll(std::string_view within, std::string_view leaf) const {
+        std::vector<const Seen*> found;
+        for (const Seen& seen : view_) {
+            if (seen.Path.starts_with(within) && Leaf(seen.Path) == leaf) found.push_back(&seen);
+        }
+        return found;
+    }
+    // A button that a tap would press.
+    const Seen* Pressable(std::string_view within, std::string_view leaf) const {
+        const Seen* seen = Find(within, leaf);
+        return seen && seen->Tappable && seen->Enabled ? seen : nullptr;
+    }
+    std::string TextOf(std::string_view within, std::string_view leaf) const {
+        const Seen* seen = Find(within, leaf);
+        return seen && !seen->Texts.empty() ? seen->Texts.front() : "";
+    }
+    bool Shows(std::string_view within) const {
+        return std::any_of(view_.begin(), view_.end(), [&](const Seen& seen) { return seen.Path.starts_with(within); });
+    }
+
+    // The board on top: the last one in the tree, which is drawn last. The street's own boards lie below the others.
+    std::string TopBoard() const {
+        std::string top, street;
+        for (const Seen& seen : view_) {
+            if (const std::string_view board = Segment(seen.Path, BOARDS); !board.empty()) top = board;
+            const std::string_view own = Segment(seen.Path, "Main/Street/");
+            if (own == "Upgrade" || own == "CapoList") street = own;
+        }
+        return top.empty() ? street : top;
+    }
+    static std::string BoardPath(const std::string& board) {
+        return (board == "Upgrade" || board == "CapoList" ? "Main/Street/" : std::string(BOARDS)) + board;
+    }
+    std::string TopOverlay() const {
+        std::string top;
+        for (const Seen& seen : view_) {
+            const std::string_view screen = Segment(seen.Path, OVERLAY);
+            if (!screen.empty() && screen != "Tutorial" && screen != "Toast" && screen != "Loading" &&
+                screen != "RewardEffect")
+                top = screen;
+        }
+        return top;
+    }
+    // The tab whose cell stands raised.
+    std::string CurrentTab() const {
+        for (const Seen& seen : view_) {
+            if (seen.Path.starts_with(BOTTOM) && seen.Path.ends_with("/Look/On")) {
+                return std::string(Segment(seen.Path, BOTTOM));
+            }
+        }
+        return "";
+    }
+    bool TabOpen(std::string_view tab) const {
+        return Find(std::string(BOTTOM) + std::string(tab), std::string(tab)) &&
+               !Shows(std::string(BOTTOM) + std::string(tab) + "/Locked");
+    }
+
+    void ReadHud() {
+        if (const std::optional<double> diamonds = Amount(TextOf("Main/Hud/Hud/TopBar/Diamond", "DiamondText")))
+            diamonds_ = *diamonds;
+        const std::string rank = TextOf("Main/Hud/Hud/TopBar/PlayerInfoButton", "RankText");
+        if (rank.starts_with("RANK ")) {
+            const int shown = std::atoi(rank.c_str() + 5);
+            if (shown > rank_) Reached(shown);
+        }
+    }
+
+    // --- Acting
+
+    void Tap(const Seen& seen) {
+        if (trace_) std::fprintf(stderr, "%7.1f tap %s\n", played_, seen.Path.c_str());
+        const bool world = seen.Area.Size().x == 0;
+        try {
+            if (world) {
+                driver_.Tap(seen.Area.Centre());
+            } else {
+                driver_.Tap(seen.Path);
+            }
+        } catch (const StepFailure& failure) {
+            // Covered or moved away since it was seen: the next look decides again.
+            if (trace_) std::fprintf(stderr, "        %s\n", failure.what());
+        }
+        Pass(0.3);
+    }
+    bool TapIf(const Seen* seen) {
+        if (!seen) return false;
+        Tap(*seen);
+        return true;
+    }
+    bool Press(std::string_view within, std::string_view leaf) { return TapIf(Pressable(within, leaf)); }
+
+    void Pass(double seconds) {
+        driver_.Wait(static_cast<float>(seconds));
+        played_ += std::max<double>(FRAME, std::round(seconds / FRAME) * FRAME) + 2 * FRAME;
+    }
+
+    // --- Deciding
+
+    void Think() {
+        Look();
+        ReadHud();
+        const std::string board = TopBoard(), overlay = TopOverlay();
+        if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
+            // A board that opens starts afresh: what the player did on it the last time does not hold it back.
+            spun_ = contractTasks_ = false;
+            if (screen == "Upgrade") {
+                upgrades_ = arrowSteps_ = 0;
+                maxChosen_ = assignTried_ = false;
+            }
+            // Back from the capo's evolution, the capo's board goes on where it was.
+            if (screen == "CapoDetail" && screen_ != "Evolve") {
+                capoLevels_ = 0;
+                evolveTried_ = false;
+            }
+            screen_ = screen;
+            screenThinks_ = 0;
+            seated_.clear();
+        } else if (!screen.empty() && ++screenThinks_ > 40) {
+            // A screen that keeps the player too long is left by the back key, as a puzzled player would.
+            screenThinks_ = 0;
+            if (trace_) std::fprintf(stderr, "%7.1f back, out of %s\n", played_, screen.c_str());
+            driver_.Back();
+            return Pass(0.5);
+        }
+        if (Sandbox()) return;
+        if (Press("Main/Overlay/Tutorial", "TalkMask")) return Pass(0.3);
+        if (!overlay.empty()) return Overlay(overlay);
+        if (!board.empty()) return Board(board);
+        const std::string tab = CurrentTab();
+        if (!tab.empty() && tab != "Street") return Tab(tab);
+        Street();
+    }
+
+    // The sandbox's sheets stand for the store and the videos: the player pays for nothing and watches nothing.
+    bool Sandbox() {
+        for (const char* button : {"CancelButton", "CloseVideoButton", "DismissButton"}) {
+            if (Press("Main/Overlay/Sandbox", button)) return true;
+        }
+        return false;
+    }
+
+    // Buttons that cost money or ask for a video are never pressed.
+    static bool Costly(std::string_view leaf) {
+        for (const char* word : {"Ads", "Video", "Premium", "Purchase", "Iap", "Pack", "Diamond", "Store", "Rate"}) {
+            if (Contains(leaf, word)) return true;
+        }
+        return false;
+    }
+
+    // Any button of a screen that takes what is offered or goes on; else the way out.
+    bool Onwards(std::string_view within) {
+        for (const char* way : {"Claim", "Collect", "Confirm", "Ok", "Continue", "Next", "Go"}) {
+            for (const Seen& seen : view_) {
+                if (!seen.Path.starts_with(within) || !seen.Tappable || !seen.Enabled) continue;
+                const std::string_view leaf = Leaf(seen.Path);
+                if (Contains(leaf, way) && !Costly(leaf)) {
+                    Tap(seen);
+                    return true;
+                }
+            }
+        }
+        return Press(within, "CloseButton");
+    }
+
+    void Overlay(const std::string& screen) {
+        const std::string within = std::string(OVERLAY) + screen;
+        // A new capo may turn a fight that was lost.
+        if (Pressable(within, "NewCapoConfirmButton")) fightAgain_ = 0;
+        for (const char* button : {"NewCapoConfirmButton", "ResultCapoConfirmButton", "MaskOpenSafeButton",
+                                   "SkipOpenSafeButton", "OpenSafeButton"}) {
+            if (Press(within, button)) return;
+        }
+        if (Onwards(within)) return;
+        Pass(0.5);
+    }
+
+    void Board(const std::string& board) {
+        const std::string within = BoardPath(board);
+        auto press = [&](std::initializer_list<const char*> buttons) {
+            for (const char* button : buttons) {
+                if (Press(within, button)) return true;
+            }
+            return false;
+        };
+        if (board == "FightScreen") return Lineup(within);
+        if (board == "Take") {
+            if (Press(within, "BuyWithCashButton")) return Bought();
+            if (played_ >= fightAgain_ && press({"TakeWithFightButton"})) return;
+            takeLater_[lastLock_] = played_ + 20;
+            if (press({"CloseButton"})) return;
+        } else if (board == "Upgrade") {
+            // A badge on the empty seat says that a capo of the player's could run the business.
+            // So does a mission that asks for the business to be automated: a capo is moved there from another.
+            const std::string name = TextOf(within, "BusinessNameText");
+            if (const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
+                seat && !assignTried_ && (Shows(seat->Path + "/Badge") || MissionAsks("Automate \"" + name + "\""))) {
+                assignTried_ = true;
+                return Tap(*seat);
+            }
+            // "x1" switches to as many levels as the cash covers.
+            if (!maxChosen_ && Press(within, "x1Button")) {
+                maxChosen_ = true;
+                return;
+            }
+            if (upgrades_ < 5 && Press(within, "UpgradeButton")) {
+                ++upgrades_;
+                return Bought();
+            }
+            // The arrows lead through the street's other businesses, those off screen too.
+            if (arrowSteps_ < 16 && Press(within, "ArrowRightButton")) {
+                ++arrowSteps_;
+                upgrades_ = 0;
+                assignTried_ = false;
+                return;
+            }
+            if (press({"CloseButton"})) return;
+        } else if (board == "Reassign") {
+            if (press({"YesButton"})) return;
+        } else if (board == "CapoList") {
+            if (press({"AssignButton"})) return;
+        } else if (board == "MissionDetail") {
+            missionGoal_ = TextOf(within, "DescriptionText");
+            if (press({"ClaimButton"})) return;
+            if (missionGo_ && press({"DoButton"})) {
+                missionGo_ = false;
+                return;
+            }
+            if (press({"CloseButton"})) return;
+        } else if (board == "CapoDetail") {
+            if (capoLevels_ < 25 && Press(within, "UpgradeButton")) {
+                ++capoLevels_;
+                return Bought();
+            }
+            if (!evolveTried_ && Find(within, "NotifyEvolveImage")) {
+                evolveTried_ = true;
+                if (press({"UpgradeStarButton"})) return;
+            }
+            if (press({"CloseButton"})) return;
+        } else if (board == "ConfirmBuySafe") {
+            if (press({"BuyFreeButton", "Buyx1WithKeyButton"})) return;
+            if (payDiamonds_ && press({"Buyx1Button"})) {
+                payDiamonds_ = false;
+                return;
+            }
+            if (press({"CloseButton"})) return;
+        } else if (board == "Evolve") {
+            if (press({"EvolveButton"})) return Bought();
+        } else if (board == "LuckySpin") {
+            if (press({"ClaimButton"})) return;
+            if (!spun_ && press({"SpinButton"})) {
+                spun_ = true;
+                return Pass(6);
+            }
+        } else if (board == "Contract") {
+            if (Onwards(within + "/Frame/Body")) return;
+            if (!contractTasks_ && press({"TasksTab"})) {
+                contractTasks_ = true;
+                return;
+            }
+        } else if (board == "World") {
+            // The world: tributes collected, then the next fight on a continent, while fights are worth trying.
+            for (const Seen& seen : view_) {
+                if (seen.Path.starts_with(within) && seen.Tappable && seen.Enabled &&
+                    Leaf(seen.Path) == "ClaimTributeButton" && played_ >= tributes_[seen.Path]) {
+                    tributes_[seen.Path] = played_ + 5 * MINUTE;
+                    return Tap(seen);
+                }
+            }
+            if (played_ >= worldAgain_) {
+                for (const Seen& seen : view_) {
+                    const std::string_view leaf = Leaf(seen.Path);
+                    if (seen.Path.starts_with(within + "/Frame/Map") && seen.Tappable && seen.Enabled &&
+                        (leaf == "FightingButton" || leaf == "FightButton")) {
+                        worldAgain_ = played_ + 2 * MINUTE;
+                        return Tap(seen);
+                    }
+                }
+            }
+            if (press({"CloseButton"})) return;
+        } else if (board == "ContinentDetails") {
+            if (press({"FightingButton"})) return;
+        } else if (board == "ContinentEnemies") {
+            if (press({"FightButton"})) return;
+        } else if (board == "PickBooster") {
+            if (press({"PickButton"})) return;
+        } else if (board == "InstantFight") {
+            if (press({"FreeButton"})) return;
+        } else if (board == "CigarFight") {
+            if (press({"FightButton"})) return;
+        } else if (board == "Victory") {
+            if (press({"ClaimNoAdsButton", "ClaimButton"})) return;
+        } else if (board == "Defeat") {
+            fightAgain_ = played_ + 5 * MINUTE;
+            if (press({"OkButton"})) return;
+        } else if (board == "OfflineCash") {
+            if (press({"OkButton"})) return;
+        }
+        if (Onwards(within)) return;
+        if (trace_) std::fprintf(stderr, "%7.1f back, on %s\n", played_, board.c_str());
+        driver_.Back();
+        Pass(0.5);
+    }
+
+    // Before a fight the player seats the strongest capos of the bench, and fights when the squad is nearly as strong
+    // as the enemies; else it goes home and tries again later, stronger.
+    void Lineup(const std::string& within) {
+        if (Find(within, "FightButton") && !Pressable(within, "FightButton") && !Pressable(within, "HomeButton"))
+            return Pass(1);  // The fight is on.
+        // The strongest five of the bench, each tapped once; a tap that took a capo off the field is undone.
+        const std::string bench = within + "/Layer/Bottom/Capos/Content/";
+        std::vector<std::pair<double, const Seen*>> cards;
+        for (const Seen& seen : view_) {
+            if (seen.Path.starts_with(bench) && seen.Tappable && !Contains(Segment(seen.Path, bench), "/") &&
+                Segment(seen.Path, bench) == Leaf(seen.Path))
+                cards.emplace_back(Amount(TextOf(seen.Path, "AmountText")).value_or(0), &seen);
+        }
+        std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(cards.size(), 5); ++i) {
+            const Seen& card = *cards[i].second;
+            if (seated_.contains(card.Path)) continue;
+            seated_.insert(card.Path);
+            const double before = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0);
+            const std::string path = card.Path;
+            Tap(card);
+            Look();
+            if (Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0) < before) {
+                if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
+            }
+            return;
+        }
+        const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
+                                    theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
+        if (ours && theirs && *ours >= FIGHT_ODDS * *theirs && *ours > 0 && Press(within, "FightButton")) return;
+        fightAgain_ = played_ + 3 * MINUTE;
+        if (Press(within, "HomeButton")) return;
+        Pass(0.5);
+    }
+
+    // On a tab away from the street: what there is to do there, a few things at a time, then back to the street.
+    void Tab(const std::string& tab) {
+        const std::string page = std::string(TABS) + tab;
+        if (tab != tab_) {
+            tab_ = tab;
+            tabActions_ = 0;
+        }
+        if (++tabActions_ <= 16) {
+            if (tab == "Capo") {
+                // The weakest capos first, a few levels each, so that every one of them can soon run a business.
+                std::vector<std::pair<int, const Seen*>> capos;
+                for (const Seen& seen : view_) {
+                    if (seen.Path.starts_with(page) && Contains(seen.Path, "/OwnedGrid/") && seen.Tappable &&
+                        Leaf(seen.Path).starts_with("Capo_"))
+                        capos.emplace_back(std::atoi(TextOf(seen.Path, "LevelText").c_str()), &seen);
+                }
+                std::stable_sort(capos.begin(), capos.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 10))) {
+                    return Tap(*capos[tabActions_ - 1].second);
+                }
+            } else if (tab == "Fight") {
+                if (Press(page, "ClaimButton")) return;
+                if (played_ >= nextInstant_ && Press(page, "InstantFightButton")) {
+                    nextInstant_ = played_ + 5 * MINUTE;
+                    return;
+                }
+                if (played_ >= fightAgain_ && Press(page, "BeginFightButton")) return;
+                if (played_ >= worldAgain_ && !Shows(page + "/Page/Modes/LockWorld") && Press(page, "WorldButton"))
+                    return;
+                if (played_ >= fightAgain_ && Press(page, "CigarFightButton")) return;
+            } else if (tab == "SafeShop") {
+                // The free safe says "Open" when it is ready; else it shows its timer.
+                if (Find(page, "FreeGO") && Press(page, "FreeSafeGO")) return;
+                for (const Seen& seen : view_) {
+                    if (!seen.Path.starts_with(page) || !seen.Path.ends_with("SafeGO") || !seen.Tappable ||
+                        !seen.Enabled)
+                        continue;
+                    // Keys held over keys asked, "2/1"; or a price in diamonds that the player has.
+                    const std::string keys = TextOf(seen.Path + "/BuyWithKey", "NumberKeyText");
+                    const std::size_t slash = keys.find('/');
+                    if (slash != keys.npos && std::atoi(keys.c_str()) >= std::atoi(keys.c_str() + slash + 1) &&
+                        std::atoi(keys.c_str() + slash + 1) > 0) {
+                        return Tap(seen);
+                    }
+                    const std::optional<double> price =
+                        Amount(TextOf(seen.Path + "/BuyWithDiamond", "DiamondCostText"));
+                    if (price && *price > 0 && diamonds_ >= *price + DIAMOND_RESERVE) {
+                        payDiamonds_ = true;
+                        return Tap(seen);
+                    }
+                }
+            } else if (tab == "Office") {
+                if (played_ >= nextCalendar_ && Press(page, "LoginCalendarButton")) {
+                    nextCalendar_ = played_ + HOUR;
+                    return;
+                }
+            }
+        }
+        lastTabVisit_[tab] = played_;
+        if (!Press(BOTTOM, "Street")) Pass(0.5);
+    }
+
+    void Street() {
+        tab_.clear();
+        missions_.clear();
+        for (const Seen* title : FindAll(std::string(BAR), "TitleText")) {
+            if (!title->Texts.empty()) missions_.push_back(title->Texts.front());
+        }
+        for (const Seen* tile : FindAll(std::string(BAR), "Completed")) {
+            const std::string path = tile->Path.substr(0, tile->Path.rfind('/'));
+            for (const Seen& seen : view_) {
+                if (seen.Path == path) return Tap(seen);
+            }
+        }
+        // The cash over the roofs, now and then: a busy street always has some, and there is more to do.
+        if (played_ >= nextCollect_) {
+            bool collected = false;
+            for (const Seen* profit : FindAll(STREET, "Profit")) {
+                Tap(*profit);
+                collected = true;
+            }
+            nextCollect_ = played_ + 6;
+            if (collected) return;
+        }
+        // The tutorial's hand, on a business: its lock, or the building itself.
+        for (const Seen& seen : view_) {
+            if (!seen.Path.starts_with(STREET) || Leaf(seen.Path) != "GuideTutorial") continue;
+            const std::string name(Segment(seen.Path, STREET)), business = std::string(STREET) + name;
+            if (const Seen* lock = Pressable(business, "Lock")) {
+                if (played_ < takeLater_[name]) break;
+                lastLock_ = name;
+                return Tap(*lock);
+            }
+            for (const Seen& building : view_) {
+                if (building.Path.starts_with(business + "/Animation/")) return Tap(building);
+            }
+        }
+        // The tutorial's arrow: what lies nearest its tip.
+        if (const Seen* arrow = Find("Main/Overlay/Tutorial", "GuideArrow")) {
+            const Seen* nearest = nullptr;
+            float best = 1e9f;
+            for (const Seen& seen : view_) {
+                if (!seen.Tappable || !seen.Enabled || seen.Path.starts_with("Main/Overlay/Tutorial") ||
+                    Leaf(seen.Path) == "StreetScroll")
+                    continue;
+                const Vec2 apart = seen.Area.Centre() - arrow->Area.Centre();
+                const float distance = std::hypot(apart.x, apart.y);
+                if (distance < best) best = distance, nearest = &seen;
+            }
+            if (nearest) {
+                missionGo_ = true;
+                return Tap(*nearest);
+            }
+        }
+        if (Press(BAR, "NewStreetButton")) return;
+        for (const Seen* lock : FindAll(STREET, "Lock")) {
+            const std::string business(Segment(lock->Path, STREET));
+            if (played_ < takeLater_[business]) continue;
+            lastLock_ = business;
+            return Tap(*lock);
+        }
+        // The side buttons that ask for attention and give something for nothing: the contract and the lucky spin.
+        for (const char* side : {"ContractButton", "LuckySpinButton"}) {
+            const Seen* button = Pressable("Main/OverStreet/Features", side);
+            if (button && Shows(button->Path + "/Badge") && played_ >= sideAgain_[side]) {
+                sideAgain_[side] = played_ + 2 * MINUTE;
+                return Tap(*button);
+            }
+        }
+        // A tab that asks for attention, or that has not been looked at for a while.
+        for (const char* tab : {"Capo", "Fight", "SafeShop", "Office"}) {
+            const std::string cell = std::string(BOTTOM) + tab;
+            if (!Pressable(BOTTOM, tab) || Shows(cell + "/Locked")) continue;
+            const double since = played_ - lastTabVisit_[tab];
+            if ((Shows(cell + "/Badge") && since > 30) || since > 3 * MINUTE) {
+                lastTabVisit_[tab] = played_;
+                return Tap(*Pressable(BOTTOM, tab));
+            }
+        }
+        // Now and then each building's board, to raise it.
+        if (played_ >= nextUpgrade_) {
+            std::vector<const Seen*> buildings;
+            for (const Seen& seen : view_) {
+                if (seen.Path.starts_with(STREET) && Contains(seen.Path, "/Animation/") && seen.Tappable)
+                    buildings.push_back(&seen);
+            }
+            if (!buildings.empty()) {
+                nextUpgrade_ = played_ + 4;
+                return Tap(*buildings[upgradeTurn_++ % buildings.size()]);
+            }
+        }
+        // A mission's board, whose Go leads to what it asks.
+        if (played_ >= nextMission_) {
+            nextMission_ = played_ + 20;
+            const std::vector<const Seen*> tiles = FindAll(std::string(BAR), "TitleText");
+            if (!tiles.empty()) {
+                const Seen& title = *tiles[missionTurn_++ % tiles.size()];
+                const std::string path = title.Path.substr(0, title.Path.rfind("/Running"));
+                for (const Seen& seen : view_) {
+                    if (seen.Path == path) {
+                        missionGo_ = true;
+                        return Tap(seen);
+                    }
+                }
+            }
+        }
+        Pass(1);
+    }
+
+    bool MissionAsks(const std::string& goal) const {
+        return std::find(missions_.begin(), missions_.end(), goal) != missions_.end() || goal == missionGoal_;
+    }
+
+    // --- Keeping count
+
+    void Bought() { boughtThisVisit_ = true; }
+
+    double Days() const {
+        return static_cast<double>(driver_.ClockTicks() - firstStart_) / Clock::TICKS_PER_SECOND / DAY;
+    }
+
+    void Reached(int rank) {
+        for (int r = rank_ + 1; r <= rank; ++r) {
+            if (r == 1) continue;
+            char line[96];
+            std::snprintf(line, sizeof line, "rank %d day %.2f minutes %.1f\n", r, Days(), played_ / MINUTE);
+            report_ << line << std::flush;
+        }
+        rank_ = rank;
+        rankPlayed_ = played_;
+        rankDays_ = Days();
+        if (rank_ >= ONE_SITTING && visitStart_ < 0) visitStart_ = played_;
+    }
+
+    // The game is closed, and opened again when the next visit is due.
+    void EndVisit() {
+        ++visits_;
+        if (boughtThisVisit_) ++buyingVisits_;
+        boughtThisVisit_ = false;
+        const double away = BETWEEN - VISIT;
+        if (trace_) std::fprintf(stderr, "%7.1f the game is closed for %.0f s, on day %.2f\n", played_, away, Days());
+        driver_.Restart(away);
+        AwaitReady(driver_, probe_);
+        visitStart_ = played_;
+    }
+
+    std::string Where() {
+        Look();
+        std::string missions;
+        for (const Seen* title : FindAll(std::string(BAR), "TitleText")) {
+            if (!title->Texts.empty()) missions += (missions.empty() ? "" : ", ") + title->Texts.front();
+        }
+        const std::string board = TopBoard(), overlay = TopOverlay(), tab = CurrentTab();
+        char when[64];
+        std::snprintf(when, sizeof when, "day %.2f, minute %.1f", Days(), played_ / MINUTE);
+        return "rank " + std::to_string(rank_) + ", " + when +
+               ", missions: " + (missions.empty() ? "none shown" : missions) + ", screen: " +
+               (!overlay.empty() ? overlay
+                : !board.empty() ? board
+                : tab.empty()    ? "loading"
+                                 : "tab " + tab);
+    }
+
+    Driver& driver_;
+    const GameProbe& probe_;
+    const int untilRank_;
+    std::ostream& report_;
+    const bool trace_;
+    std::optional<double> dumpFrom_;  // Seconds of play from which each look is written out, for a minute.
+    std::vector<Seen> view_;
+
+    std::int64_t firstStart_ = 0;
+    double played_ = 0, nextCheck_ = 0;  // Seconds of play.
+    int rank_ = 1;
+    double rankPlayed_ = 0, rankDays_ = 0, visitStart_ = -1;
+    int visits_ = 0, buyingVisits_ = 0;
+    bool boughtThisVisit_ = false;
+
+    std::string screen_;
+    int screenThinks_ = 0;
+    // What the player has in mind: when to look at things again, and what it is doing on the board that is open.
+    std::map<std::string, double> takeLater_;
+    std::string lastLock_;
+    double fightAgain_ = 0, nextUpgrade_ = 0, nextMission_ = 0;
+    std::size_t upgradeTurn_ = 0, missionTurn_ = 0, capoTurn_ = 0;
+    std::set<std::string> seated_;       // The bench's cards tapped before this fight.
+    std::vector<std::string> missions_;  // The goals on the bar, when it was last seen.
+    std::string tab_, missionGoal_;      // The goal of the mission whose board was last seen.
+    int tabActions_ = 0;
+    std::map<std::string, double> lastTabVisit_;
+    double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, worldAgain_ = 0, diamonds_ = 0;
+    std::map<std::string, double> sideAgain_;
+    std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
+    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false;
+    int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0;
+    bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
+};
+
+}  // namespace
+
+std::string Autoplay(Driver& driver, const GameProbe& probe, int untilRank, std::ostream& report) {
+    try {
+        return Player(driver, probe, untilRank, report).Play();
+    } catch (const std::exception& error) {
+        return std::string("autoplay: ") + error.what();
+    }
+}
+
+}  // namespace ostrel

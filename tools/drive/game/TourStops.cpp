@@ -1,0 +1,246 @@
+#include "game/TourStops.h"
+
+#include "engine/scene/Scene.h"
+#include "game/city/BusinessHandler.h"
+#include "game/city/ui/RankBuildingInfoPopup.h"
+#include "game/core/dev/CheatResourcePanelUI.h"
+#include "game/core/hub/GameHandler.h"
+#include "game/core/hud/GameUI.h"
+#include "game/core/state/PersistData.h"
+#include "game/shop/ui/PackBoards.h"
+#include "game/shop/ui/RateAppPanelUI.h"
+#include "game/world/ui/SquadCapoDetailUI.h"
+
+namespace ostrel {
+namespace {
+
+// For MakeLate: every tab and the world campaign are open at rank 8; at rank 6 the player has every capo.
+constexpr int RANK_8 = 5, EVERY_CAPO = 3;
+constexpr int TRATTORIA = 1, CAB_COMPANY = 9, BEST_CAPO = 28, AFRICA = 1;
+
+const std::string FIGHT_TAB = "tap Main/Hud/Hud/BottomBar/Fight\nwait 1\n";
+const std::string WORLD_MAP = FIGHT_TAB + "tap Main/Tabs/Fight/Page/Modes/WorldButton\nwait 1\n";
+
+// The first business for sale bought, and its board opened by a tap on the building.
+const std::string TAKE_CAB_COMPANY = R"(
+tap "Main/Street/BusinessPanel/Cab Company/Canvas/Lock"
+wait 1
+tap Main/Boards/Take/Frame/Sheet/BuyWithCashButton
+wait 8
+tap "Main/Street/BusinessPanel/Cab Company/Animation/Building_9"
+wait 1
+)";
+
+// A mystery safe bought with a key and opened.
+const std::string MYSTERY_SAFE = R"(
+tap Main/Hud/Hud/BottomBar/SafeShop
+wait 1
+tap Main/Tabs/SafeShop/Page/SafeSV/SafeShop/MysterySafeGO/BuyWithKey
+wait 1
+tap Buyx1WithKeyButton
+wait 1
+tap OpenSafeButton
+wait 5
+tap Main/Overlay/OpenSafe/NewCapoPanel/NewCapoConfirmButton
+wait 2
+)";
+
+// The campaign's next fight, with these capos of the late game in its seats.
+std::string Fight(std::initializer_list<int> capos) {
+    std::string steps = FIGHT_TAB + R"(
+tap Main/Tabs/Fight/Page/Ladder/Begin/BeginFightButton
+wait 1
+tap Main/Boards/CigarFight/Frame/Sheet/FightButton
+wait 2
+)";
+    for (const int capo : capos)
+        steps += "tap Main/Boards/FightScreen/Layer/Bottom/Capos/Content/" + std::to_string(capo) + "\n";
+    return steps + "tap Main/Boards/FightScreen/Layer/Bottom/FightButton\nwait 90\n";
+}
+
+}  // namespace
+
+std::vector<TourStop> TourStops() {
+    return {
+        // A business bought, its details and the capos who could run it.
+        {{"BusinessDetail", "CapoList"}, RANK_8, {}, TAKE_CAB_COMPANY + R"(
+tap DetailButton
+wait 1
+back
+wait 1
+tap ManagerAssignNotActiveButton
+wait 1
+)"},
+        // A capo who runs one business asked to run another.
+        {{"Reassign"},
+         RANK_8,
+         [] {
+             for (BusinessHandler* business : Scene::instance().Root().GetAll<BusinessHandler>()) {
+                 const int id = business->BusinessInfo->BusinessId;
+                 if (id != TRATTORIA && id != CAB_COMPANY) continue;
+                 business->BuyWithCash();
+                 if (id == TRATTORIA) business->AssignManager(BEST_CAPO);
+             }
+         },
+         R"(
+restart 60
+wait 5
+tap Main/Boards/OfflineCash/Frame/Sheet/OkButton
+wait 1
+tap 880 1580
+wait 1
+tap ManagerAssignNotActiveButton
+wait 1
+tap CapoList/Capo_28/AssignButton
+wait 1
+)"},
+        // A mission finished while the player looks at another tab.
+        {{"mission notice"},
+         RANK_8,
+         [] {
+             for (BusinessHandler* business : Scene::instance().Root().GetAll<BusinessHandler>()) {
+                 if (business->BusinessInfo->BusinessId == CAB_COMPANY) business->BuyWithCash();
+             }
+         },
+         "tap Main/Hud/Hud/BottomBar/Capo\nwait 1\nprepare\nwait 1\n"},
+        // A mystery safe bought with a key and opened, with a capo new to the player, and with one that every capo
+        // being owned makes a card more of one.
+        {{"safe opening", "new capo", "safe result"}, RANK_8, {}, MYSTERY_SAFE},
+        {{"capo reveal"}, EVERY_CAPO, {}, MYSTERY_SAFE.substr(0, MYSTERY_SAFE.find("tap Main/Overlay"))},
+
+        // The tribute of a colony.
+        {
+            {"Tribute"},
+            RANK_8,
+            [] {
+                ConquerTheWorldModel& world = PersistData::instance().GameData.ConquerTheWorldData;
+                world.ContinentId = AFRICA + 1;
+                ContinentModel* africa = world.Continents.Find(AFRICA);
+                africa->IsUnlock = africa->IsColony = true;
+                africa->LevelIncome = 1;
+                africa->TotalIncome = 12'000;
+                africa->CurrentTimer = africa->MaxTimer = 4 * 3600;
+            },
+            R"(
+restart 60
+wait 5
+)" + WORLD_MAP + R"(
+tap Continents/Africa/TributeGO/ClaimTributeButton
+wait 1
+)"},
+        // A fight of the campaign won by four capos, and the cigars that the campaign then earns while the player is
+        // away; a fight lost by one capo alone.
+        {{"Victory", "CigarIncome"}, RANK_8, {}, Fight({22, 25, 4, 7}) + R"(
+restart 7200
+wait 5
+)" + FIGHT_TAB + R"(
+tap Main/Tabs/Fight/Page/Idle/ClaimButton
+wait 1
+)"},
+        {{"Defeat"}, RANK_8, {}, Fight({1})},
+        // The world campaign: the map, a continent and its enemies, the market, boosters by video and the squad.
+        {{"World", "ContinentDetails", "ContinentEnemies", "BlackMarket", "ConfirmBuy", "VideoBooster", "video sheet",
+          "PickBooster", "Boosters", "WorldRules", "Squad"},
+         RANK_8,
+         {},
+         WORLD_MAP + R"(
+tap Continents/Africa/FightingGO/FightButton
+wait 1
+tap Points/Fight1/FightingGO/FightingButton
+wait 1
+back
+wait 1
+back
+wait 1
+tap Map/Buttons/BlackMarketButton
+wait 1
+tap Offer4
+wait 1
+back
+wait 1
+back
+wait 1
+tap Map/Buttons/VideoBoosterButton
+wait 1
+tap WatchVideoButton
+wait 1
+wait 6
+tap Cards/Card0
+tap Boards/PickBooster/Frame/Sheet/PickButton
+wait 2
+tap Map/Buttons/BoosterButton
+wait 1
+back
+wait 1
+tap Map/RuleButton
+wait 1
+back
+wait 1
+tap Map/Buttons/CapoButton
+wait 1
+)"},
+        // A capo's card exchange, confirmed, and its result.
+        {{"Exchange", "ExchangeConfirm", "ExchangeResult"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/Capo
+wait 1
+tap ExchangeCapoButton
+wait 1
+tap Boards/Exchange/Frame/Sheet/AutoSelectButton
+wait 1
+tap Boards/Exchange/Frame/Sheet/ExchangeButton
+wait 1
+tap Boards/ExchangeConfirm/Frame/Sheet/ExchangeButton
+wait 3
+)"},
+        // A legendary capo raised to the level that unlocks its second skill, and the next to the level that raises
+        // one.
+        {{"NewSkill", "SkillLevelUp"},
+         RANK_8,
+         [] {
+             for (auto& [id, capo] : PersistData::instance().GameData.Managers) capo.Level = id == 28 ? 14 : 44;
+             GameHandler::instance().AddCigar(1e9);
+         },
+         R"(
+tap Main/Hud/Hud/BottomBar/Capo
+wait 1
+tap Roster/Content/OwnedGrid/Capo_28
+wait 1
+tap UpgradeButton
+wait 1
+tap Main/Boards/NewSkill/Frame/Sheet/OkButton
+wait 1
+tap NextCapoButton
+wait 1
+tap UpgradeButton
+wait 1
+)"},
+        // The shop's cash offer, in detail.
+        {{"CashDetail"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/SafeShop
+wait 1
+tap Main/Tabs/SafeShop/Page/CashToggle
+wait 1
+tap Main/Tabs/SafeShop/Page/CashSV/Content/Cash1
+wait 1
+)"},
+        // Boards that the game opens by itself, on a day or an answer of its own.
+        {{"WeekendPack"}, RANK_8, [] { WeekendPackUI::instance().Show(); }, ""},
+        {{"RateApp", "review sheet"}, RANK_8, [] { RateAppPanelUI::instance().Show(); }, R"(
+tap Main/Boards/RateApp/Frame/Sheet/Stars/Star4
+wait 2
+)"},
+        {{"SquadCapoDetail"}, RANK_8, [] { DetailCapoInCTW_UI::instance().Show(28, false); }, ""},
+        {{"CheatResource"}, RANK_8, [] { CheatResourcePanelUI::instance().Show(); }, ""},
+        {{"RankBuildings"}, RANK_8, [] { RankBuildingInfoPopup::instance().Show(); }, ""},
+        {{"SaveNotice"},
+         RANK_8,
+         [] {
+             PersistData::OnShowSaveNotice(
+                 "The saved game could not be read (it ends too soon); it is kept as data.dat.bad. The game goes on "
+                 "from the save before it.");
+         },
+         ""},
+    };
+}
+
+}  // namespace ostrel
