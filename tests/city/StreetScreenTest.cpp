@@ -18,6 +18,7 @@
 #include "game/city/ui/NewRankUI.h"
 #include "game/city/ui/NotifyOfficeUI.h"
 #include "game/city/ui/OfficeUI.h"
+#include "game/city/ui/RankBuildingInfoPopup.h"
 #include "game/city/ui/Seconds.h"
 #include "game/city/ui/TakeBusinessUI.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
@@ -51,7 +52,7 @@ protected:
         platform.Disk.SetResource("Prefabs/Kit/Sparkles.xml", "<Node/>");
         platform.Disk.SetResource(
             "Prefabs/Case/Boards.xml",
-            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/></Canvas>)");
+            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/><City.RankBuildings/></Canvas>)");
         Instantiate("Prefabs/Case/Boards", scene);
         MapHandler::instance().SetMapPanel(street.Find("MapPanel"));
         BusinessManager::instance().SetBusinessPanel(street.Find("BusinessPanel"));
@@ -347,6 +348,43 @@ TEST_F(StreetScreenTest, TheCapoBoardClosesOnceAfterAnAssignment) {
     EXPECT_THAT(BackOwners(), testing::ElementsAre(&Board()));
     Back();
     EXPECT_EQ(Open(), 0);
+}
+
+// The list names every business of the street, and says of each one that has a capo whether he automates it.
+TEST_F(StreetScreenTest, TheRankBuildingListSaysWhichCapoAutomates) {
+    const auto rows = [] { return &RankBuildingInfoPopup::instance().GetNode().Find("Content"); };
+    for (std::size_t slot : {1, 2}) Own(slot, 1);
+    BusinessModel& barber = *Building(1).BusinessInfo;
+    barber.AutoReqManagerLevel = 10;
+    ManagerModel& capo = AddCapo(7, barber.BusinessType, 9);
+    Building(1).AssignManager(7);
+
+    RankBuildingInfoPopup::instance().Show();
+    Step(0.1f, 5);
+    EXPECT_EQ(RankBuildingInfoPopup::instance().GetNode().Find<Text>("TitleText").GetText(), "RANK 1");
+    ASSERT_EQ(rows()->ChildCount(), 2);
+    const Node* first = &rows()->GetChild(0);
+    EXPECT_EQ(first->Find<Text>("buildText").GetText(), barber.Name);
+    ASSERT_EQ(barber.BusinessType, 3);
+    EXPECT_EQ(first->Find<Image>("buildIconImage").GetSprite()->Name, "icon_trader");
+    EXPECT_TRUE(first->Find("gobBoardAuto").IsActive());
+    EXPECT_TRUE(first->Find("autoIconImage").IsGrey());
+    EXPECT_EQ(first->Find<Text>("ReqLevelText").GetText(), "<color=#FF0000>Req\nCapo LV.10</color>");
+    EXPECT_FALSE(rows()->GetChild(1).Find("gobBoardAuto").IsActive());
+
+    // Closed by the back key, it comes back made afresh for the capo's new level, one row a business.
+    Back();
+    Step(0.1f, 10);
+    EXPECT_FALSE(RankBuildingInfoPopup::instance().IsShown());
+    EXPECT_THAT(BackOwners(), testing::IsEmpty());
+    capo.Level = 10;
+    RankBuildingInfoPopup::instance().Show();
+    Step(0.1f, 5);
+    ASSERT_EQ(rows()->ChildCount(), 2);
+    first = &rows()->GetChild(0);
+    EXPECT_FALSE(first->Find("autoIconImage").IsGrey());
+    EXPECT_EQ(first->Find<Text>("ReqLevelText").GetText(), "<color=#00FF00>Req\nCapo LV.10</color>");
+    EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
 }
 
 TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
