@@ -15,6 +15,7 @@
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessUI.h"
 #include "game/city/ui/ButtonCollectCashUI.h"
+#include "game/city/ui/CashRewardOfflineUI.h"
 #include "game/city/ui/NewRankUI.h"
 #include "game/city/ui/NotifyOfficeUI.h"
 #include "game/city/ui/OfficeUI.h"
@@ -52,7 +53,7 @@ protected:
         platform.Disk.SetResource("Prefabs/Kit/Sparkles.xml", "<Node/>");
         platform.Disk.SetResource(
             "Prefabs/Case/Boards.xml",
-            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/><City.RankBuildings/></Canvas>)");
+            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/><City.RankBuildings/><City.OfflineCash/></Canvas>)");
         Instantiate("Prefabs/Case/Boards", scene);
         MapHandler::instance().SetMapPanel(street.Find("MapPanel"));
         BusinessManager::instance().SetBusinessPanel(street.Find("BusinessPanel"));
@@ -232,6 +233,39 @@ TEST_F(StreetScreenTest, SavingTheCameraEndsItsGlideAndItsZoom) {
     EXPECT_EQ(Camera().GetNode().Position(), (Vec2{0, 0}));
 }
 
+// A street of 3000 x 4000 reference pixels on a 9:16 screen: the camera travels (3000 - 1080) / 100 units across and
+// (4000 - 1920) / 100 up and down, so a glide stops 10.4 units from the middle, up or down, but not sideways.
+TEST_F(StreetScreenTest, TheCameraTravelsTheStreetItsTableGives) {
+    RankConfig::instance().m_MapSizes[1] = {3000, 4000};
+    Camera().LoadMapSize();
+    const Node& scroll = Root().Find("StreetScroll");
+    const Vec2 travel = scroll.GetChild(0).Size() - scroll.Size();
+    EXPECT_NEAR(travel.x, 160 * 1920 / 100.f, 0.01f);
+    EXPECT_NEAR(travel.y, 284.44446f * 2080 / 100, 0.01f);
+
+    Camera().Move(7, 50);
+    EXPECT_TRUE(Camera().bMove);
+    Step(0.1f, 7);
+    EXPECT_FALSE(Camera().bMove);
+    EXPECT_THAT(Camera().GetNode().Position(), IsNear(Vec2{7, 10.4f}));
+    // The scroll view is told where the glide ended, so the next drag starts from there.
+    EXPECT_THAT(scroll.GetChild(0).Position(), IsNear(Vec2{-160 * 7.f, -284.44446f * 10.4f}));
+    Camera().Move(-3, -50);
+    Step(0.1f, 7);
+    EXPECT_THAT(Camera().GetNode().Position(), IsNear(Vec2{-3, -10.4f}));
+
+    // The end of a zoom comes back a unit higher, within the same travel.
+    Camera().Zoom(2, 10);
+    Step(0.1f, 5);
+    EXPECT_FLOAT_EQ(Zoom(), ConstValueCamera::ZOOM_IN_SIZE);
+    Camera().ClearZoom();
+    EXPECT_TRUE(Camera().bZoom);
+    Step(0.1f, 5);
+    EXPECT_FALSE(Camera().bZoom);
+    EXPECT_FLOAT_EQ(Zoom(), ConstValueCamera::ZOOM_NORMAL_SIZE);
+    EXPECT_THAT(Camera().GetNode().Position(), IsNear(Vec2{2, 10.4f}));
+}
+
 TEST_F(StreetScreenTest, TheCollectAllPaysOneBuildingAfterAnother) {
     Game().RankId = 5;
     BusinessManager::instance().Prestige(5);
@@ -385,6 +419,32 @@ TEST_F(StreetScreenTest, TheRankBuildingListSaysWhichCapoAutomates) {
     EXPECT_FALSE(first->Find("autoIconImage").IsGrey());
     EXPECT_EQ(first->Find<Text>("ReqLevelText").GetText(), "<color=#00FF00>Req\nCapo LV.10</color>");
     EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
+}
+
+// Three capos allow an hour and a half away. After a breath of 0.3 s the bar fills in its fill plus half a second,
+// while the time and the cash count up in ten steps a second.
+TEST_F(StreetScreenTest, TheOfflineBoardCountsUpTheTimeAway) {
+    CashRewardOfflineUI& board = CashRewardOfflineUI::instance();
+    const Node& root = board.GetNode();
+    board.SetInfo(1234, 5400, 3 * 30 * 60, 3);
+    Step(0.05f);
+    EXPECT_EQ(root.Find<Text>("MaxOfflineTimeText").GetText(), "MAX 1.5h");
+    EXPECT_EQ(root.Find<Text>("Note2Text").GetText(), "Your capos: 3");
+    EXPECT_EQ(root.Find<Text>("OfflineTimeText").GetText(), "00:00:00");
+    EXPECT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 0);
+    const float start = root.Find("OfflineTime").Position().x;
+    Step(0.2f);
+    EXPECT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 0);
+    Step(0.05f, 32);
+    EXPECT_FLOAT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 1);
+    EXPECT_NEAR(root.Find("OfflineTime").Position().x - start, root.Find("TimeBar").Size().x, 0.01f);
+    EXPECT_EQ(root.Find<Text>("OfflineTimeText").GetText(), "01:30:00");
+    EXPECT_EQ(root.Find<Text>("CashText").GetText(), "+1.23K");
+    // It leaves no back action: only its button closes it.
+    EXPECT_THAT(BackOwners(), testing::IsEmpty());
+    Tap(root.Find("OkButton"));
+    Step(0.1f, 5);
+    EXPECT_FALSE(board.IsShown());
 }
 
 TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
