@@ -41,18 +41,5 @@ TEST_F(SafeBadge, TheFreeMarkShowsAsSoonAsTheFreeSafeUnlocksReady) {
     EXPECT_FALSE(Shown("FreeMark"));
 }
 
-// One badge at a time: keys hide the free safe's mark, which comes back once they are spent.
-TEST_F(SafeBadge, TheKeyCountStandsInForTheFreeMark) {
-    Tick();
-    FreeSafeController::instance().SetActiveFreeSafe();
-    GameHandler::instance().AddKey(II_Key_Golden, 1);
-    EXPECT_TRUE(Shown("Badge"));
-    EXPECT_FALSE(Shown("FreeMark"));
-    SafeController::instance().BuySafeWithKey(ConstValue::SAFE_GOLDEN, 1);
-    SafeController::instance().OpenSafeInShop(ConstValue::SAFE_GOLDEN, 1);
-    EXPECT_FALSE(Shown("Badge"));
-    EXPECT_TRUE(Shown("FreeMark"));
-}
-
 }  // namespace
 }  // namespace ostrel

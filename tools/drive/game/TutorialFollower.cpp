@@ -1,5 +1,6 @@
 #include "game/TutorialFollower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -173,7 +174,7 @@ private:
         if (Shows("BottomBar/SafeShop/Look/On")) return (void)OpenSafes();
         // A business, named in quotes, to which the camera has gone.
         const std::size_t open = title.find('"'), close = title.rfind('"');
-        if (led && open != close) return Business(title.substr(open + 1, close - open - 1));
+        if (led && open != close) return Business(Named(title.substr(open + 1, close - open - 1)));
         // Cash or levels in all: every business goes up as far as its cash goes.
         for (const std::string& name : Businesses()) {
             if (OpenBuilding(name)) UpgradeHere();
@@ -189,12 +190,23 @@ private:
         return names;
     }
     std::string Building(const std::string& name) { return "Main/Street/BusinessPanel/" + name; }
+    // The street's name for the business that a title names: its buildings are named in English, and a locked one
+    // shows its name in the player's language.
+    std::string Named(const std::string& shown) {
+        const std::vector<std::string> names = Businesses();
+        if (std::ranges::find(names, shown) != names.end()) return shown;
+        for (const std::string& name : names) {
+            if (TextOf(Building(name) + "/Canvas/Lock/LockBusinessNameText") == '"' + shown + '"') return name;
+        }
+        return "";
+    }
 
     void CollectAll() {
         for (const std::string& name : Businesses()) TryTap(Building(name) + "/Canvas/Widget/Profit", 0.2f);
     }
 
     void Business(const std::string& name) {
+        if (name.empty()) return Wait(2);
         if (Shows(Building(name) + "/Canvas/Lock")) return Take(name);
         if (OpenBuilding(name)) UpgradeHere();
         Wait(2);

@@ -6,9 +6,10 @@ class Driver;
 struct GameProbe;
 
 // Plays on from wherever the game stands, as a newcomer who reads nothing but the screen: the talks are tapped away,
-// the guide arrow and hands are followed, and otherwise the mission bar is: a finished mission is claimed, and the
-// others are done by their Do and what it leads to. It stops once the rank shows and the street is clear,
-// and throws StepFailure, saying what it last did, when it gets stuck on the way.
+// the boards that only ask for a tap are answered, the guide arrow is followed, the cash is collected, and otherwise
+// the mission bar is: a finished mission is claimed, and the others are done by their Do and what it leads to. It
+// reads the English texts, which the scripts' games have. It stops once the rank shows and the street is clear, and
+// throws StepFailure, saying what it last did, when it gets stuck on the way.
 void FollowTutorial(Driver& driver, int rank, const GameProbe& probe);
 
 }  // namespace ostrel

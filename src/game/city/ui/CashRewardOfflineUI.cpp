@@ -31,8 +31,7 @@ void CashRewardOfflineUI::OnCreate() {
 void CashRewardOfflineUI::SetInfo(double cash, double idleTime, double maxTime, int totalCapoUnlock) {
     Show();
     Node& root = GetNode();
-    // Cash earned, not a count of things: "+1.2K", never "x1.2K".
-    root.Find<Text>("CashText").SetText("+0");
+    root.Find<Text>("CashText").SetText("x0");
     root.Find<Text>("OfflineTimeText").SetText(TimeFormat::FormatWithColon(0));
     const float hours = static_cast<float>(totalCapoUnlock * ConstValueCapo::TIME_IDLE_CAPO_IN_MINUTE) / 60;
     root.Find<Text>("MaxOfflineTimeText").SetBuilder([hours] {
@@ -54,7 +53,7 @@ Routine CashRewardOfflineUI::Count(float delay, float fill, double cash, double 
     Tween::MoveX(root.Find("OfflineTime"), fill * root.Find("TimeBar").Size().x, seconds).SetRelative();
     const int steps = static_cast<int>(seconds * 10);
     StartRoutine(Util::ShowEffectAscTime(root.Find<Text>("OfflineTimeText"), 0, idleTime, idleTime, seconds, steps));
-    StartRoutine(Util::ShowEffectAscAmount(root.Find<Text>("CashText"), 0, cash, cash, seconds, steps));
+    StartRoutine(Util::ShowEffectAscNumber(root.Find<Text>("CashText"), 0, cash, cash, seconds, steps));
 }
 
 }  // namespace ostrel

@@ -35,7 +35,6 @@ Routine CountUp(Handle<Text> text, double old, double offset, double correct, fl
 }
 
 std::string Multiplier(double value) { return "x" + NumberFormat::Default(std::trunc(value)); }
-std::string Gain(double value) { return "+" + NumberFormat::Default(std::trunc(value)); }
 std::string Duration(double value) { return TimeFormat::FormatWithColon(value); }
 
 }  // namespace
@@ -46,10 +45,6 @@ float GetMaxUnitWidth() { return SCREEN_SIZE.x * (2 * CAMERA_NORMAL_SIZE) / SCRE
 
 Routine ShowEffectAscNumber(Handle<Text> text, double old, double offset, double correct, float time, int step) {
     return CountUp(std::move(text), old, offset, correct, time, step, Multiplier);
-}
-
-Routine ShowEffectAscAmount(Handle<Text> text, double old, double offset, double correct, float time, int step) {
-    return CountUp(std::move(text), old, offset, correct, time, step, Gain);
 }
 
 Routine ShowEffectAscTime(Handle<Text> text, double old, double offset, double correct, float time, int step) {

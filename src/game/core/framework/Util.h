@@ -20,8 +20,6 @@ float GetMaxUnitWidth();
 
 // Count a label from old by offset over that time, and end on correct: "x1.2K", "01:05:09", "30/50".
 Routine ShowEffectAscNumber(Handle<Text> text, double old, double offset, double correct, float time, int step);
-// As ShowEffectAscNumber, for an amount gained rather than a count of things: "+1.2K".
-Routine ShowEffectAscAmount(Handle<Text> text, double old, double offset, double correct, float time, int step);
 Routine ShowEffectAscTime(Handle<Text> text, double old, double offset, double correct, float time, int step);
 Routine ShowEffectDecNumber(Handle<Text> text, double old, double offset, double correct, float time,
                             double denominator);

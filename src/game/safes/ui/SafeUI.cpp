@@ -167,13 +167,10 @@ void NotifySafeCanOpenUI::SetNotifySafeCanOpenUI() {
     Node& badge = GetNode().Find("Badge");
     badge.SetActive(keys > 0);
     badge.Find<Text>("BadgeText").SetText(std::to_string(keys));
-    SetNotifyFreeSafeUI(FreeSafeController::instance().bFreeSafe);
 }
 
-// The tab wears one badge at a time: the count of keys, and the free safe's mark only while there are none.
 void NotifySafeCanOpenUI::SetNotifyFreeSafeUI(bool bFreeSafe) {
-    const bool counted = GetNode().Find("Badge").IsActiveSelf();
-    NotifyFreeSafeGO->SetActive(bFreeSafe && FreeSafeController::instance().IsActiveFreeSafe() && !counted);
+    NotifyFreeSafeGO->SetActive(bFreeSafe && FreeSafeController::instance().IsActiveFreeSafe());
 }
 
 }  // namespace ostrel
