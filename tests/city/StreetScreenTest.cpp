@@ -431,6 +431,7 @@ TEST_F(StreetScreenTest, TheOfflineBoardCountsUpTheTimeAway) {
     EXPECT_EQ(root.Find<Text>("MaxOfflineTimeText").GetText(), "MAX 1.5h");
     EXPECT_EQ(root.Find<Text>("Note2Text").GetText(), "Your capos: 3");
     EXPECT_EQ(root.Find<Text>("OfflineTimeText").GetText(), "00:00:00");
+    EXPECT_EQ(root.Find<Text>("CashText").GetText(), "x0");
     EXPECT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 0);
     const float start = root.Find("OfflineTime").Position().x;
     Step(0.2f);
@@ -439,7 +440,7 @@ TEST_F(StreetScreenTest, TheOfflineBoardCountsUpTheTimeAway) {
     EXPECT_FLOAT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 1);
     EXPECT_NEAR(root.Find("OfflineTime").Position().x - start, root.Find("TimeBar").Size().x, 0.01f);
     EXPECT_EQ(root.Find<Text>("OfflineTimeText").GetText(), "01:30:00");
-    EXPECT_EQ(root.Find<Text>("CashText").GetText(), "+1.23K");
+    EXPECT_EQ(root.Find<Text>("CashText").GetText(), "x1.23K");
     // It leaves no back action: only its button closes it.
     EXPECT_THAT(BackOwners(), testing::IsEmpty());
     Tap(root.Find("OkButton"));
