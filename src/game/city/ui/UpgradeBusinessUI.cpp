@@ -129,7 +129,7 @@ void UpgradeBusinessUI::UpdateUI(int stepUpgrade, double addProfit, bool bNewMan
     const BusinessModel& record = *business->BusinessInfo;
     const int level = record.BusinessLevel;
     LevelText->SetText("Lv." + std::to_string(level));
-    TimerText->SetText(Seconds(record.TimerInSeconds * record.TimeCrunchRatio));
+    TimerText->SetText(Seconds(business->CycleSeconds()));
     ProfitText->SetText(NumberFormat::Default(business->GetProfit(level)));
 
     const int next = BusinessHandler::SupLevel(level), previous = BusinessHandler::InfLevel(level);
