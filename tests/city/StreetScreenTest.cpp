@@ -29,6 +29,8 @@
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/hub/SceneMain.h"
+#include "game/progress/TutorialController.h"
+#include "game/safes/SafeController.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 
@@ -446,6 +448,42 @@ TEST_F(StreetScreenTest, TheOfflineBoardCountsUpTheTimeAway) {
     Tap(root.Find("OkButton"));
     Step(0.1f, 5);
     EXPECT_FALSE(board.IsShown());
+}
+
+// The arrow says that the next level can be paid, looked at whenever any building's profit changes; the sign says that
+// an idle capo of the business's type could automate it, once the tutorial has taught capos.
+TEST_F(StreetScreenTest, TheArrowAndTheFreeCapoSignSayWhatThePlayerCanDo) {
+    Own(1, 1);
+    Own(2, 1);
+    BusinessModel& barber = *Building(1).BusinessInfo;
+    const Node& arrow = Building(1).GetNode().Find("ArrowUpgrade");
+    const Node& sign = Building(1).GetNode().Find("NotifyAssignManager");
+    const double price = Building(1).NextStoreCost();
+    GameHandler::instance().SetCash(price - 1);
+    BusinessHandler::OnUpdateProfitBusiness(Building(2).BusinessInfo->BusinessId);
+    EXPECT_FALSE(arrow.IsActiveSelf());
+    GameHandler::instance().SetCash(price);
+    EXPECT_FALSE(arrow.IsActiveSelf()) << "cash alone does not look again";
+    BusinessHandler::OnUpdateProfitBusiness(Building(2).BusinessInfo->BusinessId);
+    EXPECT_TRUE(arrow.IsActiveSelf());
+
+    barber.AutoReqManagerLevel = 10;
+    AddCapo(7, barber.BusinessType, 10);
+    SafeController::OnHandleNotifyOpenSafe();
+    EXPECT_FALSE(sign.IsActiveSelf()) << "not before the tutorial has taught capos";
+    TutorialController::instance().SetBuildingActiveAssignCapo(true);
+    EXPECT_TRUE(sign.IsActiveSelf());
+    // A capo who runs the other business is not idle; one below the level would not automate.
+    Building(2).AssignManager(7);
+    EXPECT_FALSE(sign.IsActiveSelf());
+    Building(2).RecallManager();
+    EXPECT_TRUE(sign.IsActiveSelf());
+    AddCapo(7, barber.BusinessType, 9);
+    SafeController::OnHandleNotifyOpenSafe();
+    EXPECT_FALSE(sign.IsActiveSelf());
+    AddCapo(7, barber.BusinessType, 10);
+    Building(1).AssignManager(7);
+    EXPECT_FALSE(sign.IsActiveSelf());
 }
 
 TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
