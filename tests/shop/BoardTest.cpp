@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+
 #include "framework/FrameworkFixture.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/shop/CleanTheStreetPackController.h"
@@ -9,6 +12,7 @@
 #include "game/shop/ui/LuckySpinPanel.h"
 #include "game/shop/ui/PackBoards.h"
 #include "game/shop/ui/PiggyBankUI.h"
+#include "game/shop/ui/RateAppPanelUI.h"
 
 namespace ostrel {
 namespace {
@@ -19,7 +23,7 @@ protected:
     BoardTest() {
         AddSavedGame(7);
         Build(R"(<Node><BackSystem/><Canvas name="Boards"><Shop.CleanTheStreetPack/><Shop.PiggyBank/>
-                 <Shop.LuckySpin/></Canvas></Node>)");
+                 <Shop.LuckySpin/><Shop.RateApp/></Canvas></Node>)");
         CleanTheStreetPackController::instance().Init();
         IAPManager::instance().InitializePurchasing();
         IAPManager::instance().Pump();
@@ -66,6 +70,64 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     EXPECT_FALSE(LuckySpinController::instance().IsSpinning());
     PressBack();
     EXPECT_FALSE(LuckySpinPanel::instance().IsShown());
+}
+
+// Eight whole turns and then the prize's reel under the pointer at the top, a little off its middle, for every prize.
+TEST_F(BoardTest, TheWheelStopsWithThePrizeUnderThePointer) {
+    LuckySpinController& wheel = LuckySpinController::instance();
+    wheel.InitWheel();
+    LuckySpinPanel::instance().Show();
+    Step(5);
+    Node& reels = Root().Find("LuckySpin/Frame/Sheet/Wheel");
+    ASSERT_EQ(reels.ChildCount(), 8);
+    for (int spin = 0; spin < 6; ++spin) {
+        wheel.bFreeSpin = true;
+        LuckySpinController::OnNotifyFreeSpin(true);
+        TapOn("LuckySpin/Frame/Sheet/SpinButton");
+        ASSERT_TRUE(wheel.IsSpinning()) << "spin " << spin;
+        Step(static_cast<int>(LuckySpinPanel::SPIN_SECONDS * 10) + 2);
+        const Node& prize = reels.Find("Reel" + std::to_string(wheel.GetLuckySpinItem().Index));
+        const float off = std::remainder(reels.Rotation() + prize.Rotation(), 360.f);
+        EXPECT_LE(std::abs(off), 16.f) << "spin " << spin << ", slot " << int(wheel.GetLuckySpinItem().Index);
+        EXPECT_LE(reels.Rotation(), -7 * 360.f) << "the wheel turns eight times before it stops";
+        Step(static_cast<int>(LuckySpinPanel::RESULT_DELAY_SECONDS * 10) + 5);
+        TapOn("LuckySpin/Frame/Sheet/Result/ResultBoard/Sheet/ClaimButton");
+        ASSERT_FALSE(wheel.IsSpinning());
+    }
+}
+
+// Five stars close the prompt at once and go on to the store's review sheet; fewer close it after two seconds, and
+// nothing more. A prompt opened again starts with no star.
+TEST_F(BoardTest, OnlyFiveStarsReachTheReviewSheet) {
+    const auto stars = [this] {
+        std::string lit;
+        for (int i = 0; i < 5; ++i)
+            lit += Root().Find("RateApp/Frame/Sheet/Stars/Star" + std::to_string(i) + "/On").IsActiveSelf() ? '*' : '.';
+        return lit;
+    };
+    const auto tapStar = [this](int star) {
+        Tap(Root().Find("RateApp/Frame/Sheet/Stars/Star" + std::to_string(star)).ScreenPosition());
+    };
+    RateAppPanelUI::instance().Show();
+    Step(5);
+    tapStar(2);
+    EXPECT_EQ(stars(), "***..");
+    tapStar(4);
+    EXPECT_EQ(stars(), "***..") << "the answer is locked";
+    Step(12);
+    EXPECT_TRUE(RateAppPanelUI::instance().IsShown()) << "fewer stars wait two seconds";
+    Step(6);
+    EXPECT_FALSE(RateAppPanelUI::instance().IsShown());
+    EXPECT_EQ(platform.Reviews.Requests, 0);
+
+    RateAppPanelUI::instance().Show();
+    Step(5);
+    EXPECT_EQ(stars(), ".....");
+    tapStar(4);
+    EXPECT_EQ(stars(), "*****");
+    Step();
+    EXPECT_FALSE(RateAppPanelUI::instance().IsShown());
+    EXPECT_EQ(platform.Reviews.Requests, 1);
 }
 
 }  // namespace

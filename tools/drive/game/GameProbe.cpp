@@ -202,10 +202,22 @@ std::vector<std::string> Shown() {
     // A talk of the tutorial dims everything under it: those screens are not seen until it ends.
     const Node* talk = overlay ? overlay->TryFind(OVERLAYS[0].second) : nullptr;
     if (!talk || !talk->IsActive()) {
-        shown.push_back(TabName(GameUI::instance().CurrentTab()));
-        if (FightOpen()) shown.push_back("fight");
+        // Only the newest board that darkens the screen has its Dim on: the tabs, the fight and the older boards that
+        // darken are out of sight under it.
+        std::vector<const Board*> boards;
+        const Board* darkening = nullptr;
         for (const Board* board : Scene::instance().Root().GetAll<Board>()) {
-            if (Showing(*board)) shown.push_back(board->GetNode().Name());
+            if (!Showing(*board)) continue;
+            boards.push_back(board);
+            if (const Node* dim = board->GetNode().TryFind("Dim"); dim && dim->IsActiveSelf()) darkening = board;
+        }
+        if (!darkening) {
+            shown.push_back(TabName(GameUI::instance().CurrentTab()));
+            if (FightOpen()) shown.push_back("fight");
+        }
+        for (const Board* board : boards) {
+            const bool under = darkening && board != darkening && board->GetNode().TryFind("Dim");
+            if (!under) shown.push_back(board->GetNode().Name());
         }
     }
     for (const auto& [name, path] : OVERLAYS) {

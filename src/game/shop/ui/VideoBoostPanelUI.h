@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "game/core/framework/Board.h"
 
 namespace ostrel {
@@ -12,6 +15,7 @@ private:
     void OnShow() override;
     void Update() override;
     void Draw();
+    void DrawTitle(const std::string& group, std::function<std::string()> title);
     void WatchVideo();
 
     int shownSeconds_ = -1;

@@ -144,6 +144,7 @@ void BoosterPanelUI::OnShow() {
         row.Find<Text>("TitleText").SetBuilder([shown] { return Localize(shown.Name); });
         row.Find<Text>("DesText").SetBuilder([shown] { return BoosterDescription(shown); });
     }
+    GetNode().Find("EmptyText").SetActive(ContentTransf->ChildCount() == 0);
 }
 
 void BoosterPanelUI::OnHide() { ContentTransf->DestroyChildren(); }

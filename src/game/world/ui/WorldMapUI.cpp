@@ -75,10 +75,11 @@ void ContinentInfoUI::SetInfo() {
         PulseFightMarker(*PointEffectImage);
         const ContinentModel* continent = SavedGame().ConquerTheWorldData.Continents.Find(ContinentID);
         const auto last = Table().m_MaxFightIDMap.find(ContinentID);
-        const float done = continent && last != Table().m_MaxFightIDMap.end() && last->second > 0
-                               ? static_cast<float>(continent->FightId - 1) / static_cast<float>(last->second)
-                               : 0;
-        FightingFillAmountImage->SetFillAmount(done);
+        const bool known = continent && last != Table().m_MaxFightIDMap.end() && last->second > 0;
+        const int won = known ? continent->FightId - 1 : 0;
+        FightingFillAmountImage->SetFillAmount(known ? static_cast<float>(won) / static_cast<float>(last->second) : 0);
+        // The fights won today out of the continent's, so that an empty bar still says where the player stands.
+        FightingBarText->SetText(known ? std::to_string(won) + "/" + std::to_string(last->second) : "");
     } else {
         ShowLocked(rank);
     }

@@ -31,7 +31,7 @@ private:
     Child<Node> LockGO{this, "LockGO"}, RankUnlockGO{this, "RankUnlockGO"}, FightingGO{this, "FightingGO"};
     Child<Node> ColonyGO{this, "ColonyGO"}, TributeGO{this, "TributeGO"}, PointEffectImage{this, "PointEffectImage"};
     Child<Text> NameText{this, "NameText"}, RankUnlockText{this, "RankUnlockGO/Label"},
-        IncomeText{this, "TributeGO/IncomeText"};
+        FightingBarText{this, "FightingGO/Bar/BarText"}, IncomeText{this, "TributeGO/IncomeText"};
     Child<Image> FightingFillAmountImage{this, "FightingGO/Bar/Fill"}, TimerFillAmountImage{this, "TributeGO/Bar/Fill"};
 };
 
