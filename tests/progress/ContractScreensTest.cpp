@@ -2,17 +2,14 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
 #include "game/core/config/Config.h"
-#include "game/core/hud/GameUI.h"
 #include "game/progress/DailyTaskManager.h"
 #include "game/progress/ExclusiveContractConfig.h"
 #include "game/progress/ExclusiveContractController.h"
-#include "game/progress/TutorialController.h"
 #include "game/progress/ui/AlertAddContractPointUI.h"
 #include "game/progress/ui/ConfirmUnlockPremiumTaskUI.h"
 #include "game/progress/ui/ExclusiveContractPanelUI.h"
-#include "support/WholeGame.h"
+#include "progress/ShippedScreens.h"
 
 namespace ostrel {
 namespace {
@@ -20,46 +17,16 @@ namespace {
 using testing::ElementsAre;
 using Tab = GameUI::BottomPanelState;
 
-// The contract window and its pop-ups as the shipped prefabs build them, over a loaded game whose tabs are all open
-// and whose tutorial is over. Level 1 pays 5 diamonds on the basic track.
-class ContractScreens : public testing::Test, protected WholeGame {
+// The contract window and its pop-ups as the shipped prefabs build them. Level 1 pays 5 diamonds on the basic track.
+class ContractScreens : public ShippedScreens {
 protected:
-    ContractScreens() {
-        Start();
-        EXPECT_TRUE(Load());
-        TutorialController::instance().CheatHideTutorial(true);
-        SavedGame().ListBottomUnlock.assign(BP_Max, 1);
-        GameUI::instance().UpdateBottomUnlockUI();
-        Frames(5);
-    }
-    ~ContractScreens() override {
-        for (const std::string& fault : platform.ContentFaults) ADD_FAILURE() << fault;
-    }
-
     static ExclusiveContractController& Contract() { return ExclusiveContractController::instance(); }
     static ExclusiveContractPanelUI& Window() { return ExclusiveContractPanelUI::instance(); }
-    static Node& Part(Board& board, const std::string& path) { return board.GetNode().Find(path); }
-    static bool Shown(Board& board, const std::string& path) { return Part(board, path).IsActive(); }
-    static std::string TextOf(Board& board, const std::string& path) { return Part(board, path).Get<Text>().GetText(); }
 
     void Open() {
         Window().Show();
         Frames(5);
         ASSERT_TRUE(Window().IsShown());
-    }
-    void Tap(const Node& node) {
-        ASSERT_TRUE(node.IsActive()) << node.Name();
-        const Vec2 at = node.ScreenBounds().Centre();
-        for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
-            platform.Input.Push({kind, at.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - at.y});
-            Frames(1);
-        }
-        Frames(5);
-    }
-    void Tap(Board& board, const std::string& path) { Tap(Part(board, path)); }
-    void Back() {
-        platform.Input.Push({WindowEvent::Kind::Back});
-        Frames(5);
     }
 };
 
