@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/config/Config.h"
+#include "game/core/framework/TimeFormat.h"
 #include "game/progress/DailyTaskManager.h"
 #include "game/progress/ExclusiveContractConfig.h"
 #include "game/progress/ExclusiveContractController.h"
@@ -54,6 +55,24 @@ TEST_F(ContractScreens, TheRewardsTabShowsEachCellsStateAndATapClaims) {
     EXPECT_THAT(SavedGame().ExclusiveContract.ContractLevelReceivedRewards, ElementsAre(true));
     EXPECT_TRUE(Shown(Window(), "Level_1/Basic/Check"));
     EXPECT_FALSE(Shown(Window(), "Level_1/Basic/Glow"));
+}
+
+// The season's countdown and the tasks' change with each whole second, and not in between.
+TEST_F(ContractScreens, TheCountdownsMoveByWholeSeconds) {
+    Open();
+    Tap(Window(), "TasksTab");
+    Contract().fTimerWaitRefresh = 100.95;
+    DailyTaskManager::instance().fTimerWaitRefresh = 200.95;
+    Frames(1);
+    const std::string season = TextOf(Window(), "SeasonTimerText"), tasks = TextOf(Window(), "TaskTimerText");
+    EXPECT_EQ(season, TimeFormat::FormatWithSpace(100));
+    EXPECT_NE(tasks.find(TimeFormat::FormatWithColon(200)), std::string::npos) << tasks;
+    Frames(4);
+    EXPECT_EQ(TextOf(Window(), "SeasonTimerText"), season);
+    EXPECT_EQ(TextOf(Window(), "TaskTimerText"), tasks);
+    Frames(5);
+    EXPECT_EQ(TextOf(Window(), "SeasonTimerText"), TimeFormat::FormatWithSpace(99));
+    EXPECT_NE(TextOf(Window(), "TaskTimerText").find(TimeFormat::FormatWithColon(199)), std::string::npos);
 }
 
 // Only a task with somewhere to go has a Go button, and it closes the window on its way there.
