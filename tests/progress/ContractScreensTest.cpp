@@ -154,6 +154,7 @@ TEST_F(ContractScreens, ThePremiumBoardSumsWhatItPaysNowAndLater) {
     ASSERT_TRUE(board.IsShown());
     EXPECT_FALSE(Shown(board, "Immediate")) << "nothing is reached at level 0";
     EXPECT_EQ(Part(board, "Later/Content").ChildCount(), 2);
+    EXPECT_EQ(Part(board, "Later").Size().y, Part(board, "Later").Parent()->Size().y) << "alone, it has the room";
     Back();
 
     Contract().AddContractPoint(200, true);
@@ -165,6 +166,7 @@ TEST_F(ContractScreens, ThePremiumBoardSumsWhatItPaysNowAndLater) {
     Node& later = Part(board, "Later/Content");
     ASSERT_EQ(later.ChildCount(), 1);
     EXPECT_EQ(later.GetChild(0).Find<Text>("AmountText").GetText(), "x7");
+    EXPECT_LT(2 * Part(board, "Later").Size().y, Part(board, "Later").Parent()->Size().y) << "the two share the room";
 
     Tap(board, "UnlockButton");
     EXPECT_EQ(purchases, 1);
