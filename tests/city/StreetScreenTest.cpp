@@ -486,6 +486,38 @@ TEST_F(StreetScreenTest, TheArrowAndTheFreeCapoSignSayWhatThePlayerCanDo) {
     EXPECT_FALSE(sign.IsActiveSelf());
 }
 
+// The first page tells of the multiplier, so the reward page offers the first other item of the rank's reward; a
+// reward of the multiplier alone has no second page. A claim pays the whole row.
+TEST_F(StreetScreenTest, TheNewRankBoardOffersTheRewardBesideTheMultiplier) {
+    NewRankUI& board = NewRankUI::instance();
+    Game().RankId = 2;
+    tagRewardConfig& reward = *Config::instance().FindReward(RankConfig::instance().GetPrestigeRewardId(2));
+    GameHandler& hub = GameHandler::instance();
+    const int diamonds = hub.CurrentDiamond;
+
+    reward.RewardItemVec = {{400, 0}};
+    GameHandler::OnShowNewRank();
+    Step(0.1f, 4);
+    board.ConfirmClick();
+    Step(0.1f, 10);
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_EQ(hub.CurrentDiamond, diamonds);
+
+    reward.RewardItemVec = {{400, 0}, {300, 50}};
+    GameHandler::OnShowNewRank();
+    Step(0.1f, 4);
+    board.ConfirmClick();
+    Step(0.1f, 4);
+    const Node& cell = board.GetNode().Find("Reward");
+    ASSERT_TRUE(cell.IsActive());
+    EXPECT_EQ(cell.Find<Image>("IconImage").GetSprite()->Name, "icon_diamond");
+    EXPECT_EQ(cell.Find<Text>("NumText").PlainText(), "x50");
+    Tap(board.GetNode().Find("ClaimButton"));
+    Step(0.1f, 40);
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_EQ(hub.CurrentDiamond, diamonds + 50);
+}
+
 TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
     NewRankUI& board = NewRankUI::instance();
     Game().RankId = 2;
