@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/host/Resources.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include "game/capos/ui/CapoPanelUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/hub/GameHandler.h"
@@ -283,6 +285,15 @@ TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
     EXPECT_TRUE(Shown("Boards/Tribute"));
     EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
     EXPECT_FLOAT_EQ(Find("Boards/Tribute/Frame/Sheet/Bar/Fill").Get<Image>().FillAmount(), 0.25f);
+    // Its title follows a change of language while it is open.
+    for (const char* file : {"XmlConfigs/Language10.xml", "XmlConfigs/Language14.xml"})
+        platform.Disk.SetResource(file, *Resources::Read(file));
+    LocalizeManager::Instance().ChangeLanguage(10);
+    Frames(1);
+    EXPECT_EQ(TextOf("Boards/Tribute/Frame/TitlePlate/TitleText"), "Africa's Tribute");
+    LocalizeManager::Instance().ChangeLanguage(14);
+    Frames(1);
+    EXPECT_EQ(TextOf("Boards/Tribute/Frame/TitlePlate/TitleText"), "Africa's Tribut");
     Tap("Boards/Tribute/Frame/Sheet/CollectButton");
     EXPECT_FALSE(Shown("Boards/Tribute"));
 
