@@ -13,6 +13,8 @@ public:
     // In seconds; none when there is no such clip. Known with or without a sound device.
     virtual std::optional<float> ClipLength(const std::string& clip) = 0;
     virtual void PlayEffect(const std::string& clip, float volume) = 0;
+    // Cuts short whatever is still playing of that clip.
+    virtual void StopEffect(const std::string& clip) = 0;
     virtual void PlayMusic(const std::string& clip) = 0;
     virtual void StopMusic() = 0;
     virtual void SetMusicVolume(float volume) = 0;

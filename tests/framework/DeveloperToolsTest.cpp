@@ -80,10 +80,10 @@ TEST_F(DeveloperToolsTest, TheResourcePanelTakesOnlyWhatItMayGive) {
     for (const char* text : {"0", "21", "", "x", "3a", "-1", "300", "99999999999999999999"})
         EXPECT_EQ(CheatInput::ParseRank(text, 20), std::nullopt) << text;
 
-    EXPECT_EQ(CheatInput::ParseDiamonds("1"), 1);
-    EXPECT_EQ(CheatInput::ParseDiamonds("2147483646"), 2147483646);
+    EXPECT_EQ(CheatInput::ParseAmount("1"), 1);
+    EXPECT_EQ(CheatInput::ParseAmount("2147483646"), 2147483646);
     for (const char* text : {"0", "2147483647", "5000000000", "", "12 ", "-5"})
-        EXPECT_EQ(CheatInput::ParseDiamonds(text), std::nullopt) << text;
+        EXPECT_EQ(CheatInput::ParseAmount(text), std::nullopt) << text;
 }
 
 // A capo not yet owned takes the first card as himself and the rest as spares; an owned one takes them all as spares.

@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "ScreenGame.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/Config.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/core/state/OwedGrant.h"
@@ -45,6 +50,7 @@ TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
     EXPECT_EQ(Owned(), 0) << "nothing is rolled while the safe shakes";
     Play(2.5);
     EXPECT_EQ(Owned(), 1);
+    EXPECT_THAT(platform.Speaker.Stopped, testing::IsEmpty()) << "a shaking played to its end is heard to its end";
     ASSERT_EQ(heard.size(), 1u);
     ASSERT_EQ(heard[0].fresh.size(), 1u) << "a new player's first capo is new";
     EXPECT_TRUE(Shown("OpenSafe/NewCapoPanel"));
@@ -62,6 +68,7 @@ TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
 }
 
 TEST_F(SafeScreens, SkippingRollsOnceAsLettingItPlayDoes) {
+    AudioManager::instance().Init();
     GameHandler::instance().SetDiamond(50);
     ConfirmBuySafePanelUI::instance().Open(ConstValue::SAFE_MYSTERY);
     Play(0.5);
@@ -75,6 +82,11 @@ TEST_F(SafeScreens, SkippingRollsOnceAsLettingItPlayDoes) {
     Play(3);
     EXPECT_EQ(Owned(), 1);
     EXPECT_EQ(GameHandler::instance().GetTotalNumberOpenSafe(), 1);
+    EXPECT_THAT(platform.Speaker.Stopped, testing::ElementsAre(ConstAudio::SOUND_OPEN_SAFE_START))
+        << "a skip cuts the shaking's sound";
+    const std::vector<std::string>& heard = platform.Speaker.Effects;
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), ConstAudio::SOUND_OPEN_SAFE_END), 1)
+        << "and the door is heard once";
 }
 
 // Fault: a quit during the opening lost the capo that had been paid for.

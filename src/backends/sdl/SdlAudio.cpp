@@ -105,6 +105,15 @@ void SdlAudio::PlayEffect(const std::string& clip, float volume) {
     Mix_PlayChannel(-1, entry->second, 0);
 }
 
+void SdlAudio::StopEffect(const std::string& clip) {
+    if (!silence_.empty()) return;
+    const auto entry = effects_.find(clip);
+    if (entry == effects_.end() || !entry->second) return;
+    for (int channel = 0; channel < EFFECT_CHANNELS; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry->second) Mix_HaltChannel(channel);
+    }
+}
+
 void SdlAudio::PlayMusic(const std::string& clip) {
     if (!silence_.empty() || (clip == musicClip_ && Mix_PlayingMusic())) return;
     StopMusic();

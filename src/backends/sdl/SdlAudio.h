@@ -25,6 +25,7 @@ public:
 
     std::optional<float> ClipLength(const std::string& clip) override;
     void PlayEffect(const std::string& clip, float volume) override;
+    void StopEffect(const std::string& clip) override;
     void PlayMusic(const std::string& clip) override;
     void StopMusic() override;
     void SetMusicVolume(float volume) override;

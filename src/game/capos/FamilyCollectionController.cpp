@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/framework/Optimizer.h"
+
 namespace ostrel {
 
 namespace {
@@ -115,6 +117,25 @@ std::uint8_t FamilyCollectionController::GetConditionInitStar(std::uint8_t fcId)
 std::uint8_t FamilyCollectionController::GetConditionOwnCapoNum(std::uint8_t fcId, std::uint8_t cacheCapoNum) const {
     if (cacheCapoNum != 0) return cacheCapoNum;
     return fcId == FC_InstantFight ? 4 : fcId == FC_IdleFight ? 5 : NO_COLLECTION;
+}
+
+std::string FamilyCollectionController::GetTitle(std::uint8_t fcId) const {
+    if (fcId == FC_InstantFight) return Localize(KeyConfigText::lbl_the_merchant_of_venice);
+    if (fcId == FC_IdleFight) return Localize(KeyConfigText::txt_claim_energy_everyday);
+    return Localize(KeyConfigText::lbl_collect);
+}
+
+std::string FamilyCollectionController::GetConditionText(std::uint8_t fcId, std::uint8_t cacheCapoNum) const {
+    if (fcId != FC_InstantFight && fcId != FC_IdleFight) return "";
+    return Optimizer::JoinString(KeyConfigText::lbl_jp_own_capo_of, GetConditionOwnCapoNum(fcId, cacheCapoNum));
+}
+
+std::string FamilyCollectionController::GetRewardText(std::uint8_t fcId, std::uint8_t star) const {
+    const float bonus = GetBonusPercent(fcId, star);
+    if (fcId == FC_InstantFight)
+        return Optimizer::JoinString(KeyConfigText::lbl_jp_bonus_extra_energy_from_fight, bonus);
+    if (fcId == FC_IdleFight) return Optimizer::JoinString(KeyConfigText::lbl_jp_bonus_idle_energy_from_fight, bonus);
+    return "";
 }
 
 }  // namespace ostrel

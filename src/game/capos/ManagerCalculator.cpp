@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/capos/ManagerConfig.h"
+#include "game/city/BusinessManager.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/hub/GameHandler.h"
 
@@ -172,6 +174,17 @@ std::vector<int> ManagerCalculator::GetListCapos(const Roster& managers, std::ui
         if (capo.RarityType == rarity) ids.push_back(id);
     }
     return ids;
+}
+
+std::string ManagerCalculator::GetBusinessTargetName(int capoId) const {
+    const tagManagerConfig* row = ManagerConfig::instance().GetManager(capoId);
+    if (!row) return "";
+    if (row->BusinessTarget != 0) return BusinessManager::instance().GetBusinessName(row->BusinessTarget);
+    switch (row->ManagerType) {
+        case ConstValue::MANAGE_TYPE_FORCE: return "Force Business";
+        case ConstValue::MANAGE_TYPE_MAKER: return "Maker Business";
+        default: return "Trader Business";
+    }
 }
 
 }  // namespace ostrel

@@ -23,7 +23,7 @@ OSTREL_COMPONENT(UpgradeManagerUI);
 
 namespace {
 
-constexpr float WORKING_BOARD_SECONDS = 2;
+constexpr float WORKING_BOARD_SECONDS = 2, UPGRADE_VFX_SECONDS = 1;
 constexpr float GAIN_RISE = 34, GAIN_SECONDS = 3 * ConstValueBusiness::TIME_EFFECT_UPGRADE, GAIN_LINGER = 0.3f;
 
 KeyConfigText RarityKey(std::uint8_t rarity) {
@@ -93,6 +93,8 @@ void UpgradeManagerUI::OnShow() {
     UpgradeGO->SetActive(capo.Unlocked);
     LevelGO->SetActive(capo.Unlocked);
     StarGO->SetActive(capo.Unlocked);
+    // Where an owned capo has his buttons, one not yet owned says where he is found.
+    GetNode().Find("FindGO").SetActive(!capo.Unlocked);
     GetNode().Find<Image>("AvatarCapoNumberImage").SetSprite(CapoCard::Avatar(capo.ManagerId));
     const bool neighbours = parentPanel_ == ConstValue::CAPO_PARENT_PANEL && capo.Unlocked &&
                             PersistData::instance().GetTotalCapoUnlock() > 1;
@@ -144,7 +146,12 @@ void UpgradeManagerUI::ShowFigures(bool bUpgradeLevel, bool bUpgradeStar) {
     ShowGain(FightPowerText, formulas.GetFightPower(capo) - formulas.GetFightPower(level, star, capo.RarityType));
     ShowGain(HPText,
              formulas.GetHP(capo.Level, capo.Star, capo.RarityType) - formulas.GetHP(level, star, capo.RarityType));
-    if (bUpgradeLevel) Instantiate("Prefabs/Kit/Sparkles", GetNode().Find("UpgradeVFXPanel")).SetName("UpgradeVFX");
+    if (bUpgradeLevel) {
+        // The glints of one level, not a lasting glow: an emitter left behind would sparkle on for good.
+        Node& glints = Instantiate("Prefabs/Kit/Sparkles", GetNode().Find("UpgradeVFXPanel"));
+        glints.SetName("UpgradeVFX");
+        Tween::Value(glints, UPGRADE_VFX_SECONDS, [](float) {}).OnComplete(&glints, [&glints] { glints.Destroy(); });
+    }
 }
 
 void UpgradeManagerUI::ShowGain(Text& figure, double gain) {
@@ -197,8 +204,9 @@ void UpgradeManagerUI::ShowWorking(bool bUpgradeLevel) {
     WorkingBoardGO->SetActive(true);
     WorkingBoardGO->SetScale(ConstValue::INIT_BIG_SCALE_POPUP);
     Tween::Scale(WorkingBoardGO, 1, ConstValue::DURATION_SCALE_POPUP).SetEase(Ease::OutBack);
-    StopAllRoutines();
-    Delay(WORKING_BOARD_SECONDS, [this] { WorkingBoardGO->SetActive(false); });
+    // Only its own timer: the board's entrance runs as a routine too.
+    workingBoardTimer_.Stop();
+    workingBoardTimer_ = Delay(WORKING_BOARD_SECONDS, [this] { WorkingBoardGO->SetActive(false); });
 }
 
 void UpgradeManagerUI::ShowTooltipSkill(std::uint8_t skillIndex) {

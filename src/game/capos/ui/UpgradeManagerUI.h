@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/runtime/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/capos/ManagerHandler.h"
@@ -32,6 +33,8 @@ private:
     ManagerModel& Capo() const { return *Manager.ManagerInfo; }
 
     ManagerHandler Manager;
+    // Hides the business's before-and-after figures; a later level starts it again.
+    RoutineHandle workingBoardTimer_;
     int parentPanel_ = 0;
     std::uint8_t curTooltipSkill = 255;
 

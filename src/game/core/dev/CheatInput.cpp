@@ -23,7 +23,7 @@ std::optional<std::uint8_t> ParseRank(std::string_view text, int maxRank) {
     return static_cast<std::uint8_t>(*rank);
 }
 
-std::optional<int> ParseDiamonds(std::string_view text) {
+std::optional<int> ParseAmount(std::string_view text) {
     const std::optional<long long> amount = Whole(text);
     if (!amount || *amount < 1 || *amount >= std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(*amount);

@@ -31,42 +31,41 @@ void CheatResourcePanelUI::RankValueChanged() {
     }
 }
 
-void CheatResourcePanelUI::AddDiamondValueChange() {
-    if (const auto amount = CheatInput::ParseDiamonds(AddDiamondIF->GetText())) {
-        GameHandler::instance().AddDiamond(*amount);
+void CheatResourcePanelUI::GrantTyped(const NumberField& field, const std::function<void(int)>& grant) {
+    if (const std::optional<int> amount = CheatInput::ParseAmount(field.GetText())) {
+        grant(*amount);
         Hide();
     }
+}
+
+void CheatResourcePanelUI::AddDiamondValueChange() {
+    GrantTyped(*AddDiamondIF, [](int amount) { GameHandler::instance().AddDiamond(amount); });
 }
 
 // Every capo of the catalogue gets that many cards: the first of one not yet owned is the capo himself.
 void CheatResourcePanelUI::AddCardValueChange() {
-    if (const auto amount = CheatInput::ParseDiamonds(AddCardIF->GetText())) {
+    GrantTyped(*AddCardIF, [](int amount) {
         std::vector<int> ids;
         for (const auto& [id, capo] : SavedGame().Managers) ids.push_back(id);
         for (const int id : ids) {
-            if (GameHandler::instance().AddCapo(id, *amount)) GameHandler::instance().AddCapo(id, *amount - 1);
+            if (GameHandler::instance().AddCapo(id, amount)) GameHandler::instance().AddCapo(id, amount - 1);
         }
-        Hide();
-    }
+    });
 }
 
 void CheatResourcePanelUI::AddCigarValueChange() {
-    if (const auto amount = CheatInput::ParseDiamonds(AddCigarIF->GetText())) {
-        GameHandler::instance().AddCigar(*amount);
-        Hide();
-    }
+    GrantTyped(*AddCigarIF, [](int amount) { GameHandler::instance().AddCigar(amount); });
 }
 
 // That many of every stash item: legendary shards, both keys, and each cash and cigar boost.
 void CheatResourcePanelUI::AddItemValueChange() {
-    if (const auto amount = CheatInput::ParseDiamonds(AddItemIF->GetText())) {
+    GrantTyped(*AddItemIF, [](int amount) {
         GameHandler& game = GameHandler::instance();
-        game.AddCapoShard(II_Shard_Legendary_Capo, *amount);
-        game.AddKey(II_Key_Golden, *amount);
-        game.AddKey(II_Key_Mystery, *amount);
-        for (int id = II_Cash_1Hour; id <= II_Cigar_30Minute; ++id) game.AddResource(id, *amount);
-        Hide();
-    }
+        game.AddCapoShard(II_Shard_Legendary_Capo, amount);
+        game.AddKey(II_Key_Golden, amount);
+        game.AddKey(II_Key_Mystery, amount);
+        for (int id = II_Cash_1Hour; id <= II_Cigar_30Minute; ++id) game.AddResource(id, amount);
+    });
 }
 
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/NumberField.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/framework/Board.h"
@@ -15,6 +17,8 @@ class CheatResourcePanelUI : public Board, public Unique<CheatResourcePanelUI> {
     void AddCardValueChange();
     void AddCigarValueChange();
     void AddItemValueChange();
+    // Runs the grant with the amount typed into the field and closes the panel; text that is no amount does nothing.
+    void GrantTyped(const NumberField& field, const std::function<void(int)>& grant);
 
     Child<NumberField> RankIF{this, "RankField"}, AddDiamondIF{this, "DiamondField"}, AddCardIF{this, "CardField"},
         AddCigarIF{this, "CigarField"}, AddItemIF{this, "ItemField"};

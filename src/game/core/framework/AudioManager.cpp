@@ -77,6 +77,8 @@ void AudioManager::PlaySound(const std::string& audioName, float volume) const {
     if (clip != m_ListSounds.end() && clip->second) Device().PlayEffect(audioName, volume);
 }
 
+void AudioManager::StopSound(const std::string& audioName) const { Device().StopEffect(audioName); }
+
 float AudioManager::GetLengthInSecond(const std::string& audioName) const {
     const auto clip = m_ListSounds.find(audioName);
     return clip != m_ListSounds.end() ? clip->second.value_or(0.f) : 0.f;

@@ -16,6 +16,8 @@ public:
     void Init();
 
     void PlaySound(const std::string& audioName, float volume = 1) const;
+    // Cuts that effect short where it still plays.
+    void StopSound(const std::string& audioName) const;
     // 0 for a name that is not an effect's.
     float GetLengthInSecond(const std::string& audioName) const;
     void PlayMusicFight() const;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/capos/ManagerCalculator.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/core/config/Config.h"
+#include "game/core/config/ConstValue.h"
 #include "game/core/framework/Util.h"
 #include "game/fights/CigarFightConfig.h"
 #include "game/world/ConquerTheWorldConfig.h"
@@ -12,7 +14,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr std::uint8_t LEGENDARY = 3;
 constexpr std::uint8_t BLACK_MARKET_CAPO = 1;
 constexpr std::uint8_t NEVER = 255;
 
@@ -45,6 +46,26 @@ GameDataModel NewGameRecords(std::uint8_t rankId, DateTime now) {
     game.Safes[3] = NewSafe(3, "Mystery Safe", II_Key_Mystery, {0, 89, 11}, 10, 3);
     game.DailyTaskDayId = 1;
     return game;
+}
+
+ManagerModel BuildCapo(const tagManagerConfig& row) {
+    const ManagerCalculator& calculator = ManagerCalculator::instance();
+    ManagerModel capo;
+    capo.ManagerId = row.ManagerId;
+    capo.Name = row.Name;
+    capo.ManagerType = row.ManagerType;
+    capo.Country = row.Country;
+    capo.Unlocked = row.Unlocked;
+    capo.RarityType = row.RarityType;
+    capo.Level = row.Level;
+    capo.Star =
+        std::min(std::max(row.Star, calculator.GetInitStar(row.RarityType)), calculator.GetMaxStar(row.RarityType));
+    capo.MaxLevel = calculator.GetMaxLevel(capo.Star);
+    capo.MaxStar = calculator.GetMaxStar(row.RarityType);
+    capo.BusinessTarget = row.BusinessTarget;
+    capo.CapoNumber = row.CapoNumber;
+    capo.Skills = row.Skills;
+    return capo;
 }
 
 void AddMissingStash(GameDataModel& game, const std::vector<tagItemInStash>& rows) {
@@ -81,10 +102,7 @@ void UpdateBlackMarket(GameDataModel& game, std::vector<tagItemInBlackMarket>& r
     const auto offers =
         static_cast<std::size_t>(std::ranges::count(rows, BLACK_MARKET_CAPO, &tagItemInBlackMarket::TypeId));
     if (offers != saved.size()) {
-        std::vector<int> legendary;
-        for (const auto& [id, capo] : game.Managers) {
-            if (capo.RarityType == LEGENDARY) legendary.push_back(id);
-        }
+        std::vector<int> legendary = ManagerCalculator::instance().GetListCapos(game.Managers, ConstValue::LEGENDARY);
         Util::Shuffle(legendary);
         saved.assign(legendary.begin(), legendary.begin() + std::min(offers, legendary.size()));
     }

@@ -18,6 +18,8 @@ namespace {
 
 // Shown when the store has no price to tell.
 constexpr const char* FALLBACK_PRICE = "$9.99 USD";
+// The two lists, one above the other, as the board lays them out.
+constexpr float SECTION_HEIGHT = 430, SECTION_GAP = 16;
 
 // The stored amounts of the premium rewards of the levels reached, or of those ahead, summed by item in the order in
 // which the items first appear.
@@ -48,6 +50,11 @@ void ConfirmUnlockPremiumTaskUI::OnShow() {
     GetNode().Find<Text>("UnlockButton/Label").SetText(price.empty() ? FALLBACK_PRICE : price);
     ShowRewards("Immediate", true);
     ShowRewards("Later", false);
+    // A list that is alone has the whole height of the two.
+    Node &now = GetNode().Find("Immediate"), &later = GetNode().Find("Later");
+    const bool alone = now.IsActiveSelf() != later.IsActiveSelf();
+    for (Node* list : {&now, &later})
+        list->SetSize({list->Size().x, alone ? 2 * SECTION_HEIGHT + SECTION_GAP : SECTION_HEIGHT});
     Bind("UnlockButton", [this] { Buy(); });
 }
 

@@ -34,6 +34,8 @@ void SafeOpenAnimationController::StartOpen(bool bUseKey) {
 void SafeOpenAnimationController::SkipOpen() {
     if (bSkipOpen || bDone) return;
     bSkipOpen = true;
+    // The shaking's sound ends with the shaking, so that the door's is heard alone.
+    AudioManager::instance().StopSound(ConstAudio::SOUND_OPEN_SAFE_START);
     Done();
 }
 

@@ -1,7 +1,6 @@
-#include "game/capos/ManagerCalculator.h"
-#include "game/capos/ManagerConfig.h"
 #include "game/capos/SkillBase.h"
-#include "game/city/BusinessManager.h"
+
+#include "game/capos/ManagerCalculator.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/Optimizer.h"
 
@@ -15,17 +14,6 @@ std::string SkillBase::GetContent(std::uint8_t LevelSkill, std::uint8_t RarityCa
     };
     return Optimizer::JoinString(content_, highlight(NumberFormat::Plain(GetValue(LevelSkill, RarityCapo))),
                                  highlight(ManagerCalculator::instance().GetBusinessTargetName(CapoId)));
-}
-
-std::string ManagerCalculator::GetBusinessTargetName(int capoId) const {
-    const tagManagerConfig* row = ManagerConfig::instance().GetManager(capoId);
-    if (!row) return "";
-    if (row->BusinessTarget != 0) return BusinessManager::instance().GetBusinessName(row->BusinessTarget);
-    switch (row->ManagerType) {
-        case ConstValue::MANAGE_TYPE_FORCE: return "Force Business";
-        case ConstValue::MANAGE_TYPE_MAKER: return "Maker Business";
-        default: return "Trader Business";
-    }
 }
 
 }  // namespace ostrel
