@@ -27,8 +27,7 @@ void ItemInPackUI::SetInfo(const tagResourceItem& item) {
     ItemNum = item.ItemNum;
     if (const tagItemConfig* config = Config::instance().FindItem(ItemId)) {
         Icon->SetSprite(config->ItemIcon);
-        const std::string key = "txt_item_name_" + std::to_string(ItemId);
-        NameText->SetBuilder([key] { return LocalizeManager::Instance().GetTextLocalize(key); });
+        NameText->SetBuilder([id = ItemId] { return Localize("txt_item_name_" + std::to_string(id)); });
     }
     AmountText->SetText("x" + std::to_string(ItemNum));
     Bind("", [this] {
