@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/config/Config.h"
+#include "game/core/framework/TimeFormat.h"
 #include "game/progress/DailyTaskManager.h"
 #include "game/progress/ExclusiveContractConfig.h"
 #include "game/progress/ExclusiveContractController.h"
@@ -54,6 +55,24 @@ TEST_F(ContractScreens, TheRewardsTabShowsEachCellsStateAndATapClaims) {
     EXPECT_THAT(SavedGame().ExclusiveContract.ContractLevelReceivedRewards, ElementsAre(true));
     EXPECT_TRUE(Shown(Window(), "Level_1/Basic/Check"));
     EXPECT_FALSE(Shown(Window(), "Level_1/Basic/Glow"));
+}
+
+// The season's countdown and the tasks' change with each whole second, and not in between.
+TEST_F(ContractScreens, TheCountdownsMoveByWholeSeconds) {
+    Open();
+    Tap(Window(), "TasksTab");
+    Contract().fTimerWaitRefresh = 100.95;
+    DailyTaskManager::instance().fTimerWaitRefresh = 200.95;
+    Frames(1);
+    const std::string season = TextOf(Window(), "SeasonTimerText"), tasks = TextOf(Window(), "TaskTimerText");
+    EXPECT_EQ(season, TimeFormat::FormatWithSpace(100));
+    EXPECT_NE(tasks.find(TimeFormat::FormatWithColon(200)), std::string::npos) << tasks;
+    Frames(4);
+    EXPECT_EQ(TextOf(Window(), "SeasonTimerText"), season);
+    EXPECT_EQ(TextOf(Window(), "TaskTimerText"), tasks);
+    Frames(5);
+    EXPECT_EQ(TextOf(Window(), "SeasonTimerText"), TimeFormat::FormatWithSpace(99));
+    EXPECT_NE(TextOf(Window(), "TaskTimerText").find(TimeFormat::FormatWithColon(199)), std::string::npos);
 }
 
 // Only a task with somewhere to go has a Go button, and it closes the window on its way there.
@@ -135,6 +154,7 @@ TEST_F(ContractScreens, ThePremiumBoardSumsWhatItPaysNowAndLater) {
     ASSERT_TRUE(board.IsShown());
     EXPECT_FALSE(Shown(board, "Immediate")) << "nothing is reached at level 0";
     EXPECT_EQ(Part(board, "Later/Content").ChildCount(), 2);
+    EXPECT_EQ(Part(board, "Later").Size().y, Part(board, "Later").Parent()->Size().y) << "alone, it has the room";
     Back();
 
     Contract().AddContractPoint(200, true);
@@ -146,6 +166,7 @@ TEST_F(ContractScreens, ThePremiumBoardSumsWhatItPaysNowAndLater) {
     Node& later = Part(board, "Later/Content");
     ASSERT_EQ(later.ChildCount(), 1);
     EXPECT_EQ(later.GetChild(0).Find<Text>("AmountText").GetText(), "x7");
+    EXPECT_LT(2 * Part(board, "Later").Size().y, Part(board, "Later").Parent()->Size().y) << "the two share the room";
 
     Tap(board, "UnlockButton");
     EXPECT_EQ(purchases, 1);

@@ -18,8 +18,6 @@ namespace {
 
 // Shown when the store has no price to tell.
 constexpr const char* FALLBACK_PRICE = "$9.99 USD";
-// The two lists, one above the other, as the board lays them out.
-constexpr float SECTION_HEIGHT = 430, SECTION_GAP = 16;
 
 // The stored amounts of the premium rewards of the levels reached, or of those ahead, summed by item in the order in
 // which the items first appear.
@@ -44,17 +42,19 @@ std::vector<tagItemOnce> PremiumItems(bool reached) {
 
 }  // namespace
 
+void ConfirmUnlockPremiumTaskUI::OnCreate() { sectionHeight_ = GetNode().Find("Later").Size().y; }
+
 void ConfirmUnlockPremiumTaskUI::OnShow() {
     std::string price;
     OnAskPrice(price);
     GetNode().Find<Text>("UnlockButton/Label").SetText(price.empty() ? FALLBACK_PRICE : price);
     ShowRewards("Immediate", true);
     ShowRewards("Later", false);
-    // A list that is alone has the whole height of the two.
+    // A list that is alone takes the height of both.
     Node &now = GetNode().Find("Immediate"), &later = GetNode().Find("Later");
     const bool alone = now.IsActiveSelf() != later.IsActiveSelf();
     for (Node* list : {&now, &later})
-        list->SetSize({list->Size().x, alone ? 2 * SECTION_HEIGHT + SECTION_GAP : SECTION_HEIGHT});
+        list->SetSize({list->Size().x, alone ? list->Parent()->Size().y : sectionHeight_});
     Bind("UnlockButton", [this] { Buy(); });
 }
 
