@@ -15,7 +15,8 @@
 #include "game/GameProbe.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's runtime counts the heap itself; its compiler ships no header for that call.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace ostrel {
