@@ -202,6 +202,16 @@ constexpr std::pair<const char*, const char*> OVERLAYS[] = {
     {"toast", "Toast"},
 };
 
+// A talk is seen as the player reads it: typed to its end, its marker asking for a tap.
+bool TalkTyped(const Node& overlay) {
+    for (const char* side : {"Tutorial/BossSide", "Tutorial/PlayerSide"}) {
+        const Node* speaker = overlay.TryFind(side);
+        const Node* marker = speaker ? speaker->TryFind("EndMarker") : nullptr;
+        if (marker && marker->IsActive()) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     const Node* overlay = Scene::instance().Root().TryFind("Main/Overlay");
@@ -233,7 +243,8 @@ std::vector<std::string> Shown() {
     }
     for (const auto& [name, path] : OVERLAYS) {
         const Node* part = overlay ? overlay->TryFind(path) : nullptr;
-        if (part && part->IsActive()) shown.push_back(name);
+        if (part && part->IsActive() && (std::string_view(name) != "talk" || TalkTyped(*overlay)))
+            shown.push_back(name);
     }
     const NotifyMissionCompletePanelUI* notices = Scene::Find<NotifyMissionCompletePanelUI>();
     if (notices && notices->ShownCount() > 0) shown.push_back("mission notice");
