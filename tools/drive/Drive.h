@@ -53,6 +53,8 @@ struct GameProbe {
     std::function<void(Driver&, int)> Follow;
     // The tour's ways to the screens that the monkey has not shown it.
     std::function<std::vector<TourStop>()> Stops;
+    // The button that leaves the screen on top, whatever the back key does there; empty for none.
+    std::function<std::string()> WayOut;
 };
 
 // ostrel-drive's command line: reads the flags, runs the command on the program, and returns the exit status.

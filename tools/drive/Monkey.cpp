@@ -63,10 +63,14 @@ public:
 
     // Presses the back key until the player is home, as a lost player would; a tap on nothing in between.
     std::string GoHome() {
+        // Back keys that changed nothing in a row: the screen on top holds the key, and is left by its buttons.
+        int idle = 0;
         for (int press = 0; press < HOME_PRESSES; ++press) {
             if (probe_.AtHome()) return "";
             const bool keep = keepSettings_ && probe_.ChoosesSettings && probe_.ChoosesSettings();
-            const std::string button = probe_.WayHome && !keep ? probe_.WayHome() : "";
+            std::string button = probe_.WayHome && !keep ? probe_.WayHome() : "";
+            if (button.empty() && idle >= 2 && probe_.WayOut && !keep) button = probe_.WayOut();
+            const std::vector<std::string> before = probe_.Shown ? probe_.Shown() : std::vector<std::string>{};
             if (button.empty()) {
                 driver_.Back();
             } else {
@@ -74,6 +78,7 @@ public:
             }
             // Slower than a double press, which quits from home.
             driver_.Wait(1.5f);
+            idle = button.empty() && probe_.Shown && probe_.Shown() == before ? idle + 1 : 0;
         }
         if (probe_.AtHome()) return "";
         std::string shown;

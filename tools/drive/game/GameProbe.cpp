@@ -123,15 +123,10 @@ bool IsOverlay(const Node& node) {
     return overlay && node.IsWithin(*overlay);
 }
 
-// Where the back key does nothing, the board on top is left by one of its buttons that a tap reaches: one that says it
-// leads out, or else the first. While none can be reached, as while the board moves, the back key is pressed again.
-std::string WayHome() {
+// The board on top is left by one of its buttons that a tap reaches: one that says it leads out, or else the first.
+// While none can be reached, as while the board moves, there is none.
+std::string WayOut() {
     if (!Ready()) return "";
-    const BackSystem& back = BackSystem::Instance();
-    const std::vector<const Component*> owners = back.Owners();
-    if (back.IsBackAvailble() &&
-        std::any_of(owners.begin(), owners.end(), [](const Component* owner) { return owner; }))
-        return "";
     // The board on top, or a screen over every board such as a safe's opening; never a tab's page, whose buttons lead
     // further away.
     const Node* screen = Topmost();
@@ -154,6 +149,17 @@ std::string WayHome() {
         if (first.empty()) first = node.Path();
     }
     return byVideo.empty() ? first : byVideo;
+}
+
+// Where the back key does nothing, the way out of the board on top; else the back key.
+std::string WayHome() {
+    if (!Ready()) return "";
+    const BackSystem& back = BackSystem::Instance();
+    const std::vector<const Component*> owners = back.Owners();
+    if (back.IsBackAvailble() &&
+        std::any_of(owners.begin(), owners.end(), [](const Component* owner) { return owner; }))
+        return "";
+    return WayOut();
 }
 
 // What a tap in the middle of the screen reaches: a board, the tutorial's talk over all, an open fight, or the tab's
@@ -308,8 +314,8 @@ void Follow(Driver& driver, int rank) { FollowTutorial(driver, rank, OstrelProbe
 }  // namespace
 
 GameProbe OstrelProbe() {
-    return {Check, AtHome,   WayHome,     Topmost,  ChoosesSettings, Shown,    All,
-            Ready, MakeLate, MakeBusiest, TimeSave, Follow,          TourStops};
+    return {Check, AtHome,   WayHome,     Topmost,  ChoosesSettings, Shown,     All,
+            Ready, MakeLate, MakeBusiest, TimeSave, Follow,          TourStops, WayOut};
 }
 
 }  // namespace ostrel
