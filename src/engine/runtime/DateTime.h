@@ -11,6 +11,7 @@ namespace ostrel {
 inline constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 inline constexpr std::int64_t TICKS_PER_DAY = 86'400 * TICKS_PER_SECOND;
 
+// The difference between two dates, in the same ticks.
 struct TimeSpan {
     std::int64_t Ticks = 0;
 

@@ -2,9 +2,9 @@
 
 #include "engine/render/Painter.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Utf8.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLayout.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 
