@@ -15,9 +15,11 @@
 #include "game/city/ui/BusinessDetailPanelUI.h"
 #include "game/city/ui/BusinessUI.h"
 #include "game/city/ui/ButtonCollectCashUI.h"
+#include "game/city/ui/CashRewardOfflineUI.h"
 #include "game/city/ui/NewRankUI.h"
 #include "game/city/ui/NotifyOfficeUI.h"
 #include "game/city/ui/OfficeUI.h"
+#include "game/city/ui/RankBuildingInfoPopup.h"
 #include "game/city/ui/Seconds.h"
 #include "game/city/ui/TakeBusinessUI.h"
 #include "game/city/ui/UpgradeBusinessUI.h"
@@ -27,6 +29,8 @@
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/hub/SceneMain.h"
+#include "game/progress/TutorialController.h"
+#include "game/safes/SafeController.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 
@@ -51,7 +55,7 @@ protected:
         platform.Disk.SetResource("Prefabs/Kit/Sparkles.xml", "<Node/>");
         platform.Disk.SetResource(
             "Prefabs/Case/Boards.xml",
-            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/></Canvas>)");
+            R"(<Canvas layer="Popup"><City.Take/><City.Detail/><City.Reassign/><City.NewRank/><City.RankBuildings/><City.OfflineCash/></Canvas>)");
         Instantiate("Prefabs/Case/Boards", scene);
         MapHandler::instance().SetMapPanel(street.Find("MapPanel"));
         BusinessManager::instance().SetBusinessPanel(street.Find("BusinessPanel"));
@@ -231,6 +235,39 @@ TEST_F(StreetScreenTest, SavingTheCameraEndsItsGlideAndItsZoom) {
     EXPECT_EQ(Camera().GetNode().Position(), (Vec2{0, 0}));
 }
 
+// A street of 3000 x 4000 reference pixels on a 9:16 screen: the camera travels (3000 - 1080) / 100 units across and
+// (4000 - 1920) / 100 up and down, so a glide stops 10.4 units from the middle, up or down, but not sideways.
+TEST_F(StreetScreenTest, TheCameraTravelsTheStreetItsTableGives) {
+    RankConfig::instance().m_MapSizes[1] = {3000, 4000};
+    Camera().LoadMapSize();
+    const Node& scroll = Root().Find("StreetScroll");
+    const Vec2 travel = scroll.GetChild(0).Size() - scroll.Size();
+    EXPECT_NEAR(travel.x, 160 * 1920 / 100.f, 0.01f);
+    EXPECT_NEAR(travel.y, 284.44446f * 2080 / 100, 0.01f);
+
+    Camera().Move(7, 50);
+    EXPECT_TRUE(Camera().bMove);
+    Step(0.1f, 7);
+    EXPECT_FALSE(Camera().bMove);
+    EXPECT_THAT(Camera().GetNode().Position(), IsNear(Vec2{7, 10.4f}));
+    // The scroll view is told where the glide ended, so the next drag starts from there.
+    EXPECT_THAT(scroll.GetChild(0).Position(), IsNear(Vec2{-160 * 7.f, -284.44446f * 10.4f}));
+    Camera().Move(-3, -50);
+    Step(0.1f, 7);
+    EXPECT_THAT(Camera().GetNode().Position(), IsNear(Vec2{-3, -10.4f}));
+
+    // The end of a zoom comes back a unit higher, within the same travel.
+    Camera().Zoom(2, 10);
+    Step(0.1f, 5);
+    EXPECT_FLOAT_EQ(Zoom(), ConstValueCamera::ZOOM_IN_SIZE);
+    Camera().ClearZoom();
+    EXPECT_TRUE(Camera().bZoom);
+    Step(0.1f, 5);
+    EXPECT_FALSE(Camera().bZoom);
+    EXPECT_FLOAT_EQ(Zoom(), ConstValueCamera::ZOOM_NORMAL_SIZE);
+    EXPECT_THAT(Camera().GetNode().Position(), IsNear(Vec2{2, 10.4f}));
+}
+
 TEST_F(StreetScreenTest, TheCollectAllPaysOneBuildingAfterAnother) {
     Game().RankId = 5;
     BusinessManager::instance().Prestige(5);
@@ -347,6 +384,106 @@ TEST_F(StreetScreenTest, TheCapoBoardClosesOnceAfterAnAssignment) {
     EXPECT_THAT(BackOwners(), testing::ElementsAre(&Board()));
     Back();
     EXPECT_EQ(Open(), 0);
+}
+
+// The list names every business of the street, and says of each one that has a capo whether he automates it.
+TEST_F(StreetScreenTest, TheRankBuildingListSaysWhichCapoAutomates) {
+    const auto rows = [] { return &RankBuildingInfoPopup::instance().GetNode().Find("Content"); };
+    for (std::size_t slot : {1, 2}) Own(slot, 1);
+    BusinessModel& barber = *Building(1).BusinessInfo;
+    barber.AutoReqManagerLevel = 10;
+    ManagerModel& capo = AddCapo(7, barber.BusinessType, 9);
+    Building(1).AssignManager(7);
+
+    RankBuildingInfoPopup::instance().Show();
+    Step(0.1f, 5);
+    EXPECT_EQ(RankBuildingInfoPopup::instance().GetNode().Find<Text>("TitleText").GetText(), "RANK 1");
+    ASSERT_EQ(rows()->ChildCount(), 2);
+    const Node* first = &rows()->GetChild(0);
+    EXPECT_EQ(first->Find<Text>("buildText").GetText(), barber.Name);
+    ASSERT_EQ(barber.BusinessType, 3);
+    EXPECT_EQ(first->Find<Image>("buildIconImage").GetSprite()->Name, "icon_trader");
+    EXPECT_TRUE(first->Find("gobBoardAuto").IsActive());
+    EXPECT_TRUE(first->Find("autoIconImage").IsGrey());
+    EXPECT_EQ(first->Find<Text>("ReqLevelText").GetText(), "<color=#FF0000>Req\nCapo LV.10</color>");
+    EXPECT_FALSE(rows()->GetChild(1).Find("gobBoardAuto").IsActive());
+
+    // Closed by the back key, it comes back made afresh for the capo's new level, one row a business.
+    Back();
+    Step(0.1f, 10);
+    EXPECT_FALSE(RankBuildingInfoPopup::instance().IsShown());
+    EXPECT_THAT(BackOwners(), testing::IsEmpty());
+    capo.Level = 10;
+    RankBuildingInfoPopup::instance().Show();
+    Step(0.1f, 5);
+    ASSERT_EQ(rows()->ChildCount(), 2);
+    first = &rows()->GetChild(0);
+    EXPECT_FALSE(first->Find("autoIconImage").IsGrey());
+    EXPECT_EQ(first->Find<Text>("ReqLevelText").GetText(), "<color=#00FF00>Req\nCapo LV.10</color>");
+    EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
+}
+
+// Three capos allow an hour and a half away. After a breath of 0.3 s the bar fills in its fill plus half a second,
+// while the time and the cash count up in ten steps a second.
+TEST_F(StreetScreenTest, TheOfflineBoardCountsUpTheTimeAway) {
+    CashRewardOfflineUI& board = CashRewardOfflineUI::instance();
+    const Node& root = board.GetNode();
+    board.SetInfo(1234, 5400, 3 * 30 * 60, 3);
+    Step(0.05f);
+    EXPECT_EQ(root.Find<Text>("MaxOfflineTimeText").GetText(), "MAX 1.5h");
+    EXPECT_EQ(root.Find<Text>("Note2Text").GetText(), "Your capos: 3");
+    EXPECT_EQ(root.Find<Text>("OfflineTimeText").GetText(), "00:00:00");
+    EXPECT_EQ(root.Find<Text>("CashText").GetText(), "x0");
+    EXPECT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 0);
+    const float start = root.Find("OfflineTime").Position().x;
+    Step(0.2f);
+    EXPECT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 0);
+    Step(0.05f, 32);
+    EXPECT_FLOAT_EQ(root.Find<Image>("TimeBar/Fill").FillAmount(), 1);
+    EXPECT_NEAR(root.Find("OfflineTime").Position().x - start, root.Find("TimeBar").Size().x, 0.01f);
+    EXPECT_EQ(root.Find<Text>("OfflineTimeText").GetText(), "01:30:00");
+    EXPECT_EQ(root.Find<Text>("CashText").GetText(), "x1.23K");
+    // It leaves no back action: only its button closes it.
+    EXPECT_THAT(BackOwners(), testing::IsEmpty());
+    Tap(root.Find("OkButton"));
+    Step(0.1f, 5);
+    EXPECT_FALSE(board.IsShown());
+}
+
+// The arrow says that the next level can be paid, looked at whenever any building's profit changes; the sign says that
+// an idle capo of the business's type could automate it, once the tutorial has taught capos.
+TEST_F(StreetScreenTest, TheArrowAndTheFreeCapoSignSayWhatThePlayerCanDo) {
+    Own(1, 1);
+    Own(2, 1);
+    BusinessModel& barber = *Building(1).BusinessInfo;
+    const Node& arrow = Building(1).GetNode().Find("ArrowUpgrade");
+    const Node& sign = Building(1).GetNode().Find("NotifyAssignManager");
+    const double price = Building(1).NextStoreCost();
+    GameHandler::instance().SetCash(price - 1);
+    BusinessHandler::OnUpdateProfitBusiness(Building(2).BusinessInfo->BusinessId);
+    EXPECT_FALSE(arrow.IsActiveSelf());
+    GameHandler::instance().SetCash(price);
+    EXPECT_FALSE(arrow.IsActiveSelf()) << "cash alone does not look again";
+    BusinessHandler::OnUpdateProfitBusiness(Building(2).BusinessInfo->BusinessId);
+    EXPECT_TRUE(arrow.IsActiveSelf());
+
+    barber.AutoReqManagerLevel = 10;
+    AddCapo(7, barber.BusinessType, 10);
+    SafeController::OnHandleNotifyOpenSafe();
+    EXPECT_FALSE(sign.IsActiveSelf()) << "not before the tutorial has taught capos";
+    TutorialController::instance().SetBuildingActiveAssignCapo(true);
+    EXPECT_TRUE(sign.IsActiveSelf());
+    // A capo who runs the other business is not idle; one below the level would not automate.
+    Building(2).AssignManager(7);
+    EXPECT_FALSE(sign.IsActiveSelf());
+    Building(2).RecallManager();
+    EXPECT_TRUE(sign.IsActiveSelf());
+    AddCapo(7, barber.BusinessType, 9);
+    SafeController::OnHandleNotifyOpenSafe();
+    EXPECT_FALSE(sign.IsActiveSelf());
+    AddCapo(7, barber.BusinessType, 10);
+    Building(1).AssignManager(7);
+    EXPECT_FALSE(sign.IsActiveSelf());
 }
 
 TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {

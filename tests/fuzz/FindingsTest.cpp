@@ -26,6 +26,11 @@ TEST(Findings, ASaveThatTheTablesCannotMakeSenseOfGivesWayToTheBackup) {
              game.Safes = safes;
          }},
         {"cigars below zero", [](GameDataModel& game) { game.CurrentCigar = -5e300; }},
+        {"a business whose cycle lasts no time",
+         [](GameDataModel& game) {
+             game.Businesses[3].BusinessLevel = 65536;
+             game.Businesses[3].TimeCrunchRatio = 0;
+         }},
     };
     for (const auto& [what, damage] : damages) {
         GameDataModel game = ReadSave(real);

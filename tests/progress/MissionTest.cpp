@@ -214,6 +214,34 @@ TEST_F(Missions, AClaimPaysOnceAndTheNextMissionTakesTheSlot) {
     EXPECT_TRUE(Manager().bNewStreet);
 }
 
+// Every claim from the piggy bank's rank on feeds it; the fifth mission of rank 4 asks for a rating, once the claim has
+// settled whether the street is done.
+TEST_F(Missions, ClaimsFeedThePiggyBankFromItsRankAndRankFoursFifthAsksForARating) {
+    Config::instance().m_SystemConfig.RankActivePiggyBank = 4;
+    RankConfig::instance().m_MaxRank = 9;
+    int feeds = 0;
+    std::vector<bool> ratings;  // Whether the street was done when each was asked.
+    Subscription feeding = MissionManager::OnFeedPiggyBank.Subscribe([&] { ++feeds; });
+    Subscription rating = MissionManager::OnAskForRating.Subscribe([&] { ratings.push_back(Manager().bNewStreet); });
+    for (const std::uint8_t rank : {3, 4, 5}) {
+        SCOPED_TRACE(rank);
+        MissionConfig& config = MissionConfig::instance();
+        config.m_Ranks[rank] = {};
+        for (int id = 1; id <= 5; ++id) config.m_Ranks[rank].push_back({id, 1, "icon_safe", ET_Open_Safe, 0, 1});
+        config.m_MapMaxJoinMissionSum[rank] = 5;
+        config.m_MapMinMissionID[rank] = 1;
+        config.m_MapMaxMissionID[rank] = 5;
+        SavedGame().RankId = rank;
+        Manager().Prestige(rank);
+        Raise(ET_Open_Safe, 0, 1);
+        feeds = 0;
+        ratings.clear();
+        for (int id = 1; id <= 5; ++id) Manager().ClaimMissionReward(id);
+        EXPECT_EQ(feeds, rank >= 4 ? 5 : 0);
+        EXPECT_EQ(ratings, rank == 4 ? std::vector{true} : std::vector<bool>{});
+    }
+}
+
 TEST_F(Missions, AMissionOutsideTheRanksWindowNeverJoins) {
     SavedGame().RankId = 2;
     Manager().Prestige(2);

@@ -4,14 +4,17 @@
 
 #include "engine/scene/Scene.h"
 #include "game/capos/CardExchange.h"
+#include "game/capos/ManagerCalculator.h"
 #include "game/capos/ManagerConfig.h"
 #include "game/capos/ManagerHandler.h"
+#include "game/city/BusinessCalculator.h"
 #include "game/city/BusinessHandler.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/AutoFightHandler.h"
+#include "game/fights/CigarFightCalculator.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/InstantFightController.h"
 #include "game/progress/DailyTaskManager.h"
@@ -195,6 +198,39 @@ TEST_F(RealPlay, EveryMissionKindIsAdvancedByWhatThePlayerDoes) {
         EXPECT_EQ(Progress(), 0);
         c.Act();
         EXPECT_GT(Progress(), 0);
+    }
+}
+
+// Kinds 1 to 3 left without a goal by the table work one out once, on the rank of that moment, and every mission of
+// that row takes it from then on. A cash mission's parameter packs slot 2 and a capo of rarity 3, star 4, level 25:
+// on rank 5 that is the cash a level-180 business in slot 2 earns with that capo in 170 seconds.
+TEST_F(RealPlay, MissionsWithoutAGoalWorkItOutOnceFromTheRankAndTheirParameter) {
+    Game().RankId = 5;
+    const BusinessCalculator& business = BusinessCalculator::instance();
+    const double cash =
+        business.GetProfitMultiplier(180) *
+        (Hub().GetRankIncomeMultiplier() * 170 * ManagerCalculator::instance().GetIncomeMultiplier(25, 4, 3) * 180) *
+        business.BaseProfit(2) / business.TimerInSeconds(2);
+    const double cigars = CigarFightCalculator::instance().GetCigarReward(45, 12);
+    const struct {
+        EventTargetType Kind;
+        int Bind;
+        double Expected;
+    } cases[] = {{ET_Collect_Cash, 2'304'025, cash}, {ET_Collect_Cigar, 12, cigars}, {ET_Spend_Cigar, 12, cigars}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.Kind);
+        Game().RankId = 5;
+        StartMission(c.Kind, c.Bind);
+        MissionConfig::instance().m_Ranks[5].front().FinishValue = 0;
+        MissionManager::instance().Prestige(5);
+        EXPECT_GT(c.Expected, 0);
+        EXPECT_DOUBLE_EQ(MissionManager::instance().GetMission(1)->missionData->FinishValue, c.Expected);
+        EXPECT_DOUBLE_EQ(MissionConfig::instance().m_Ranks[5].front().FinishValue, c.Expected);
+
+        // On another rank, a mission of that row takes the goal as it stands.
+        Game().RankId = 6;
+        MissionManager::instance().Prestige(5);
+        EXPECT_DOUBLE_EQ(MissionManager::instance().GetMission(1)->missionData->FinishValue, c.Expected);
     }
 }
 

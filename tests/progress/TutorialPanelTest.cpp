@@ -91,6 +91,26 @@ TEST_F(TalkPanel, ATalkEndsByItselfAndANewOneReplacesIt) {
     EXPECT_THAT(shown, ElementsAre(ET_Mission_2_1, ET_Mission_4_1, ET_Mission_4_2));
 }
 
+// A talk that goes while its portrait is still sliding in never types: neither after a new talk on the other side, nor
+// after the panel is hidden.
+TEST_F(TalkPanel, ATalkCutOffDuringItsEntranceTypesNothing) {
+    Text& playerText = Part("PlayerSide/TalkText").Get<Text>();
+    TutorialController::instance().Show(ET_Story_1);
+    Step(0.2);
+    TutorialController::instance().Show(ET_Story_2, TT_Player);
+    Step(0.4);
+    EXPECT_EQ(playerText.VisibleCharacters(), 0) << "the player's portrait is not in yet";
+    Step(0.5);
+    EXPECT_GT(playerText.VisibleCharacters(), 0);
+
+    TutorialController::instance().Show(ET_Story_1);
+    Step(0.2);
+    panel->Hide();
+    Step(1.5);
+    EXPECT_EQ(BossText().VisibleCharacters(), 0);
+    EXPECT_FALSE(Part("BossSide/EndMarker").IsActiveSelf());
+}
+
 // The arrow drops onto the control that the talk names, stays on it as it moves, and goes once the player is there.
 TEST_F(TalkPanel, TheArrowPointsAtTheRealControl) {
     TutorialController::instance().Advise(ET_Rank_3_Mission_6_Lose_1, SGT_SafeShop);

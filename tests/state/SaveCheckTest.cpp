@@ -29,7 +29,11 @@ TEST(SaveCheck, AGameThatTheTablesDoNotKnowMakesNoSense) {
     BusinessConfig::instance().m_BusinessMap[6] = {};
     sound.Businesses.emplace_back().ManagerId = 4;
     sound.Businesses.emplace_back().ManagerId = 0;
-    for (BusinessModel& business : sound.Businesses) business.BusinessId = 6;
+    for (BusinessModel& business : sound.Businesses) {
+        business.BusinessId = 6;
+        business.TimerInSeconds = 3;
+        business.TimeCrunchRatio = 0.5f;
+    }
     for (const std::uint8_t safe : {1, 2, 3}) sound.Safes[safe].Id = safe;
     sound.CigarFight.CapoIds = {4, -1, 0, -1, -1};
     EXPECT_EQ(FindNonsense(sound), std::nullopt);
@@ -51,6 +55,10 @@ TEST(SaveCheck, AGameThatTheTablesDoNotKnowMakesNoSense) {
          [](GameDataModel& game) { game.CigarFight.PreCigarFightCapoIds[0] = 255; }},
         {"a world squad with a capo of no record",
          [](GameDataModel& game) { game.ConquerTheWorldData.CapoIds[2] = 5; }},
+        {"a cycle of no time", [](GameDataModel& game) { game.Businesses[1].TimeCrunchRatio = 0; }},
+        {"a cycle without end", [](GameDataModel& game) { game.Businesses[0].TimerInSeconds = INFINITY; }},
+        {"a profit below zero", [](GameDataModel& game) { game.Businesses[0].BaseProfit = -1; }},
+        {"a price that is no number", [](GameDataModel& game) { game.Businesses[1].CostMultiplier = NAN; }},
         {"no golden safe",
          [](GameDataModel& game) {
              game.Safes.clear();

@@ -108,14 +108,21 @@ public:
                 }
             }
             if (rank_ >= untilRank_) break;
-            if (rank_ < ONE_SITTING ? played_ - rankPlayed_ > SITTING_LIMIT : Days() - rankDays_ > VISITS_LIMIT)
+            if (rank_ < ONE_SITTING ? played_ - rankPlayed_ > SITTING_LIMIT : Days() - rankDays_ > VISITS_LIMIT) {
+                ReportVisits();
                 return Where() + ": stuck";
+            }
             if (rank_ >= ONE_SITTING && played_ - visitStart_ >= VISIT) EndVisit();
         }
+        ReportVisits();
+        return "";
+    }
+
+    // How many visits bought a business, a business level or a capo level.
+    void ReportVisits() {
         if (visits_ > 0)
             report_ << "visits " << visits_ << " bought " << buyingVisits_ << " share "
                     << static_cast<double>(buyingVisits_) / visits_ << "\n";
-        return "";
     }
 
 private:
@@ -206,7 +213,8 @@ private:
 
     void Tap(const Seen& seen) {
         if (trace_) std::fprintf(stderr, "%7.1f tap %s\n", played_, seen.Path.c_str());
-        const bool world = seen.Area.Size().x == 0;
+        // A shape of the world, and one of a row of cells that share a path, are tapped where they are seen.
+        const bool world = seen.Area.Size().x == 0 || Leaf(seen.Path) == "StashCell";
         try {
             if (world) {
                 driver_.Tap(seen.Area.Centre());
@@ -214,8 +222,13 @@ private:
                 driver_.Tap(seen.Path);
             }
         } catch (const StepFailure& failure) {
-            // Covered or moved away since it was seen: the next look decides again.
+            // Covered or moved away since it was seen: the next look decides again. Something of the street that lies
+            // under the bars is brought into the open, as a player drags the street.
             if (trace_) std::fprintf(stderr, "        %s\n", failure.what());
+            if (seen.Path.starts_with(STREET)) {
+                const Vec2 middle = SCREEN_SIZE * 0.5f, target = seen.Area.Centre();
+                driver_.Press(middle, middle + (middle - target) * 0.8f, 10);
+            }
         }
         Pass(0.3);
     }
@@ -239,7 +252,13 @@ private:
         const std::string board = TopBoard(), overlay = TopOverlay();
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
             // A board that opens starts afresh: what the player did on it the last time does not hold it back.
-            spun_ = contractTasks_ = false;
+            spun_ = contractTasks_ = itemUsed_ = false;
+            if (screen == "Stash" && screen_ != "ItemDetail") stashTurn_ = 0;
+            if (screen == "Evolve") {
+                evolveTaps_ = 0;
+                conditionsTried_.clear();
+                candidatesTapped_.clear();
+            }
             if (screen == "Upgrade") {
                 upgrades_ = arrowSteps_ = 0;
                 maxChosen_ = assignTried_ = false;
@@ -302,7 +321,7 @@ private:
     void Overlay(const std::string& screen) {
         const std::string within = std::string(OVERLAY) + screen;
         // A new capo may turn a fight that was lost.
-        if (Pressable(within, "NewCapoConfirmButton")) fightAgain_ = 0;
+        if (Pressable(within, "NewCapoConfirmButton")) fightAgain_.clear();
         for (const char* button : {"NewCapoConfirmButton", "ResultCapoConfirmButton", "MaskOpenSafeButton",
                                    "SkipOpenSafeButton", "OpenSafeButton"}) {
             if (Press(within, button)) return;
@@ -319,10 +338,30 @@ private:
             }
             return false;
         };
+        // Boards that are done by one button, the first of these that can be pressed.
+        static const std::map<std::string_view, std::vector<const char*>> ONE_BUTTON = {
+            {"Reassign", {"YesButton"}},
+            {"CapoList", {"AssignButton"}},
+            {"ContinentDetails", {"FightingButton"}},
+            {"ContinentEnemies", {"FightButton"}},
+            {"PickBooster", {"PickButton"}},
+            {"InstantFight", {"FreeButton"}},
+            {"CigarFight", {"FightButton"}},
+            {"Victory", {"ClaimNoAdsButton", "ClaimButton"}},
+            {"OfflineCash", {"OkButton"}},
+        };
+        if (const auto one = ONE_BUTTON.find(board); one != ONE_BUTTON.end()) {
+            for (const char* button : one->second) {
+                if (Press(within, button)) return;
+            }
+        }
         if (board == "FightScreen") return Lineup(within);
         if (board == "Take") {
             if (Press(within, "BuyWithCashButton")) return Bought();
-            if (played_ >= fightAgain_ && press({"TakeWithFightButton"})) return;
+            if (played_ >= fightAgain_["take " + lastLock_] && press({"TakeWithFightButton"})) {
+                fight_ = "take " + lastLock_;
+                return;
+            }
             takeLater_[lastLock_] = played_ + 20;
             if (press({"CloseButton"})) return;
         } else if (board == "Upgrade") {
@@ -330,8 +369,11 @@ private:
             // So does a mission that asks for the business to be automated: a capo is moved there from another.
             const std::string name = TextOf(within, "BusinessNameText");
             if (const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
-                seat && !assignTried_ && (Shows(seat->Path + "/Badge") || MissionAsks("Automate \"" + name + "\""))) {
+                seat && !assignTried_ && played_ >= assignAgain_[name] &&
+                (Shows(seat->Path + "/Badge") || MissionAsks("Automate \"" + name + "\""))) {
                 assignTried_ = true;
+                // A capo who cannot run it yet is not moved back and forth.
+                assignAgain_[name] = played_ + 10 * MINUTE;
                 return Tap(*seat);
             }
             // "x1" switches to as many levels as the cash covers.
@@ -351,10 +393,6 @@ private:
                 return;
             }
             if (press({"CloseButton"})) return;
-        } else if (board == "Reassign") {
-            if (press({"YesButton"})) return;
-        } else if (board == "CapoList") {
-            if (press({"AssignButton"})) return;
         } else if (board == "MissionDetail") {
             missionGoal_ = TextOf(within, "DescriptionText");
             if (press({"ClaimButton"})) return;
@@ -364,6 +402,11 @@ private:
             }
             if (press({"CloseButton"})) return;
         } else if (board == "CapoDetail") {
+            const std::string level = TextOf(within, "LevelText");
+            if (const std::size_t slash = level.find('/'); slash != level.npos && !lastCapo_.empty()) {
+                const int now = std::atoi(level.c_str()), most = std::atoi(level.c_str() + slash + 1);
+                if (now >= most) capped_[lastCapo_] = now;
+            }
             if (capoLevels_ < 25 && Press(within, "UpgradeButton")) {
                 ++capoLevels_;
                 return Bought();
@@ -382,6 +425,7 @@ private:
             if (press({"CloseButton"})) return;
         } else if (board == "Evolve") {
             if (press({"EvolveButton"})) return Bought();
+            if (EvolveCards(within)) return;
         } else if (board == "LuckySpin") {
             if (press({"ClaimButton"})) return;
             if (!spun_ && press({"SpinButton"})) {
@@ -409,27 +453,29 @@ private:
                     if (seen.Path.starts_with(within + "/Frame/Map") && seen.Tappable && seen.Enabled &&
                         (leaf == "FightingButton" || leaf == "FightButton")) {
                         worldAgain_ = played_ + 2 * MINUTE;
+                        fight_ = "world";
                         return Tap(seen);
                     }
                 }
             }
             if (press({"CloseButton"})) return;
-        } else if (board == "ContinentDetails") {
-            if (press({"FightingButton"})) return;
-        } else if (board == "ContinentEnemies") {
-            if (press({"FightButton"})) return;
-        } else if (board == "PickBooster") {
-            if (press({"PickButton"})) return;
-        } else if (board == "InstantFight") {
-            if (press({"FreeButton"})) return;
-        } else if (board == "CigarFight") {
-            if (press({"FightButton"})) return;
-        } else if (board == "Victory") {
-            if (press({"ClaimNoAdsButton", "ClaimButton"})) return;
+        } else if (board == "Stash") {
+            // Each item in turn: its board uses one, where it can be used.
+            std::vector<const Seen*> cells;
+            for (const Seen& seen : view_) {
+                if (seen.Path.starts_with(within) && seen.Tappable && Leaf(seen.Path) == "StashCell")
+                    cells.push_back(&seen);
+            }
+            if (stashTurn_ < cells.size() && stashTurn_ < 16) return Tap(*cells[stashTurn_++]);
+            if (press({"CloseButton"})) return;
+        } else if (board == "ItemDetail") {
+            if (!itemUsed_ && press({"UseButton"})) {
+                itemUsed_ = true;
+                return;
+            }
+            if (press({"CloseButton"})) return;
         } else if (board == "Defeat") {
-            fightAgain_ = played_ + 5 * MINUTE;
-            if (press({"OkButton"})) return;
-        } else if (board == "OfflineCash") {
+            fightAgain_[fight_] = played_ + 5 * MINUTE;
             if (press({"OkButton"})) return;
         }
         if (Onwards(within)) return;
@@ -438,37 +484,88 @@ private:
         Pass(0.5);
     }
 
+    // An evolution asks for cards of other capos: a condition short of cards opens its candidates, and each tap on the
+    // one with the most cards to spare sets one aside, until the condition is met or the taps run out.
+    bool EvolveCards(const std::string& within) {
+        if (Find(within, "CloseBoardCapoEligibleButton")) {
+            const Seen* best = nullptr;
+            int spare = 0;
+            for (const Seen& seen : view_) {
+                if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Candidate_") || !seen.Tappable)
+                    continue;
+                const std::string count = TextOf(seen.Path, "CapoNumText");
+                const std::size_t slash = count.find('/');
+                if (slash == count.npos) continue;
+                const int left = std::atoi(count.c_str() + slash + 1) - std::atoi(count.c_str());
+                if (left > spare) spare = left, best = &seen;
+            }
+            if (best && evolveTaps_ < 12 && !candidatesTapped_.contains(best->Path)) {
+                candidatesTapped_.insert(best->Path);
+                ++evolveTaps_;
+                Tap(*best);
+                return true;
+            }
+            return Press(within, "CloseBoardCapoEligibleButton");
+        }
+        if (evolveTaps_ >= 12) return false;
+        for (const Seen& seen : view_) {
+            if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Condition_") || !seen.Tappable ||
+                !seen.Enabled || conditionsTried_.contains(seen.Path))
+                continue;
+            const std::string count = TextOf(seen.Path, "CapoNumText");
+            const std::size_t slash = count.find('/');
+            if (slash == count.npos || std::atoi(count.c_str()) >= std::atoi(count.c_str() + slash + 1)) continue;
+            conditionsTried_.insert(seen.Path);
+            Tap(seen);
+            return true;
+        }
+        return false;
+    }
+
     // Before a fight the player seats the strongest capos of the bench, and fights when the squad is nearly as strong
     // as the enemies; else it goes home and tries again later, stronger.
     void Lineup(const std::string& within) {
         if (Find(within, "FightButton") && !Pressable(within, "FightButton") && !Pressable(within, "HomeButton"))
             return Pass(1);  // The fight is on.
-        // The strongest five of the bench, each tapped once; a tap that took a capo off the field is undone.
+        // The strongest five of the bench go on the field. A tap on a bench card seats its capo, or takes him off the
+        // field when he is on it: the squad's power says which, and a tap that went the wrong way is undone. Those on
+        // the field who are not among the five, whose power the field shows, are taken off first to make room.
         const std::string bench = within + "/Layer/Bottom/Capos/Content/";
         std::vector<std::pair<double, const Seen*>> cards;
         for (const Seen& seen : view_) {
-            if (seen.Path.starts_with(bench) && seen.Tappable && !Contains(Segment(seen.Path, bench), "/") &&
-                Segment(seen.Path, bench) == Leaf(seen.Path))
+            if (seen.Path.starts_with(bench) && seen.Tappable && Segment(seen.Path, bench) == Leaf(seen.Path))
                 cards.emplace_back(Amount(TextOf(seen.Path, "AmountText")).value_or(0), &seen);
         }
         std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (std::size_t i = 0; i < std::min<std::size_t>(cards.size(), 5); ++i) {
-            const Seen& card = *cards[i].second;
-            if (seated_.contains(card.Path)) continue;
-            seated_.insert(card.Path);
-            const double before = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0);
-            const std::string path = card.Path;
-            Tap(card);
-            Look();
-            if (Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0) < before) {
-                if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
+        std::set<std::string> onField;
+        for (const Seen& seen : view_) {
+            if (seen.Path.starts_with(within + "/Layer/Field/Capo") && Leaf(seen.Path) == "AmountText" &&
+                !seen.Texts.empty())
+                onField.insert(seen.Texts.front());
+        }
+        auto squad = [&] { return Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                const bool wanted = i < 5;
+                const Seen& card = *cards[i].second;
+                if ((pass == 0) == wanted || seated_.contains(card.Path)) continue;
+                if (!wanted && !onField.contains(TextOf(card.Path, "AmountText"))) continue;
+                seated_.insert(card.Path);
+                const double before = squad();
+                const std::string path = card.Path;
+                Tap(card);
+                Look();
+                const double after = squad();
+                if (wanted ? after < before : after > before) {
+                    if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
+                }
+                return;
             }
-            return;
         }
         const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
                                     theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
         if (ours && theirs && *ours >= FIGHT_ODDS * *theirs && *ours > 0 && Press(within, "FightButton")) return;
-        fightAgain_ = played_ + 3 * MINUTE;
+        fightAgain_[fight_] = played_ + 3 * MINUTE;
         if (Press(within, "HomeButton")) return;
         Pass(0.5);
     }
@@ -486,24 +583,33 @@ private:
                 std::vector<std::pair<int, const Seen*>> capos;
                 for (const Seen& seen : view_) {
                     if (seen.Path.starts_with(page) && Contains(seen.Path, "/OwnedGrid/") && seen.Tappable &&
-                        Leaf(seen.Path).starts_with("Capo_"))
-                        capos.emplace_back(std::atoi(TextOf(seen.Path, "LevelText").c_str()), &seen);
+                        Leaf(seen.Path).starts_with("Capo_")) {
+                        const int level = std::atoi(TextOf(seen.Path, "LevelText").c_str());
+                        // One at its cap waits for its evolution, which its own board offers when it can be done.
+                        const auto cap = capped_.find(seen.Path);
+                        if (cap != capped_.end() && cap->second == level && ++capoTurn_ % 4 != 0) continue;
+                        capos.emplace_back(level, &seen);
+                    }
                 }
                 std::stable_sort(capos.begin(), capos.end(),
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                                 [](const auto& a, const auto& b) { return a.first > b.first; });
                 if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 10))) {
+                    lastCapo_ = capos[tabActions_ - 1].second->Path;
                     return Tap(*capos[tabActions_ - 1].second);
                 }
             } else if (tab == "Fight") {
-                if (Press(page, "ClaimButton")) return;
+                if (tabActions_ == 1 && Press(page, "ClaimButton")) return;
                 if (played_ >= nextInstant_ && Press(page, "InstantFightButton")) {
                     nextInstant_ = played_ + 5 * MINUTE;
                     return;
                 }
-                if (played_ >= fightAgain_ && Press(page, "BeginFightButton")) return;
+                if (played_ >= fightAgain_["campaign"] &&
+                    (Press(page, "BeginFightButton") || Press(page, "CigarFightButton"))) {
+                    fight_ = "campaign";
+                    return;
+                }
                 if (played_ >= worldAgain_ && !Shows(page + "/Page/Modes/LockWorld") && Press(page, "WorldButton"))
                     return;
-                if (played_ >= fightAgain_ && Press(page, "CigarFightButton")) return;
             } else if (tab == "SafeShop") {
                 // The free safe says "Open" when it is ready; else it shows its timer.
                 if (Find(page, "FreeGO") && Press(page, "FreeSafeGO")) return;
@@ -528,6 +634,10 @@ private:
             } else if (tab == "Office") {
                 if (played_ >= nextCalendar_ && Press(page, "LoginCalendarButton")) {
                     nextCalendar_ = played_ + HOUR;
+                    return;
+                }
+                if (played_ >= nextStash_ && Press(page, "StashButton")) {
+                    nextStash_ = played_ + 10 * MINUTE;
                     return;
                 }
             }
@@ -715,9 +825,12 @@ private:
     std::string screen_;
     int screenThinks_ = 0;
     // What the player has in mind: when to look at things again, and what it is doing on the board that is open.
-    std::map<std::string, double> takeLater_;
+    std::map<std::string, double> takeLater_, assignAgain_;
     std::string lastLock_;
-    double fightAgain_ = 0, nextUpgrade_ = 0, nextMission_ = 0;
+    // When each kind of fight is worth trying again, after one was lost or left: a take-over, the campaign, the world.
+    std::map<std::string, double> fightAgain_;
+    std::string fight_;
+    double nextUpgrade_ = 0, nextMission_ = 0;
     std::size_t upgradeTurn_ = 0, missionTurn_ = 0, capoTurn_ = 0;
     std::set<std::string> seated_;       // The bench's cards tapped before this fight.
     std::vector<std::string> missions_;  // The goals on the bar, when it was last seen.
@@ -726,9 +839,14 @@ private:
     std::map<std::string, double> lastTabVisit_;
     double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, worldAgain_ = 0, diamonds_ = 0;
     std::map<std::string, double> sideAgain_;
+    std::map<std::string, int> capped_;  // Capos seen at the cap of their stars, by the level of the cap.
+    std::string lastCapo_;
     std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
-    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false;
-    int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0;
+    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false, itemUsed_ = false;
+    std::size_t stashTurn_ = 0;
+    double nextStash_ = 0;
+    int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
+    std::set<std::string> conditionsTried_, candidatesTapped_;
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
 };
 

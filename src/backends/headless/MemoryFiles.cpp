@@ -50,8 +50,12 @@ std::uintmax_t MemoryFiles::Size(const std::string& path) {
 
 void MemoryFiles::Write(const std::string& path, std::string_view bytes) {
     RequireFolderOf(path);
-    if (changesLeft_ == 0) contents_[Normal(path)] = bytes.substr(0, bytes.size() / 2);
-    CountChange(path);
+    // The write that fails first leaves half of its bytes; once the process has died, nothing more is written.
+    const bool first = changesLeft_ == 0 || failingIn_ == 0;
+    if (Fails()) {
+        if (first) contents_[Normal(path)] = bytes.substr(0, bytes.size() / 2);
+        throw FileError("cannot change " + path + ": Input/output error");
+    }
     contents_[Normal(path)] = bytes;
 }
 
@@ -75,8 +79,14 @@ void MemoryFiles::Remove(const std::string& path) {
     std::erase_if(contents_, [&](const auto& file) { return within(file.first); });
 }
 
+bool MemoryFiles::Fails() {
+    const bool once = failingIn_ && (*failingIn_)-- == 0;
+    if (once) failingIn_.reset();
+    return (changesLeft_ && --*changesLeft_ < 0) || once;
+}
+
 void MemoryFiles::CountChange(const std::string& path) {
-    if (changesLeft_ && --*changesLeft_ < 0) throw FileError("cannot change " + path + ": Input/output error");
+    if (Fails()) throw FileError("cannot change " + path + ": Input/output error");
 }
 
 void MemoryFiles::RequireFolderOf(const std::string& path) const {

@@ -16,7 +16,12 @@ public:
     // Lets that many more writes, renames, creations and removals succeed, and fails all later ones, as if the
     // process had died. The first write to fail leaves half of its bytes.
     void FailAfter(int changes) { changesLeft_ = changes; }
-    void StopFailing() { changesLeft_.reset(); }
+    // Lets that many more changes succeed, fails the next one as a full disk does, and lets the later ones succeed.
+    void FailOnce(int after) { failingIn_ = after; }
+    void StopFailing() {
+        changesLeft_.reset();
+        failingIn_.reset();
+    }
     // Makes reading that file fail.
     void MakeUnreadable(const std::string& path);
 
@@ -36,13 +41,15 @@ public:
     void Remove(const std::string& path) override;
 
 private:
+    // Counts a change, and says whether it fails.
+    bool Fails();
     void CountChange(const std::string& path);
     void RequireFolderOf(const std::string& path) const;
 
     std::map<std::string, std::optional<std::string>> resources_;
     std::map<std::string, std::string> contents_;
     std::set<std::string> folders_{"", "/data", "/resources", "/resources/XmlConfigs"}, unreadable_;
-    std::optional<int> changesLeft_;
+    std::optional<int> changesLeft_, failingIn_;
 };
 
 }  // namespace ostrel

@@ -46,7 +46,7 @@ void BusinessHandler::Update() {
     BusinessModel& business = *BusinessInfo;
     if (StartTimer) {
         business.TimerCurrent = business.TimerCurrent + Time::DeltaTime();
-        const float cycle = business.TimerInSeconds * business.TimeCrunchRatio;
+        const float cycle = CycleSeconds();
         if (business.TimerCurrent >= cycle) {
             StartTimer = false;
             // What the frame ran past the end of the cycle is lost.

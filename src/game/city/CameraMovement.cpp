@@ -23,10 +23,6 @@ void CameraMovement::OnCreate() {
     WhileAlive(PersistData::OnLoadDataComplete, [this] { LoadMapSize(); });
 }
 
-bool CameraMovement::IsStreetScroll(const PointerTarget& target) const {
-    return scrollView_ && static_cast<const PointerTarget*>(scrollView_.Get()) == &target;
-}
-
 void CameraMovement::LoadMapSize() {
     const auto& sizes = RankConfig::instance().m_MapSizes;
     const auto size = sizes.find(SavedGame().RankId);

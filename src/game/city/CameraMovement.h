@@ -5,7 +5,6 @@
 
 namespace ostrel {
 
-class PointerTarget;
 class ScrollView;
 
 // Moves the main camera. On the street it follows an invisible scroll view that the player drags, unless a zoom on a
@@ -19,8 +18,6 @@ public:
     void Prestige();
     bool CanMovementCamera() const { return !streetCovered_ && !bTakeBusinessWithFight; }
     bool IsStreetShown() const { return !streetCovered_; }
-    // The invisible scroll view that lies under the whole street.
-    bool IsStreetScroll(const PointerTarget& target) const;
 
     void Zoom(float posX, float posY);
     void ClearZoom();

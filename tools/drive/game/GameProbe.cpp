@@ -136,19 +136,24 @@ std::string WayHome() {
     // further away.
     const Node* screen = Topmost();
     if (!screen || !(screen->TryGetInParents<Board>() || IsOverlay(*screen))) return "";
-    std::string first;
+    std::string first, byVideo;
     for (const Button* button : screen->GetAll<Button>()) {
         const Node& node = button->GetNode();
         if (!node.IsActive() || !button->IsInteractable() || !button->HasAction()) continue;
         const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
         if (under.empty() || !under.front()->GetNode().IsWithin(node)) continue;
-        // A player looking for the way out takes the button that says so.
+        // A player looking for the way out takes the button that says so, and one that needs no video, which may
+        // never come, when there is such a one.
+        const std::string& name = node.Name();
+        const bool video = name.find("WithAds") != std::string::npos || name.find("Video") != std::string::npos;
         for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home"}) {
-            if (node.Name().find(way) != std::string::npos) return node.Path();
+            if (name.find(way) == std::string::npos) continue;
+            if (!video) return node.Path();
+            if (byVideo.empty()) byVideo = node.Path();
         }
         if (first.empty()) first = node.Path();
     }
-    return first;
+    return byVideo.empty() ? first : byVideo;
 }
 
 // What a tap in the middle of the screen reaches: a board, the tutorial's talk over all, an open fight, or the tab's
@@ -191,6 +196,16 @@ constexpr std::pair<const char*, const char*> OVERLAYS[] = {
     {"toast", "Toast"},
 };
 
+// A talk is seen as the player reads it: typed to its end, its marker asking for a tap.
+bool TalkTyped(const Node& overlay) {
+    for (const char* side : {"Tutorial/BossSide", "Tutorial/PlayerSide"}) {
+        const Node* speaker = overlay.TryFind(side);
+        const Node* marker = speaker ? speaker->TryFind("EndMarker") : nullptr;
+        if (marker && marker->IsActive()) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     const Node* overlay = Scene::instance().Root().TryFind("Main/Overlay");
@@ -222,7 +237,8 @@ std::vector<std::string> Shown() {
     }
     for (const auto& [name, path] : OVERLAYS) {
         const Node* part = overlay ? overlay->TryFind(path) : nullptr;
-        if (part && part->IsActive()) shown.push_back(name);
+        if (part && part->IsActive() && (std::string_view(name) != "talk" || TalkTyped(*overlay)))
+            shown.push_back(name);
     }
     const NotifyMissionCompletePanelUI* notices = Scene::Find<NotifyMissionCompletePanelUI>();
     if (notices && notices->ShownCount() > 0) shown.push_back("mission notice");

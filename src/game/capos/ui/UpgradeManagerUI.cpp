@@ -93,6 +93,8 @@ void UpgradeManagerUI::OnShow() {
     UpgradeGO->SetActive(capo.Unlocked);
     LevelGO->SetActive(capo.Unlocked);
     StarGO->SetActive(capo.Unlocked);
+    // Where an owned capo has his buttons, one not yet owned says where he is found.
+    GetNode().Find("FindGO").SetActive(!capo.Unlocked);
     GetNode().Find<Image>("AvatarCapoNumberImage").SetSprite(CapoCard::Avatar(capo.ManagerId));
     const bool neighbours = parentPanel_ == ConstValue::CAPO_PARENT_PANEL && capo.Unlocked &&
                             PersistData::instance().GetTotalCapoUnlock() > 1;

@@ -82,7 +82,7 @@ void BusinessUI::ShowLockName() {
 
 void BusinessUI::Update() {
     const BusinessModel& business = *business_->BusinessInfo;
-    const float progress = business.TimerCurrent / (business.TimerInSeconds * business.TimeCrunchRatio);
+    const float progress = business.TimerCurrent / business_->CycleSeconds();
     // A running cycle always shows a sliver.
     CircleProgressBar->SetFillAmount(progress > 0 && progress <= 0.02f ? 0.02f : progress);
     // Green while it works, gold once it is full.

@@ -15,12 +15,9 @@ OSTREL_COMPONENT(RankBuildingInfoPopup);
 void RankBuildingInfoPopup::OnShow() {
     const std::uint8_t rank = SavedGame().RankId;
     SetTitle(Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", rank));
-    content_->DestroyChildren();
     for (std::size_t i = 0; i < SavedGame().Businesses.size(); ++i)
         OnInit(Instantiate("Prefabs/City/RankBuildingRow", *content_), static_cast<int>(i));
 }
-
-void RankBuildingInfoPopup::OnHide() { content_->DestroyChildren(); }
 
 void RankBuildingInfoPopup::OnInit(Node& row, int buildIndex) {
     const BusinessModel& business = SavedGame().Businesses[buildIndex];

@@ -24,8 +24,6 @@ namespace ostrel {
 OSTREL_COMPONENT(TakeBusinessUI);
 
 namespace {
-constexpr float BUTTON_OFFSET = 220;
-
 std::string TypeLabel(int type) {
     switch (type) {
         case ConstValue::MANAGE_TYPE_FORCE:

@@ -129,7 +129,7 @@ void UpgradeBusinessUI::UpdateUI(int stepUpgrade, double addProfit, bool bNewMan
     const BusinessModel& record = *business->BusinessInfo;
     const int level = record.BusinessLevel;
     LevelText->SetText("Lv." + std::to_string(level));
-    TimerText->SetText(Seconds(record.TimerInSeconds * record.TimeCrunchRatio));
+    TimerText->SetText(Seconds(business->CycleSeconds()));
     ProfitText->SetText(NumberFormat::Default(business->GetProfit(level)));
 
     const int next = BusinessHandler::SupLevel(level), previous = BusinessHandler::InfLevel(level);
@@ -259,20 +259,20 @@ int UpgradeBusinessUI::GetMaxIDUnlockBusiness() const {
     return last;
 }
 
-void UpgradeBusinessUI::PreBusiness() {
-    PlayClick();
-    BusinessHandler* business = Business();
-    if (!business || CountUnlockBusiness() <= 1) return;
-    HideUpgrade(false);
-    business->PreBusiness();
-}
+void UpgradeBusinessUI::PreBusiness() { SwitchNeighbour(false); }
 
-void UpgradeBusinessUI::NextBusiness() {
+void UpgradeBusinessUI::NextBusiness() { SwitchNeighbour(true); }
+
+void UpgradeBusinessUI::SwitchNeighbour(bool bNext) {
     PlayClick();
     BusinessHandler* business = Business();
     if (!business || CountUnlockBusiness() <= 1) return;
     HideUpgrade(false);
-    business->NextBusiness();
+    if (bNext) {
+        business->NextBusiness();
+    } else {
+        business->PreBusiness();
+    }
 }
 
 void UpgradeBusinessUI::ShowNeighborBusiness(int id, bool bNext) {

@@ -38,6 +38,8 @@ private:
     void SetStepMode(std::uint8_t mode);
     void PreBusiness();
     void NextBusiness();
+    // Closes this board for the next owned business, or the previous one.
+    void SwitchNeighbour(bool bNext);
     void ShowNeighborBusiness(int id, bool bNext);
     void ShowArrows();
     void SetBar(int stepUpgrade, float fill);

@@ -30,6 +30,15 @@ std::optional<std::string> FindNonsense(const GameDataModel& game) {
             return "business " + std::to_string(business.Id) + " has capo " + std::to_string(business.ManagerId) +
                    ", who is unknown";
         if (!std::isfinite(business.ProfitStorage)) return "a business's profit is not a number";
+        // A cycle lasts TimerInSeconds times TimeCrunchRatio: one of no time pays without end.
+        const double cycle = static_cast<double>(business.TimerInSeconds) * business.TimeCrunchRatio;
+        if (!(cycle > 0) || !std::isfinite(cycle))
+            return "business " + std::to_string(business.Id) + " has a cycle of no time";
+        for (const double amount : {business.BuyCost, business.BaseCost, business.BaseProfit, business.ProfitMultiplier,
+                                    static_cast<double>(business.CostMultiplier)}) {
+            if (!(amount >= 0) || !std::isfinite(amount))
+                return "business " + std::to_string(business.Id) + " has a price or profit that is no amount";
+        }
         if (!BusinessConfig::instance().m_BusinessMap.contains(business.BusinessId))
             return "business " + std::to_string(business.Id) + " is of the unknown kind " +
                    std::to_string(business.BusinessId);

@@ -8,8 +8,8 @@
 namespace ostrel {
 
 // Why a saved game that reads well cannot be played with the tables loaded: a rank, capo or kind of business that they
-// do not know, a business or squad with a capo that has no record, a missing safe, a currency that is no number or
-// below zero. Nothing when it makes sense.
+// do not know, a business or squad with a capo that has no record, a business whose cycle lasts no time or whose price
+// or profit is no amount, a missing safe, a currency that is no number or below zero. Nothing when it makes sense.
 std::optional<std::string> FindNonsense(const GameDataModel& game);
 
 }  // namespace ostrel

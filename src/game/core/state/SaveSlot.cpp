@@ -100,7 +100,8 @@ std::string SaveSlot::Write(const GameDataModel& game) {
 std::string SaveSlot::BackupFingerprint() {
     try {
         const std::string backup = BackupPath(path_);
-        return files_.Exists(backup) ? Fingerprint(files_.Read(backup)) : "";
+        if (!files_.Exists(backup) || files_.Size(backup) > MAX_SAVE_BYTES) return "";
+        return Fingerprint(files_.Read(backup));
     } catch (const FileError&) {
         return "";
     }

@@ -39,7 +39,7 @@ public:
     Loaded Load(const Check& check);
     // Throws FileError, leaving the previous save whole. Returns the Fingerprint of what it wrote.
     std::string Write(const GameDataModel& game);
-    // The Fingerprint of the backup; empty when there is none that can be read.
+    // The Fingerprint of the backup; empty when there is none that can be read, or one too large to be a save.
     std::string BackupFingerprint();
 
     const std::string& Path() const { return path_; }

@@ -42,12 +42,19 @@ std::vector<tagItemOnce> PremiumItems(bool reached) {
 
 }  // namespace
 
+void ConfirmUnlockPremiumTaskUI::OnCreate() { sectionHeight_ = GetNode().Find("Later").Size().y; }
+
 void ConfirmUnlockPremiumTaskUI::OnShow() {
     std::string price;
     OnAskPrice(price);
     GetNode().Find<Text>("UnlockButton/Label").SetText(price.empty() ? FALLBACK_PRICE : price);
     ShowRewards("Immediate", true);
     ShowRewards("Later", false);
+    // A list that is alone takes the height of both.
+    Node &now = GetNode().Find("Immediate"), &later = GetNode().Find("Later");
+    const bool alone = now.IsActiveSelf() != later.IsActiveSelf();
+    for (Node* list : {&now, &later})
+        list->SetSize({list->Size().x, alone ? list->Parent()->Size().y : sectionHeight_});
     Bind("UnlockButton", [this] { Buy(); });
 }
 

@@ -17,9 +17,13 @@ public:
     static inline StaticEvent<std::string& /*price*/> OnAskPrice;
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void ShowRewards(const char* section, bool reached);
     void Buy();
+
+    // Of each list, as the board lays the two out together.
+    float sectionHeight_ = 0;
 };
 
 }  // namespace ostrel

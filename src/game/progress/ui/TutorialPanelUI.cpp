@@ -130,6 +130,8 @@ void TutorialPanelUI::HideTalk() {
     StopAllRoutines();
     MaskGO->SetActive(false);
     for (Node* side : {&*MainBoardBossGO, &*MainBoardPlayerGO}) {
+        // A portrait still sliding in would start its talk's typing after the talk has gone.
+        Tween::KillAll(side->Find("Portrait"));
         StopBobbing(side->Find("EndMarker"));
         side->Find("EndMarker").SetActive(false);
         side->SetActive(false);

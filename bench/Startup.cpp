@@ -1,0 +1,299 @@
+// What starting the game and leaving it open cost on a real display, beside the floor: an SDL window of 540x960 that
+// only clears itself, measured in the same run. Each is started as a process of its own, three times, and the medians
+// are printed as "name value" lines:
+//
+//   first_frame_ms        from the start of the process to its first frame on screen, the floor's and the game's
+//   playable_ms           from the start until the loading screen has gone, beside the load sequence's own waits
+//   street_rss_mb         resident memory five seconds after that, or after the floor's first frame
+//   street_cpu_share      the processor's time over real time on the street, drawing included, beside the floor's
+//   minimised_frames      frames drawn in three seconds while the window is minimised
+//   minimised_cpu_share   the processor's time over real time while minimised
+//
+// Run under a display, such as xvfb-run -s "-screen 0 1080x1920x24" build/release/bin/ostrel-startup.
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Desktop.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "engine/Engine.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/core/load/ui/LoadingPanelUI.h"
+#include "game/core/state/PersistData.h"
+
+extern char** environ;
+
+namespace ostrel {
+namespace {
+
+constexpr int RUNS = 3;
+constexpr double SETTLE_SECONDS = 5, MINIMISED_SECONDS = 3, GIVE_UP_SECONDS = 60;
+// The waits of the load sequence that it does not announce: one, of at most this long.
+constexpr double UNANNOUNCED_WAIT_MS = 400;
+
+// On the clock that every process shares, in seconds.
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void Say(const char* name, double value) {
+    std::printf("%s %.6f\n", name, value);
+    std::fflush(stdout);
+}
+
+// The floor: a window that clears itself sixty times a second, on the renderer that the game's window gets.
+int Floor() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!renderer) return 1;
+    double first = 0, processor = 0;
+    for (double start = Now(); Now() - start < SETTLE_SECONDS || !first;) {
+        if (!processor && Now() - start > SETTLE_SECONDS - MINIMISED_SECONDS) processor = ProcessorSeconds();
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (!first) Say("first_frame", first = Now());
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    Say("rss_mb", ResidentMegabytes());
+    Say("street_cpu_share", (ProcessorSeconds() - processor) / MINIMISED_SECONDS);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+// Follows the running game from inside it, a frame at a time, and reports what it sees.
+class Watch : public Component {
+public:
+    void Begin(SdlDisplay& display) {
+        display_ = &display;
+        afterFonts_ = display.AfterPresent;
+        display.AfterPresent = [this] {
+            if (afterFonts_) afterFonts_();
+            if (!frames_++) Say("first_frame", Now());
+        };
+        waits_ = PersistData::OnLoadingData.Subscribe(
+            [this](const std::string&, float, float seconds) { announcedWaits_ += seconds; });
+    }
+
+private:
+    static bool Playable() {
+        const LoadingPanelUI* loading = Scene::Find<LoadingPanelUI>();
+        if (!loading || !PersistData::Exists() || !PersistData::instance().bDataReady) return false;
+        const Node* bar = loading->GetNode().TryFind("Main");
+        return bar && !bar->IsActiveSelf();
+    }
+
+    void Update() override {
+        const double now = Now();
+        if (!begun_) begun_ = now;
+        if (now - begun_ > GIVE_UP_SECONDS) {
+            Say("gave_up", now - begun_);
+            return Application::Quit();
+        }
+        if (!playable_) {
+            if (!Playable()) return;
+            Say("playable", playable_ = now);
+            Say("announced_waits_ms", 1000 * announcedWaits_);
+            return;
+        }
+        if (!minimiseAsked_) {
+            // The street's cost over the last seconds of its settling.
+            if (!streetFrom_ && now - playable_ > SETTLE_SECONDS - MINIMISED_SECONDS) {
+                streetFrom_ = now;
+                streetProcessor_ = ProcessorSeconds();
+            }
+            if (now - playable_ < SETTLE_SECONDS) return;
+            Say("rss_mb", ResidentMegabytes());
+            Say("street_cpu_share", (ProcessorSeconds() - streetProcessor_) / (now - streetFrom_));
+            SDL_MinimizeWindow(display_->NativeWindow());
+            minimiseAsked_ = now;
+            return;
+        }
+        if (!minimisedFrom_) {
+            if (Engine::Current().IsMinimised()) {
+                minimisedFrom_ = now;
+                framesBefore_ = frames_;
+                processorBefore_ = ProcessorSeconds();
+            } else if (now - minimiseAsked_ > 1 && !told_) {
+                // Without a window manager, as under a bare X server, nothing answers the request: the window is told
+                // as a window manager would tell it.
+                SDL_Event event{};
+                event.type = SDL_WINDOWEVENT;
+                event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+                event.window.windowID = SDL_GetWindowID(display_->NativeWindow());
+                SDL_PushEvent(&event);
+                told_ = true;
+            }
+            return;
+        }
+        if (now - minimisedFrom_ < MINIMISED_SECONDS) return;
+        Say("minimised_frames", frames_ - framesBefore_);
+        Say("minimised_cpu_share", (ProcessorSeconds() - processorBefore_) / (now - minimisedFrom_));
+        Say("minimised_by_event", told_);
+        Application::Quit();
+    }
+
+    SdlDisplay* display_ = nullptr;
+    std::function<void()> afterFonts_;
+    Subscription waits_;
+    double announcedWaits_ = 0;
+    int frames_ = 0, framesBefore_ = 0;
+    double begun_ = 0, playable_ = 0, streetFrom_ = 0, streetProcessor_ = 0, minimiseAsked_ = 0, minimisedFrom_ = 0,
+           processorBefore_ = 0;
+    bool told_ = false;
+};
+
+// The real game in the real desktop shell, on a data folder of its own.
+int Game(const std::string& folder) {
+    const std::string data = folder + "/data", settings = folder + "/settings.conf";
+    std::ofstream(settings) << "# The defaults.\n";
+    std::vector<std::string> words{"ostrel", "--window", "540x960", "--data-dir", data, "--settings", settings};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    Say("main", Now());
+    return RunDesktop(static_cast<int>(argv.size()), argv.data(), {[](const DesktopSettings&) {
+                          Say("shell_ready", Now());
+                          StartGame(GameSettings{});
+                          Say("scene_built", Now());
+                          auto* display = dynamic_cast<SdlDisplay*>(Application::GetPlatform().canvas);
+                          if (!display) throw std::runtime_error("the game draws in no window");
+                          Scene::instance().Root().CreateChild("StartupWatch").Add<Watch>().Begin(*display);
+                      }});
+}
+
+// Starts this program again as the child that measures one of the two, and reads its lines. The times that it
+// gives are made relative to the moment it was started.
+std::map<std::string, double> Measure(const std::string& self, const std::vector<std::string>& child) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> words{self, "--child"};
+    words.insert(words.end(), child.begin(), child.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const double started = Now();
+    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + self);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char block[4096];
+    for (ssize_t count; (count = read(out[0], block, sizeof block)) > 0;) text.append(block, count);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(child.front() + " failed: " + text);
+    std::map<std::string, double> found;
+    char name[64];
+    double value = 0;
+    for (const char* line = text.c_str(); std::sscanf(line, "%63s %lf", name, &value) == 2;) {
+        found[name] = value;
+        line = std::strchr(line, '\n');
+        if (!line) break;
+        ++line;
+    }
+    if (found.contains("gave_up")) throw std::runtime_error(child.front() + " never became playable");
+    for (const char* time : {"main", "shell_ready", "scene_built", "first_frame", "playable"}) {
+        if (found.contains(time)) found[time] = 1000 * (found[time] - started);
+    }
+    return found;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+int Compare(const std::string& self) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::map<std::string, std::vector<double>> floor, game;
+    for (int run = 0; run < RUNS; ++run) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                             ("ostrel-startup-" + std::to_string(getpid()) + "-" + std::to_string(run));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, value] : Measure(self, {"floor"})) floor[name].push_back(value);
+        for (const auto& [name, value] : Measure(self, {"game", folder.string()})) game[name].push_back(value);
+        std::filesystem::remove_all(folder);
+    }
+    const auto both = [&](const char* name, const char* key) {
+        const double ours = Median(game[key]), theirs = Median(floor[key]);
+        std::printf("%s %.3g floor %.3g ratio %.2f\n", name, ours, theirs, ours / theirs);
+    };
+    both("first_frame_ms", "first_frame");
+    // Where the game's time to its first frame goes.
+    std::printf("# the game reaches main at %.0f ms, has its window, fonts and sound at %.0f, its scene at %.0f\n",
+                Median(game["main"]), Median(game["shell_ready"]), Median(game["scene_built"]));
+    const double waits = Median(game["announced_waits_ms"]);
+    std::printf("playable_ms %.0f load_waits_ms %.0f to %.0f\n", Median(game["playable"]), waits,
+                waits + UNANNOUNCED_WAIT_MS);
+    both("street_rss_mb", "rss_mb");
+    both("street_cpu_share", "street_cpu_share");
+    std::printf("minimised_frames %.0f\n", Median(game["minimised_frames"]));
+    std::printf("minimised_cpu_share %.3f\n", Median(game["minimised_cpu_share"]));
+    if (Median(game["minimised_by_event"]) > 0)
+        std::printf("# no window manager answered the minimise: the window was told as one would tell it\n");
+    return 0;
+}
+
+}  // namespace
+}  // namespace ostrel
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> words(argv + 1, argv + argc);
+        if (words.size() >= 2 && words[0] == "--child" && words[1] == "floor") return ostrel::Floor();
+        if (words.size() >= 3 && words[0] == "--child" && words[1] == "game") return ostrel::Game(words[2]);
+        if (!words.empty()) {
+            std::fprintf(stderr, "usage: ostrel-startup\n");
+            return 2;
+        }
+        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ostrel-startup: %s\n", error.what());
+        return 1;
+    }
+}
