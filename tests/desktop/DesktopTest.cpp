@@ -202,6 +202,20 @@ TEST_F(LongDesktop, ClicksInARealWindowAndQuitsOnSigtermSaving) {
     EXPECT_EQ(Preferences(files).GetInt("demo_taps"), 1);
 }
 
+TEST_F(LongDesktop, ClosingTheTerminalThatStartedItQuitsSaving) {
+    const VirtualScreen screen;
+    Running game(Command({"--window", "540x960"}), {{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ostrel$"},
+                         {{"DISPLAY", screen.Name()}}, 30)
+                  .status,
+              0);
+    kill(game.Pid(), SIGHUP);
+    const Outcome ended = game.Wait(20);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    HostFiles files(folder / "data");
+    EXPECT_TRUE(Preferences(files).HasKey("demo_taps"));
+}
+
 TEST_F(LongDesktop, ABrokenSceneIsOneLine) {
     const VirtualScreen screen;
     const Outcome outcome = RunProgram(

@@ -16,9 +16,6 @@ struct TimeSpan {
     std::int64_t Ticks = 0;
 
     double TotalSeconds() const { return static_cast<double>(Ticks) / TICKS_PER_SECOND; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return static_cast<double>(Ticks) / TICKS_PER_DAY; }
     auto operator<=>(const TimeSpan&) const = default;
 };
 
