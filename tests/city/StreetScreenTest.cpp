@@ -3,9 +3,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/capos/SkillManager.h"
+#include "game/city/BuildingAnimationController.h"
 #include "game/city/BusinessCalculator.h"
 #include "game/city/CameraMovement.h"
 #include "game/city/MapHandler.h"
@@ -486,6 +488,38 @@ TEST_F(StreetScreenTest, TheArrowAndTheFreeCapoSignSayWhatThePlayerCanDo) {
     EXPECT_FALSE(sign.IsActiveSelf());
 }
 
+// The first page tells of the multiplier, so the reward page offers the first other item of the rank's reward; a
+// reward of the multiplier alone has no second page. A claim pays the whole row.
+TEST_F(StreetScreenTest, TheNewRankBoardOffersTheRewardBesideTheMultiplier) {
+    NewRankUI& board = NewRankUI::instance();
+    Game().RankId = 2;
+    tagRewardConfig& reward = *Config::instance().FindReward(RankConfig::instance().GetPrestigeRewardId(2));
+    GameHandler& hub = GameHandler::instance();
+    const int diamonds = hub.CurrentDiamond;
+
+    reward.RewardItemVec = {{400, 0}};
+    GameHandler::OnShowNewRank();
+    Step(0.1f, 4);
+    board.ConfirmClick();
+    Step(0.1f, 10);
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_EQ(hub.CurrentDiamond, diamonds);
+
+    reward.RewardItemVec = {{400, 0}, {300, 50}};
+    GameHandler::OnShowNewRank();
+    Step(0.1f, 4);
+    board.ConfirmClick();
+    Step(0.1f, 4);
+    const Node& cell = board.GetNode().Find("Reward");
+    ASSERT_TRUE(cell.IsActive());
+    EXPECT_EQ(cell.Find<Image>("IconImage").GetSprite()->Name, "icon_diamond");
+    EXPECT_EQ(cell.Find<Text>("NumText").PlainText(), "x50");
+    Tap(board.GetNode().Find("ClaimButton"));
+    Step(0.1f, 40);
+    EXPECT_FALSE(board.IsShown());
+    EXPECT_EQ(hub.CurrentDiamond, diamonds + 50);
+}
+
 TEST_F(StreetScreenTest, ARankRewardWaitsForAPlayerWhoQuitOnIt) {
     NewRankUI& board = NewRankUI::instance();
     Game().RankId = 2;
@@ -682,6 +716,40 @@ TEST_F(StreetScreenTest, TheArrowsGoRoundTheOwnedBusinesses) {
 
 namespace ostrel {
 namespace {
+
+// Slot 3 goes up in three rounds between its start and its end, then works; the flourishes of an upgrade play over the
+// work without stopping it.
+TEST_F(StreetScreenTest, ABuildingGoesUpRoundByRoundAndUpgradesOverItsWork) {
+    Game().RankId = 5;
+    BusinessManager::instance().Prestige(5);
+    Step(0.05f);
+    GameHandler::instance().SetCash(1e30);
+    BusinessHandler& building = Building(3);
+    ASSERT_TRUE(building.AnimationController.Get());
+    SkeletonAnimation& figure = building.AnimationController->GetNode().Get<SkeletonAnimation>();
+    EXPECT_EQ(figure.GetCurrent(0)->AnimationName(), "lock");
+    std::vector<std::string> built;
+    const Subscription watch = figure.OnComplete.Subscribe([&built](int track, std::string_view name) {
+        if (track == 0) built.emplace_back(name);
+    });
+    std::vector<int> done;
+    const Subscription standing = BuildingAnimationController::OnHandleBuildDone.Subscribe(
+        [&done](int businessId) { done.push_back(businessId); });
+
+    building.BuyWithCash();
+    Step(0.05f, 200);
+    EXPECT_THAT(built, testing::ElementsAre("start_build", "loop_build", "loop_build", "loop_build", "end_build"));
+    EXPECT_THAT(done, testing::ElementsAre(building.BusinessInfo->BusinessId));
+    ASSERT_TRUE(figure.GetCurrent(1));
+    EXPECT_EQ(figure.GetCurrent(1)->AnimationName(), "active");
+
+    building.Upgrade(1);
+    ASSERT_TRUE(figure.GetCurrent(2));
+    EXPECT_EQ(figure.GetCurrent(2)->AnimationName(), "upgrade");
+    building.Upgrade(5);
+    EXPECT_EQ(figure.GetCurrent(2)->AnimationName(), "upgrade_max");
+    EXPECT_EQ(figure.GetCurrent(1)->AnimationName(), "active");
+}
 
 TEST_F(StreetScreenTest, BuildingsAreHeardGoingUpAndUpgrading) {
     AudioManager::instance().Init();

@@ -64,10 +64,16 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     TapOn("LuckySpin/Frame/CloseButton");
     EXPECT_TRUE(LuckySpinPanel::instance().IsShown());
     EXPECT_EQ(LuckySpinController::instance().g_CountSpin, 1);
+    EXPECT_TRUE(Root().Find("LuckySpin/Frame/CloseButton").IsGrey()) << "the close button shows that it is off";
+    // The first spin had no wait before it, so the wheel's clock finds a spin due again while this one turns.
+    LuckySpinController::instance().Update();
+    Step();
+    EXPECT_TRUE(Root().Find("LuckySpin/Frame/Sheet/SpinButton").IsGrey()) << "so does the spin button";
 
     Step(static_cast<int>((LuckySpinPanel::SPIN_SECONDS + LuckySpinPanel::RESULT_DELAY_SECONDS) * 10) + 5);
     TapOn("LuckySpin/Frame/Sheet/Result/ResultBoard/Sheet/ClaimButton");
     EXPECT_FALSE(LuckySpinController::instance().IsSpinning());
+    EXPECT_FALSE(Root().Find("LuckySpin/Frame/CloseButton").IsGrey());
     PressBack();
     EXPECT_FALSE(LuckySpinPanel::instance().IsShown());
 }

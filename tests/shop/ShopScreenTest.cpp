@@ -3,10 +3,13 @@
 #include "game/core/framework/BackSystem.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/safes/SafeController.h"
+#include "game/shop/CleanTheStreetPackController.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/shop/ShopCashController.h"
 #include "game/shop/ShopDiamondPackController.h"
+#include "game/shop/WeekendPackController.h"
+#include "game/shop/ui/PackBoards.h"
 #include "game/shop/ui/ShopUI.h"
 #include "safes/ScreenGame.h"
 
@@ -145,6 +148,43 @@ TEST_F(ShopScreens, ADiamondRowHandsItsPackToTheStore) {
     Tap("SafeShop/Page/DiamondSV/Content/Pack4/BuyButton");
     EXPECT_THAT(platform.Shop.Purchases, testing::ElementsAre("diamond_pack_3")) << "one purchase at a time";
     EXPECT_EQ(screen->Find("SafeShop/Page/DiamondSV/Content").Children().size(), 6u);
+}
+
+// Each good of a pack by its name and amount, side by side in one row, evenly spaced and centred on the board.
+TEST_F(ShopScreens, APackShowsItsGoodsInOneEvenRow) {
+    for (const int id : {701, 603, 300, 807, 808, 810}) AddItem(id, IT_Resource, "");
+    WeekendPackController::instance().Init();
+    CleanTheStreetPackController::instance().Init();
+    for (const char* board : {"Prefabs/Shop/WeekendPack", "Prefabs/Shop/CleanTheStreetPack"})
+        Instantiate(board, screen->Find("Boards"));
+    const auto row = [this](const std::string& board) {
+        std::vector<std::string> goods;
+        std::vector<Vec2> at;
+        for (const Node* good : screen->Find("Boards/" + board + "/Frame/Sheet/Items/Content").Children()) {
+            goods.push_back(good->Find<Text>("NameText").PlainText() + " " +
+                            good->Find<Text>("Tile/AmountText").PlainText());
+            at.push_back(good->ScreenBounds().Centre());
+        }
+        const float middle = screen->Find("Boards/" + board + "/Frame/Sheet").ScreenBounds().Centre().x;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_NEAR(at[i].y, at[0].y, 0.5f) << board << ": good " << i << " stands in the first row";
+            if (i >= 2) {
+                EXPECT_NEAR(at[i].x - at[i - 1].x, at[1].x - at[0].x, 0.5f) << board << ": good " << i;
+            }
+        }
+        EXPECT_NEAR((at.front().x + at.back().x) / 2, middle, 0.5f) << board << " centres its row";
+        return goods;
+    };
+
+    WeekendPackUI::instance().Show();
+    Play(0.5);
+    EXPECT_THAT(row("WeekendPack"), testing::ElementsAre("Legendary Shard x180", "Mystery Key x15", "Diamonds x250",
+                                                         "12 Hours of Cigars x1", "6 Hours of Cash x1"));
+    WeekendPackUI::instance().Hide();
+    CleanTheStreetPackUI::instance().Show();
+    Play(0.5);
+    EXPECT_THAT(row("CleanTheStreetPack"),
+                testing::ElementsAre("Legendary Shard x60", "Mystery Key x5", "Diamonds x100", "6 Hours of Cigars x1"));
 }
 
 }  // namespace

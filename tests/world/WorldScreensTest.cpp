@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/host/Resources.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
 #include "engine/Engine.h"
@@ -12,8 +13,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/capos/ui/CapoPanelUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/core/hub/GameHandler.h"
@@ -282,6 +285,15 @@ TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
     EXPECT_TRUE(Shown("Boards/Tribute"));
     EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
     EXPECT_FLOAT_EQ(Find("Boards/Tribute/Frame/Sheet/Bar/Fill").Get<Image>().FillAmount(), 0.25f);
+    // Its title follows a change of language while it is open.
+    for (const char* file : {"XmlConfigs/Language10.xml", "XmlConfigs/Language14.xml"})
+        platform.Disk.SetResource(file, *Resources::Read(file));
+    LocalizeManager::Instance().ChangeLanguage(10);
+    Frames(1);
+    EXPECT_EQ(TextOf("Boards/Tribute/Frame/TitlePlate/TitleText"), "Africa's Tribute");
+    LocalizeManager::Instance().ChangeLanguage(14);
+    Frames(1);
+    EXPECT_EQ(TextOf("Boards/Tribute/Frame/TitlePlate/TitleText"), "Africa's Tribut");
     Tap("Boards/Tribute/Frame/Sheet/CollectButton");
     EXPECT_FALSE(Shown("Boards/Tribute"));
 
@@ -328,6 +340,49 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
     EXPECT_EQ(GameHandler::instance().CurrentDiamond, 0);
     EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"));
     EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RIPGO"));
+}
+
+// A down capo's card greys his face, drops his health bar and blinks a call to revive him: still for 0.3 s, gone in
+// 0.2 s, and back the same way. His tap opens his details with the revival; once revived his card is whole again.
+TEST_F(WorldScreensTest, ADownCaposCardBlinksACallToReviveHim) {
+    for (const auto& [id, ratio] : {std::pair{1, 0.f}, std::pair{2, 0.5f}}) {
+        ManagerModel& capo = Game().Managers[id];
+        capo.ManagerId = id;
+        capo.Unlocked = true;
+        capo.RarityType = capo.Star = capo.MaxStar = 1;
+        capo.Level = capo.MaxLevel = 1;
+        capo.CurRatioHP_ConquerTheWorld = ratio;
+    }
+    GameHandler::instance().CurrentDiamond = 10;
+    CapoPanelUI::instance().Show();
+    Frames(1);
+    const auto look = [this](int id) {
+        const std::string card = "Capo_" + std::to_string(id) + "/";
+        return std::string(Shown(card + "ResurrectGO") ? "revive " : "") +
+               (Shown(card + "FrameDiedImage") ? "dead " : "") + (Find(card + "Card").IsGrey() ? "grey " : "") +
+               (Shown(card + "HPGO") ? "health" : "");
+    };
+    EXPECT_EQ(look(1), "revive dead grey ");
+    EXPECT_EQ(look(2), "health");
+    EXPECT_FLOAT_EQ(Find("Capo_2/HPGO/Fill").Get<Image>().FillAmount(), 0.5f);
+    Shot("world-squad-down");
+
+    // Sampled 0.1 s, 0.2 s, ... after the card was drawn.
+    const Node& call = Find("Capo_1/ResurrectText");
+    std::vector<float> alphas;
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        alphas.push_back(call.Alpha());
+        Frames(1);
+    }
+    EXPECT_THAT(alphas,
+                testing::Pointwise(testing::FloatNear(0.01f), {1.f, 1.f, 1.f, 0.5f, 0.f, 0.5f, 1.f, 1.f, 1.f, 1.f}));
+
+    Tap("Capo_1");
+    ASSERT_TRUE(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"));
+    Tap("SquadCapoDetail/Frame/Sheet/RevivalButton");
+    Frames(1);
+    EXPECT_EQ(look(1), "health");
+    EXPECT_EQ(Find("Capo_1/ResurrectText").Alpha(), 1);
 }
 
 TEST_F(WorldScreensTest, AWorldFightIsPlayedByTapsOnTheFightScreenBeneathTheMap) {

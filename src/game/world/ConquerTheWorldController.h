@@ -17,7 +17,6 @@ struct tagCTWFightConfig;
 class ConquerTheWorldController : public Singleton<ConquerTheWorldController> {
 public:
     static constexpr float PERIOD_UPDATE_INCOME_IN_SECOND = 2;
-    static constexpr int VIDEOS_PER_DAY = 6;
 
     // Adds the tribute earned since the save of that time.
     void Init(DateTime TimeStamp);

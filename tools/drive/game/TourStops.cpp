@@ -7,8 +7,11 @@
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hud/GameUI.h"
 #include "game/core/state/PersistData.h"
+#include "game/shop/FreeGiftController.h"
+#include "game/shop/ui/FreeGiftPanelUI.h"
 #include "game/shop/ui/PackBoards.h"
 #include "game/shop/ui/RateAppPanelUI.h"
+#include "game/shop/ui/VideoBoostPanelUI.h"
 #include "game/world/ui/SquadCapoDetailUI.h"
 
 namespace ostrel {
@@ -27,7 +30,7 @@ tap "Main/Street/BusinessPanel/Cab Company/Canvas/Lock"
 wait 1
 tap Main/Boards/Take/Frame/Sheet/BuyWithCashButton
 wait 8
-tap "Main/Street/BusinessPanel/Cab Company/Animation/Building_9"
+tap 880 1580
 wait 1
 )";
 
@@ -91,7 +94,7 @@ tap 880 1580
 wait 1
 tap ManagerAssignNotActiveButton
 wait 1
-tap CapoList/Capo_28/AssignButton
+tap Main/Street/CapoList/Frame/Body/Sheet/List/Content/Capo_28/Item/AssignButton
 wait 1
 )"},
         // A mission finished while the player looks at another tab.
@@ -223,6 +226,16 @@ wait 1
 tap Main/Tabs/SafeShop/Page/CashSV/Content/Cash1
 wait 1
 )"},
+        // Offers that the street's and the office's buttons open.
+        {{"CleanTheStreetPack"}, RANK_8, [] { CleanTheStreetPackUI::instance().Show(); }, ""},
+        {{"FreeGift"},
+         RANK_8,
+         [] {
+             FreeGiftController::instance().CreateFreeGiftItem();
+             FreeGiftPanelUI::instance().Show();
+         },
+         ""},
+        {{"VideoBoost"}, RANK_8, [] { VideoBoostPanelUI::instance().Show(); }, ""},
         // Boards that the game opens by itself, on a day or an answer of its own.
         {{"WeekendPack"}, RANK_8, [] { WeekendPackUI::instance().Show(); }, ""},
         {{"RateApp", "review sheet"}, RANK_8, [] { RateAppPanelUI::instance().Show(); }, R"(

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/Prefab.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/capos/ManagerCalculator.h"
-#include "game/capos/ui/CapoCard.h"
-#include "game/core/framework/NumberFormat.h"
 #include "game/world/ConquerTheWorldController.h"
+#include "game/world/ui/SquadCapoDetailUI.h"
 
 namespace ostrel {
 
@@ -37,15 +34,9 @@ void CapoPanelUI::Fill(bool boosted) {
     for (ManagerModel* capo : squad) {
         const bool died = capo->CurRatioHP_ConquerTheWorld == 0;
         down += died;
-        Node& card = Instantiate("Prefabs/Capos/SquadCard", ContentTransf);
-        card.SetName("Capo_" + std::to_string(capo->ManagerId));
-        CapoCard::Fill(card.Find("Card"), *capo);
-        card.Find<Image>("HP/Fill").SetFillAmount(std::max(capo->CurRatioHP_ConquerTheWorld, 0.f));
-        card.Find("DiedGO").SetActive(died);
-        card.Find<Text>("FightPowerText").SetText(NumberFormat::Default(CapoCard::ShownFightPower(*capo, true)));
-        const int id = capo->ManagerId;
-        card.Get<Button>().OnClick(this,
-                                   [id, died] { ConquerTheWorldController::instance().ShowDetailCapo(id, died); });
+        CapoInCTW_UI& card = Instantiate<CapoInCTW_UI>("Prefabs/World/SquadCard", ContentTransf);
+        card.GetNode().SetName("Capo_" + std::to_string(capo->ManagerId));
+        card.SetInfo(capo->ManagerId);
     }
     const int total = static_cast<int>(squad.size());
     CapoNumText->SetText("Capo : " + std::to_string(total - down) + "/" + std::to_string(total));

@@ -87,7 +87,7 @@ void LuckySpinPanel::OnShow() {
     wheel.SetRotation(0);
     ForEachReel([](LuckySpinAnimationController& reel) { reel.Idle(); });
     GetNode().Find("Result").SetActive(false);
-    spinning_ = false;
+    SetSpinning(false);
     shownSeconds_ = -1;
     DrawSpinControls(Wheel().bFreeSpin);
     PlaceTimer();
@@ -115,7 +115,7 @@ void LuckySpinPanel::DrawSpinControls(bool bFreeSpin) {
     Node& spin = board.Find("SpinButton");
     spin.SetActive(bFreeSpin || !videos);
     spin.Get<Button>().SetInteractable(bFreeSpin && !spinning_);
-    spin.SetGrey(!bFreeSpin);
+    spin.SetGrey(!bFreeSpin || spinning_);
     board.Find<Text>("SkipTimeButton/PriceText").SetText(std::to_string(Wheel().numberAdsRemain));
 }
 
@@ -137,8 +137,7 @@ void LuckySpinPanel::DrawBonusBar() {
 void LuckySpinPanel::Spin() {
     if (spinning_ || !Wheel().bFreeSpin) return;
     PlayClick();
-    spinning_ = true;
-    BackSystem::Instance().SetBackAvailble(false);
+    SetSpinning(true);
     Node& button = GetNode().Find("SpinButton");
     button.Get<Button>().SetInteractable(false);
     button.SetGrey(true);
@@ -162,6 +161,13 @@ void LuckySpinPanel::Spin() {
         highlight.SetActive(false);
         Tween::Fill(fill, BonusPart(), BAR_SECONDS);
     }
+}
+
+void LuckySpinPanel::SetSpinning(bool spinning) {
+    if (std::exchange(spinning_, spinning) != spinning) BackSystem::Instance().SetBackAvailble(!spinning);
+    Node& close = GetNode().Find("CloseButton");
+    close.Get<Button>().SetInteractable(!spinning);
+    close.SetGrey(spinning);
 }
 
 void LuckySpinPanel::EndSpin() {
@@ -196,8 +202,7 @@ void LuckySpinPanel::ClaimReward() {
     GetNode().Find("Result").SetActive(false);
     const bool bonus = Wheel().bBonusSpin;
     Wheel().ClaimReward();
-    spinning_ = false;
-    BackSystem::Instance().SetBackAvailble(true);
+    SetSpinning(false);
     if (bonus) DrawBonusBar();
     DrawSpinControls(Wheel().bFreeSpin);
 }

@@ -24,6 +24,8 @@ private:
     void PlaceTimer();
     void DrawBonusBar();
     void Spin();
+    // From the start of a spin to its claim the board cannot be closed, and its close button says so.
+    void SetSpinning(bool spinning);
     void EndSpin();
     void ShowResult();
     void SkipTime();

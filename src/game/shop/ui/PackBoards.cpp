@@ -6,10 +6,11 @@
 #include "engine/runtime/Handle.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
+#include "game/city/ui/OfficeUI.h"
+#include "game/core/config/Config.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/TimeFormat.h"
-#include "game/progress/ui/RewardCell.h"
 #include "game/shop/CleanTheStreetPackController.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/WeekendPackController.h"
@@ -17,8 +18,23 @@
 
 namespace ostrel {
 
+OSTREL_COMPONENT(ItemInPackUI);
 OSTREL_COMPONENT(WeekendPackUI);
 OSTREL_COMPONENT(CleanTheStreetPackUI);
+
+void ItemInPackUI::SetInfo(const tagResourceItem& item) {
+    ItemId = item.ItemId;
+    ItemNum = item.ItemNum;
+    if (const tagItemConfig* config = Config::instance().FindItem(ItemId)) {
+        Icon->SetSprite(config->ItemIcon);
+        NameText->SetBuilder([id = ItemId] { return Localize("txt_item_name_" + std::to_string(id)); });
+    }
+    AmountText->SetText("x" + std::to_string(ItemNum));
+    Bind("", [this] {
+        PlayClick();
+        OfficeUI::instance().ShowItemDetailPanel(ItemId, ItemNum, false);
+    });
+}
 
 void PackBoard::OnShow() {
     Bind("BuyButton", [this] {
@@ -28,7 +44,7 @@ void PackBoard::OnShow() {
     Node& content = GetNode().Find("Items/Content");
     content.DestroyChildren();
     for (const tagResourceItem& item : Pack().PackItems)
-        Instantiate<RewardCell>("Prefabs/Progress/RewardCell", content).ShowItem(item.ItemId, item.ItemNum);
+        Instantiate<ItemInPackUI>("Prefabs/Shop/ItemInPack", content).SetInfo(item);
     GetNode().Find<Text>("BuyButton/Label").SetText(IAPManager::instance().GetPriceOr(Sku(), DefaultPrice()));
 }
 

@@ -2,11 +2,27 @@
 
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/framework/Board.h"
 
 namespace ostrel {
 
 class PackController;
+struct tagResourceItem;
+
+// One good in a pack: its picture, its name and how many. A tap tells more about it.
+class ItemInPackUI : public Component {
+public:
+    void SetInfo(const tagResourceItem& item);
+
+    int ItemId = 0;
+    int ItemNum = 0;
+
+private:
+    Child<Image> Icon{this, "Tile/Icon"};
+    Child<Text> AmountText{this, "Tile/AmountText"}, NameText{this, "NameText"};
+};
 
 // What the two pack boards share: the contents, the price and the buy button, which closes the board once the
 // purchase has gone through.

@@ -121,7 +121,7 @@ void ConfirmBuyItemInBlackMarketUI::Show(int index) {
         const tagItemConfig* item = Config::instance().FindItem(offer->ItemId);
         ItemName->SetText(item ? item->ItemName : "");
     }
-    NumText->SetText("x" + std::to_string(offer->ItemNum));
+    NumText->SetText(std::to_string(offer->ItemNum));
     BlitzCoinText->SetText(NumberFormat::Default(BlitzCoin));
 }
 

@@ -19,6 +19,7 @@
 
 namespace ostrel {
 
+OSTREL_COMPONENT(CapoInCTW_UI);
 OSTREL_COMPONENT(DetailCapoInCTW_UI);
 
 namespace {
@@ -47,6 +48,39 @@ void ShowChance(Text& text, Node& capMark, Image& badge, float chance, float cap
 }
 
 }  // namespace
+
+// --- A card
+
+void CapoInCTW_UI::OnCreate() {
+    Bind("", [this] {
+        PlayClick();
+        ConquerTheWorldController::instance().ShowDetailCapo(CapoId, bDied);
+    });
+}
+
+void CapoInCTW_UI::SetInfo(int capoId) {
+    const ManagerModel* capo = PersistData::instance().GetManager(capoId);
+    if (!capo) return;
+    CapoId = capoId;
+    CapoCard::Fill(*Card, *capo);
+    FightPowerText->SetText(NumberFormat::Default(CapoCard::ShownFightPower(*capo, true)));
+    CurHPImage->SetFillAmount(capo->CurRatioHP_ConquerTheWorld);
+    bDied = capo->CurRatioHP_ConquerTheWorld == 0;
+    FrameDiedImage->SetActive(bDied);
+    ResurrectGO->SetActive(bDied);
+    Card->SetGrey(bDied);
+    HPGO->SetActive(!bDied);
+    Tween::KillAll(*ResurrectText);
+    ResurrectText->SetAlpha(1);
+    if (!bDied) return;
+    // Still for 0.3 s, gone in 0.2 s, and back the same way.
+    Tween::Sequence(*ResurrectText)
+        .Append(Tween::Fade(*ResurrectText, 0, 0.3f).SetRelative().SetEase(Ease::Linear))
+        .Append(Tween::Fade(*ResurrectText, -1, 0.2f).SetRelative().SetEase(Ease::Linear))
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
+}
+
+// --- The board
 
 void DetailCapoInCTW_UI::OnCreate() {
     Bind("RevivalButton", [this] { Revive(); });

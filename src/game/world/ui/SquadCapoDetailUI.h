@@ -6,6 +6,24 @@
 
 namespace ostrel {
 
+// A capo's card in the world squad: his boosted power and his health, or, once he is down, a grey face and a blinking
+// call to revive him. A tap shows his details.
+class CapoInCTW_UI : public Component {
+public:
+    void SetInfo(int capoId);
+
+    int CapoId = 0;
+    bool bDied = false;
+
+private:
+    void OnCreate() override;
+
+    Child<Node> Card{this, "Card"}, HPGO{this, "HPGO"}, FrameDiedImage{this, "FrameDiedImage"},
+        ResurrectGO{this, "ResurrectGO"}, ResurrectText{this, "ResurrectGO/ResurrectText"};
+    Child<Image> CurHPImage{this, "HPGO/Fill"};
+    Child<Text> FightPowerText{this, "FightPowerText"};
+};
+
 // A capo of the world squad: his boosted power and health, his chances, the tiers of his boosters, and a revive for
 // diamonds once he is down or a heal by video once he is badly hurt.
 class DetailCapoInCTW_UI : public Board, public Unique<DetailCapoInCTW_UI> {

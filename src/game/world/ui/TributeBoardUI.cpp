@@ -24,7 +24,9 @@ void TributeRewardIdleUI::SetInfo(const std::string& continentName, double cigar
                                   double incomePerMin) {
     Show();
     CigarIncome = cigar;
-    SetTitle(Optimizer::JoinString(continentName, "'s", " ", Localize(KeyConfigText::txt_tribute)));
+    GetNode().Find<Text>("TitleText").SetBuilder([continentName] {
+        return Optimizer::JoinString(continentName, "'s", " ", Localize(KeyConfigText::txt_tribute));
+    });
     CigarText->SetText("x0");
     IdleTimeText->SetText(TimeFormat::FormatWithColon(0));
     const std::string cap = Optimizer::JoinString(maxTimeInHour, "h");
