@@ -97,11 +97,10 @@ int Play(const DesktopSettings& settings, const Program& program) {
     const DataLock lock(settings.DataFolder);
     Resources::Require();
 
-    // Quitting goes through the frame loop, so that it saves.
+    // Quitting goes through the frame loop, so that it saves; a closed terminal hangs up on a game started from it.
     struct sigaction action {};
     action.sa_handler = OnSignal;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
     SdlDisplay display({settings.Width, settings.Height, false});
     SdlWindow window(display);

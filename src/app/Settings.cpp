@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <map>
@@ -24,6 +26,11 @@ std::optional<bool> Truth(const std::string& text) {
     if (text == "true" || text == "yes" || text == "1") return true;
     if (text == "false" || text == "no" || text == "0") return false;
     return std::nullopt;
+}
+
+// As the advertising network hands them out: "c0ae53b9".
+bool IsAppKey(const std::string& text) {
+    return text.size() == 8 && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 std::string Home(const char* variable, const char* below) {
@@ -67,6 +74,8 @@ void ReadSettings(const std::string& path, const std::string& text, DesktopSetti
         };
         if (key == "data_dir") {
             settings.DataFolder = value;
+        } else if (key == "window" && value.empty()) {
+            settings.Width = settings.Height = 0;
         } else if (key == "window") {
             try {
                 std::tie(settings.Width, settings.Height) = ParseWindowSize(value);
@@ -79,7 +88,11 @@ void ReadSettings(const std::string& path, const std::string& text, DesktopSetti
             const std::optional<bool> on = Truth(value);
             if (!on) throw bad("true or false");
             settings.Developer = *on;
+        } else if (key == "ads_app_key" && value.empty()) {
+            settings.AdsAppKey.reset();
         } else if (key == "ads_app_key") {
+            // The key is a secret, so the message does not repeat it.
+            if (!IsAppKey(value)) throw SettingsError(where + "ads_app_key must be 8 hexadecimal characters");
             settings.AdsAppKey = value;
         } else if (key == "dev_server_address") {
             settings.DevServerAddress = value;
@@ -111,8 +124,8 @@ std::string DefaultSettingsText() {
            "# Opens the developer tools.\n"
            "# developer = false\n"
            "\n"
-           "# The advertising network's key for this build.\n"
-           "# ads_app_key = (the build's own)\n"
+           "# The advertising network's key, 8 hexadecimal characters; empty for the build's own.\n"
+           "# ads_app_key =\n"
            "\n"
            "# Where the developer tools' server listens.\n"
            "# dev_server_address = " +

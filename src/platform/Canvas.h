@@ -19,6 +19,7 @@ struct Vertex {
     float u, v;
 };
 
+// What a batch may paint in, in reference pixels from the top left.
 struct ClipRect {
     float left = 0, top = 0, right = SCREEN_WIDTH, bottom = SCREEN_HEIGHT;
     bool operator==(const ClipRect&) const = default;
@@ -33,6 +34,7 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+// A run of the draw list's indices that one draw call paints.
 struct DrawBatch {
     DrawState state;
     int firstIndex = 0;

@@ -7,6 +7,7 @@
 
 namespace ostrel {
 
+// A GET, or a POST with a raw body, with its headers and how long it may take.
 struct HttpRequest {
     std::string url;
     std::optional<std::string> postBody{};  // None for a GET.
@@ -14,6 +15,7 @@ struct HttpRequest {
     float timeoutSeconds = 30;
 };
 
+// How a request ended: an error, or a server's answer.
 struct HttpResponse {
     std::string error;  // Empty when a server answered, whatever its status.
     int status = 0;
@@ -29,6 +31,7 @@ public:
     virtual const HttpResponse* Poll() = 0;
 };
 
+// The network. Requests run beside the frames, which poll them, so no frame waits for a server.
 class Http {
 public:
     virtual ~Http() = default;

@@ -17,6 +17,7 @@ struct PackValue {
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Map> Value;
 };
 
+// Turns plain records into MessagePack bytes and back, for the development server.
 class MessagePack {
 public:
     virtual ~MessagePack() = default;

@@ -5,6 +5,7 @@
 
 namespace ostrel {
 
+// One thing that the player or the system did, in the order in which it happened.
 struct WindowEvent {
     enum class Kind {
         PointerDown,

@@ -8,6 +8,7 @@
 
 namespace ostrel {
 
+// An element of a read document, with its attributes in document order and its child elements.
 struct XmlNode {
     std::string Name;
     std::vector<std::pair<std::string, std::string>> Attributes;
@@ -21,11 +22,13 @@ struct XmlNode {
     std::vector<const XmlNode*> SelectAll(std::string_view path) const;
 };
 
+// Its message names the line and the cause.
 class XmlError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// Reads the tables, the language files and the prefabs.
 class Xml {
 public:
     virtual ~Xml() = default;

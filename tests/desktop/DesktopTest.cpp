@@ -50,6 +50,10 @@ TEST_F(DesktopTest, BadInputIsOneLineThatNamesTheCause) {
         {{}, "developer = maybe\n", "settings.conf:1: developer must be true or false, not \"maybe\""},
         {{}, "speed = 2\n", "settings.conf:1: there is no setting \"speed\""},
         {{}, "window = 10x10\n", "settings.conf:1: the window size \"10x10\""},
+        // A key is a secret: the line names the setting, never the value.
+        {{}, "ads_app_key = 5ecret00\n", "settings.conf:1: ads_app_key must be 8 hexadecimal characters"},
+        // Empty values, as the first run's file explains them, are the defaults: the run gets as far as the display.
+        {{}, "data_dir =\nwindow =\nclock_url =\nads_app_key =\n", "no display"},
         {{"--settings", folder / "none.conf"}, nullptr, "none.conf does not exist"},
         {{"--data-dir", "/dev/null/data"}, nullptr, "the data folder /dev/null/data"},
     };
@@ -58,6 +62,7 @@ TEST_F(DesktopTest, BadInputIsOneLineThatNamesTheCause) {
         const Outcome outcome = RunProgram(Command(flags), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
         EXPECT_NE(outcome.status, 0) << says;
         EXPECT_THAT(outcome.err, IsOneLineSaying(std::string(says)));
+        EXPECT_THAT(outcome.err, testing::Not(HasSubstr("5ecret00")));
     }
 }
 
@@ -82,7 +87,7 @@ TEST_F(DesktopTest, AFirstRunWritesTheSettingsFileWithEveryKey) {
     const std::string home = folder / "config";
     RunProgram({ProgramPath("ostrel-demo"), "--data-dir", "/dev/null/data"}, {{"XDG_CONFIG_HOME", home}});
     const std::string written = ReadWhole(home + "/ostrel/settings.conf");
-    for (const char* key : {"data_dir", "window", "clock_url", "developer", "dev_server_port"})
+    for (const char* key : {"data_dir", "window", "clock_url", "developer", "ads_app_key", "dev_server_port"})
         EXPECT_THAT(written, HasSubstr(std::string("# ") + key + " ="));
     // The file that it wrote reads back: the run goes on to the data folder.
     const Outcome again =
@@ -195,6 +200,20 @@ TEST_F(LongDesktop, ClicksInARealWindowAndQuitsOnSigtermSaving) {
     EXPECT_EQ(ended.status, 0) << ended.err;
     HostFiles files(folder / "data");
     EXPECT_EQ(Preferences(files).GetInt("demo_taps"), 1);
+}
+
+TEST_F(LongDesktop, ClosingTheTerminalThatStartedItQuitsSaving) {
+    const VirtualScreen screen;
+    Running game(Command({"--window", "540x960"}), {{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ostrel$"},
+                         {{"DISPLAY", screen.Name()}}, 30)
+                  .status,
+              0);
+    kill(game.Pid(), SIGHUP);
+    const Outcome ended = game.Wait(20);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    HostFiles files(folder / "data");
+    EXPECT_TRUE(Preferences(files).HasKey("demo_taps"));
 }
 
 TEST_F(LongDesktop, ABrokenSceneIsOneLine) {

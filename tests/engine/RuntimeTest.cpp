@@ -2,7 +2,6 @@
 #include "engine/runtime/DateTime.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
-#include "engine/runtime/Utf8.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 
@@ -169,12 +168,6 @@ TEST(Dates, OnlyAnExactHttpDateIsRead) {
           "Tue, 29 Fob 2028 00:00:00 GMT", "Tue, 29 Feb 2028 23:59:58 UTC", "Sat, 01 Jan 0000 00:00:00 GMT"}) {
         EXPECT_FALSE(DateTime::ParseHttpDate(text)) << text;
     }
-}
-
-TEST(Utf8Text, SurvivesARoundTripAndMarksBrokenBytes) {
-    EXPECT_EQ(Utf8::Decode("aéกุ𝄞"), U"aéกุ𝄞");
-    EXPECT_EQ(Utf8::Encode(U"aéกุ𝄞"), "aéกุ𝄞");
-    EXPECT_EQ(Utf8::Decode("\xE0\xB8z\x80"), U"\uFFFDz\uFFFD");
 }
 
 }  // namespace

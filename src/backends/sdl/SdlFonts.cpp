@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "backends/sdl/SdlDisplay.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 namespace {
@@ -28,28 +29,6 @@ constexpr Candidate DISPLAY = {"opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold
 constexpr Candidate BODY = {"opentype/roboto/slab/RobotoSlab-Regular.otf", nullptr};
 constexpr Candidate THAI = {"opentype/tlwg/Garuda.otf", "Thai"};
 constexpr Candidate EAST_ASIAN = {"truetype/wqy/wqy-microhei.ttc", nullptr};
-
-std::string Utf8(std::u32string_view text) {
-    std::string bytes;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | c >> 6);
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | c >> 12);
-            bytes += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | c >> 18);
-            bytes += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            bytes += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
 
 std::string FindFont(const char* name) {
     for (const char* folder : {"/usr/share/fonts/", "/usr/local/share/fonts/"}) {
@@ -115,7 +94,8 @@ float SdlFonts::Advance(FontFace face, std::u32string_view cluster) {
     float& advance = advances_[{face, std::u32string(cluster)}];
     if (advance == 0) {
         int width = 0;
-        TTF_SizeUTF8(Open(Choose(face, cluster.front()), MEASURE_SIZE, 0), Utf8(cluster).c_str(), &width, nullptr);
+        TTF_SizeUTF8(Open(Choose(face, cluster.front()), MEASURE_SIZE, 0), Utf8::Encode(cluster).c_str(), &width,
+                     nullptr);
         advance = static_cast<float>(width) / MEASURE_SIZE;
     }
     return advance;
@@ -154,7 +134,8 @@ GlyphImage SdlFonts::Rasterise(FontFace face, std::u32string_view cluster, int s
     const Key key{file, std::u32string(cluster), pixels, rim};
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(Open(file, pixels, rim), Utf8(cluster).c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(Open(file, pixels, rim), Utf8::Encode(cluster).c_str(), {255, 255, 255, 255});
     if (!surface) return glyphs_[key] = {};
     GlyphImage glyph = Pack(*surface);
     SDL_FreeSurface(surface);

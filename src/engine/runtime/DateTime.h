@@ -11,13 +11,11 @@ namespace ostrel {
 inline constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 inline constexpr std::int64_t TICKS_PER_DAY = 86'400 * TICKS_PER_SECOND;
 
+// The difference between two dates, in the same ticks.
 struct TimeSpan {
     std::int64_t Ticks = 0;
 
     double TotalSeconds() const { return static_cast<double>(Ticks) / TICKS_PER_SECOND; }
-    double TotalMinutes() const { return TotalSeconds() / 60; }
-    double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return static_cast<double>(Ticks) / TICKS_PER_DAY; }
     auto operator<=>(const TimeSpan&) const = default;
 };
 

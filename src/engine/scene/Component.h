@@ -89,6 +89,8 @@ private:
     bool created_ = false, enabled_ = false, started_ = false, wantsUpdate_ = true, scheduled_ = false;
 };
 
+// What a component knows of its Child members: they form a list through themselves, which the component walks to
+// find every part before OnCreate.
 class ChildLink {
 public:
     ChildLink(const ChildLink&) = delete;

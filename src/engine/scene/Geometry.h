@@ -10,6 +10,7 @@ inline constexpr float PI = 3.14159265f;
 // Outside a canvas, positions are in world units.
 inline constexpr float PIXELS_PER_UNIT = 100;
 
+// A point or a distance in the plane, y upwards.
 struct Vec2 {
     float x = 0, y = 0;
 
@@ -30,6 +31,7 @@ constexpr T Lerp(T from, T to, float t) {
     return from + (to - from) * t;
 }
 
+// An upright box, from its lower left corner to its upper right.
 struct Rect {
     Vec2 Min, Max;
 
@@ -89,6 +91,7 @@ struct Matrix {
     }
 };
 
+// A colour with straight alpha, each channel from 0 to 1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 

@@ -86,6 +86,7 @@ struct Value {
     Object* object = nullptr;
 };
 
+// One record of the object graph: a string, an object of a class, or an array.
 struct Object {
     enum class Kind : std::uint8_t { String, Class, PrimitiveArray, Array };
 

@@ -12,6 +12,7 @@ namespace ostrel {
 
 enum class BoneProperty { X, Y, Rotation, Scale, ScaleX, ScaleY, Alpha, Flash, Count };
 
+// One part of a cut-out figure at rest: where it sits on its parent, and the picture that it shows.
 struct Bone {
     std::string Name;
     int Parent = -1;
@@ -32,6 +33,7 @@ struct AnimationChannel {
     float At(float seconds) const;
 };
 
+// A named animation: every channel that it moves, over its duration in seconds.
 struct AnimationClip {
     std::string Name;
     float Duration = 0;

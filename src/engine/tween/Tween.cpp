@@ -153,14 +153,6 @@ void Tween::KillAll(const Node& target) {
     for (const auto& state : TweenRunner::instance().Of(target)) Tween(state).Kill();
 }
 
-void Tween::RewindAll(const Node& target) {
-    for (const auto& state : TweenRunner::instance().Of(target)) Tween(state).Rewind();
-}
-
-void Tween::RestartAll(const Node& target) {
-    for (const auto& state : TweenRunner::instance().Of(target)) Tween(state).Restart();
-}
-
 // --- Settings
 
 Tween Tween::SetEase(Ease ease) const {
@@ -180,10 +172,6 @@ Tween Tween::SetLoops(int loops, LoopType type) const {
 
 Tween Tween::SetRelative() const {
     return With([](TweenState& state) { state.relative = true; });
-}
-
-Tween Tween::SetUnscaled() const {
-    return With([](TweenState& state) { state.unscaled = true; });
 }
 
 Tween Tween::Keep() const {

@@ -49,8 +49,6 @@ public:
     static Tween Sequence(Node& target);
 
     static void KillAll(const Node& target);
-    static void RewindAll(const Node& target);
-    static void RestartAll(const Node& target);
 
     Tween() = default;
 
@@ -60,8 +58,6 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // The end value is added to the start value.
     Tween SetRelative() const;
-    // Runs in real time.
-    Tween SetUnscaled() const;
     // Outlives its completion, to be rewound or restarted.
     Tween Keep() const;
     Tween OnComplete(const Tracked* owner, std::function<void()> action) const;

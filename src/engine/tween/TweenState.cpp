@@ -88,7 +88,7 @@ void TweenRunner::Advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
         if (!tween.playing || tween.nested || !tween.IsAlive()) continue;
-        tween.GoTo(tween.time + (tween.unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime()));
+        tween.GoTo(tween.time + Time::DeltaTime());
     }
     std::erase_if(tweens_, [](const auto& tween) { return tween->nested || !tween->IsAlive(); });
 }

@@ -28,7 +28,7 @@ struct TweenState {
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
-    bool relative = false, unscaled = false, kept = false;
+    bool relative = false, kept = false;
 
     // Takes the eased progress. On its first call `started` is still false.
     std::function<void(TweenState&, float)> apply;

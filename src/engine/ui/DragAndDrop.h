@@ -7,6 +7,7 @@ namespace ostrel {
 class DragItem;
 class DropCell;
 
+// What a drop tells the screen: which item went from which cell to which, and whether it may.
 struct DropReport {
     // A Request comes first, and a listener may withdraw its permission. Finished follows whether permitted or not.
     enum class Kind { Request, Finished };

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/runtime/Utf8.h"
 #include "engine/scene/Attributes.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 

@@ -45,18 +45,9 @@ void ScrollView::SetContentPosition(Vec2 position) {
     Content().SetPosition(position);
 }
 
-void ScrollView::ScrollToStart() {
-    constexpr float FAR = 1e7f;
-    SetContentPosition(Clamped(Content().Position() + Vec2{FAR, -FAR} * AxisMask()));
-}
-
 void ScrollView::ScrollTo(const Node& item) {
     const Vec2 offCentre = ToLocal(item.ScreenBounds().Centre()) - GetNode().LocalRect().Centre();
     SetContentPosition(Clamped(Content().Position() - offCentre * AxisMask()));
-}
-
-bool ScrollView::IsMoving() const {
-    return dragging_ || velocity_ != Vec2{} || Clamped(Content().Position()) != Content().Position();
 }
 
 bool ScrollView::TakesDrag(Vec2 movement) const {

@@ -14,12 +14,9 @@ public:
 
     // Each of these stops a fling.
     void SetContentPosition(Vec2 position);
-    // To the top left.
-    void ScrollToStart();
     // Brings a descendant of the content as near to the middle as the content's edges allow.
     void ScrollTo(const Node& item);
     void StopMovement() { velocity_ = {}; }
-    bool IsMoving() const;
 
     // The content has moved, for whatever reason; raised once a frame.
     Event<> OnValueChanged;

@@ -2,9 +2,9 @@
 
 #include "engine/render/Painter.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Utf8.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextLayout.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 
@@ -120,12 +120,6 @@ void Text::SetBuilder(std::function<std::string()> builder) {
     Show(builder_());
 }
 
-void Text::SetFontSize(float size) {
-    cache_->style.Size = size;
-    cache_->style.MinSize = SmallestSize(size);
-    Changed();
-}
-
 void Text::Show(std::string_view text) {
     if (text == text_) return;
     text_ = text;
@@ -157,7 +151,6 @@ std::string Text::PlainText() const {
     return Utf8::Encode(characters);
 }
 
-int Text::CharacterCount() const { return static_cast<int>(RichText(text_).Characters.size()); }
 Vec2 Text::MeasuredSize() const { return LaidOut().layout.Extent(); }
 bool Text::Overflows() const { return LaidOut().layout.Overflows(); }
 

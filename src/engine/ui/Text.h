@@ -39,12 +39,10 @@ public:
 
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
-    void SetFontSize(float size);
 
     // For typing a text out: the layout is that of the whole, and only so many characters show. Negative shows all.
     void SetVisibleCharacters(int count) { visibleCharacters_ = count; }
     int VisibleCharacters() const { return visibleCharacters_; }
-    int CharacterCount() const;
 
     // What the text takes up as it is laid out.
     Vec2 MeasuredSize() const;

@@ -1,6 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/runtime/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 

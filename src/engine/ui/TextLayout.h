@@ -7,6 +7,7 @@
 
 namespace ostrel {
 
+// How a text wants to be set: its face, its largest and smallest size, its case and where it sits in its box.
 struct TextStyle {
     FontFace Face = FontFace::Body;
     float Size = 33, MinSize = 25;

@@ -1,9 +1,9 @@
 #include "game/progress/ui/TextTypeWriter.h"
 
 #include "engine/runtime/Time.h"
-#include "engine/runtime/Utf8.h"
 #include "game/core/config/ConstAudio.h"
 #include "game/core/framework/AudioManager.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 

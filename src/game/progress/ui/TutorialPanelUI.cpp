@@ -1,6 +1,5 @@
 #include "game/progress/ui/TutorialPanelUI.h"
 
-#include "engine/runtime/Utf8.h"
 #include "engine/ui/Button.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/Util.h"
@@ -8,6 +7,7 @@
 #include "game/progress/TalkKey.h"
 #include "game/progress/ui/MissionUI.h"
 #include "game/progress/ui/TextTypeWriter.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 

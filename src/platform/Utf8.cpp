@@ -1,4 +1,4 @@
-#include "engine/runtime/Utf8.h"
+#include "platform/Utf8.h"
 
 #include <bit>
 
