@@ -42,10 +42,10 @@ RANKS = {
 SHORTEST_WAIT = 45
 
 # Squad level -> the campaign's cigar income level (LCI). Ten more give 2.6 times the cigars: the main brake.
-CIGAR_LEVEL = [(1, 1), (10, 6), (20, 12), (30, 18), (50, 29), (100, 67), (140, 99), (500, 500)]
+CIGAR_LEVEL = [(1, 1), (10, 6), (20, 13), (30, 21), (50, 34), (100, 72), (140, 104), (500, 500)]
 
 # Squad level -> fight power that rarity and stars add, as a multiple of five one-star rare capos.
-SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.6), (50, 2.15), (75, 2.45), (100, 2.7), (140, 3.4), (180, 4.2), (500, 15)]
+SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.25), (50, 1.5), (75, 1.8), (100, 2.1), (140, 2.7), (180, 3.5), (500, 15)]
 
 # Squad level -> income that rarity, stars and skills add to the best capo, as a multiple of a one-star rare one.
 EARNER_QUALITY = [(1, 1), (15, 2), (30, 6), (50, 20), (100, 100), (160, 250)]
