@@ -45,7 +45,7 @@ SHORTEST_WAIT = 45
 CIGAR_LEVEL = [(1, 1), (10, 6), (20, 13), (30, 21), (50, 34), (100, 72), (140, 104), (500, 500)]
 
 # Squad level -> fight power that rarity and stars add, as a multiple of five one-star rare capos.
-SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.25), (50, 1.5), (75, 1.8), (100, 2.1), (140, 2.7), (180, 3.5), (500, 15)]
+SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.2), (50, 1.4), (75, 1.6), (100, 1.8), (140, 2.3), (180, 3.0), (500, 15)]
 
 # Squad level -> income that rarity, stars and skills add to the best capo, as a multiple of a one-star rare one.
 EARNER_QUALITY = [(1, 1), (15, 2), (30, 6), (50, 20), (100, 100), (160, 250)]
@@ -55,8 +55,8 @@ CAMPAIGN_LEVEL = [(1, 1), (20, 10), (120, 50), (420, 140), (540, 260), (600, 500
 FIGHTS_PER_STAGE = 20
 
 # The power of a street's defenders, as a share of the squad's at that point of the street.
-DEFENDERS_WITH_NO_PRICE = 0.9
-DEFENDERS_WITH_A_PRICE = 1.1
+DEFENDERS_WITH_NO_PRICE = 0.85
+DEFENDERS_WITH_A_PRICE = 1.05
 
 # The share of its health that a squad spends on a whole continent, one rank after it opens and with no boosters.
 CONTINENT_TOLL = 0.9
