@@ -23,19 +23,19 @@ RANKS = {
     5: Rank(5, 22, 60, 2),
     6: Rank(6, 30, 90, 3),
     7: Rank(6, 38, 120, 3),
-    8: Rank(7, 45, 180, 4),
-    9: Rank(7, 52, 240, 4),
-    10: Rank(8, 59, 300, 6),
+    8: Rank(7, 45, 180, 3),
+    9: Rank(7, 52, 240, 3),
+    10: Rank(8, 59, 300, 5),
     11: Rank(8, 66, 360, 7),
     12: Rank(9, 74, 420, 8),
     13: Rank(9, 82, 480, 10),
     14: Rank(10, 90, 540, 10),
     15: Rank(10, 98, 600, 12),
-    16: Rank(11, 106, 660, 14),
-    17: Rank(11, 114, 720, 15),
-    18: Rank(12, 122, 780, 16),
-    19: Rank(12, 130, 840, 18),
-    20: Rank(12, 140, 900, 20),
+    16: Rank(11, 104, 660, 14),
+    17: Rank(11, 110, 720, 15),
+    18: Rank(12, 116, 780, 16),
+    19: Rank(12, 122, 840, 18),
+    20: Rank(12, 130, 900, 20),
 }
 
 # Seconds of income that the second business of a street costs; later ones climb from here to longest_wait.
@@ -45,7 +45,7 @@ SHORTEST_WAIT = 45
 CIGAR_LEVEL = [(1, 1), (10, 6), (20, 13), (30, 21), (50, 34), (100, 72), (140, 104), (500, 500)]
 
 # Squad level -> fight power that rarity and stars add, as a multiple of five one-star rare capos.
-SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.2), (50, 1.4), (75, 1.6), (100, 1.8), (140, 2.3), (180, 3.0), (500, 15)]
+SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.2), (50, 1.35), (75, 1.5), (100, 1.7), (140, 2.2), (180, 3.0), (500, 15)]
 
 # Squad level -> income that rarity, stars and skills add to the best capo, as a multiple of a one-star rare one.
 EARNER_QUALITY = [(1, 1), (15, 2), (30, 6), (50, 20), (100, 100), (160, 250)]
