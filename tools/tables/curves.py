@@ -61,7 +61,7 @@ DEFENDERS_WITH_A_PRICE = 1.05
 # The share of its health that a squad spends on a whole continent, one rank after it opens and with no boosters.
 CONTINENT_TOLL = 0.9
 # How far the cigar level of a continent's fights and tribute lies below the campaign's.
-WORLD_CIGAR_LAG = 12
+WORLD_CIGAR_LAG = 15
 
 
 def at(curve, x):
