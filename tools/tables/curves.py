@@ -32,10 +32,10 @@ RANKS = {
     14: Rank(10, 90, 540, 10),
     15: Rank(10, 98, 600, 12),
     16: Rank(11, 104, 660, 14),
-    17: Rank(11, 110, 720, 15),
-    18: Rank(12, 116, 780, 16),
-    19: Rank(12, 122, 840, 18),
-    20: Rank(12, 130, 900, 20),
+    17: Rank(11, 108, 720, 15),
+    18: Rank(12, 112, 780, 16),
+    19: Rank(12, 117, 840, 18),
+    20: Rank(12, 124, 900, 20),
 }
 
 # Seconds of income that the second business of a street costs; later ones climb from here to longest_wait.
