@@ -23,29 +23,29 @@ RANKS = {
     5: Rank(5, 22, 60, 2),
     6: Rank(6, 30, 90, 3),
     7: Rank(6, 38, 120, 3),
-    8: Rank(7, 45, 180, 4),
-    9: Rank(7, 52, 240, 4),
-    10: Rank(8, 59, 300, 6),
+    8: Rank(7, 45, 180, 3),
+    9: Rank(7, 52, 240, 3),
+    10: Rank(8, 59, 300, 5),
     11: Rank(8, 66, 360, 7),
     12: Rank(9, 74, 420, 8),
     13: Rank(9, 82, 480, 10),
     14: Rank(10, 90, 540, 10),
     15: Rank(10, 98, 600, 12),
-    16: Rank(11, 106, 660, 14),
-    17: Rank(11, 114, 720, 15),
-    18: Rank(12, 122, 780, 16),
-    19: Rank(12, 130, 840, 18),
-    20: Rank(12, 140, 900, 20),
+    16: Rank(11, 104, 660, 14),
+    17: Rank(11, 108, 720, 15),
+    18: Rank(12, 112, 780, 16),
+    19: Rank(12, 117, 840, 18),
+    20: Rank(12, 124, 900, 20),
 }
 
 # Seconds of income that the second business of a street costs; later ones climb from here to longest_wait.
 SHORTEST_WAIT = 45
 
 # Squad level -> the campaign's cigar income level (LCI). Ten more give 2.6 times the cigars: the main brake.
-CIGAR_LEVEL = [(1, 1), (10, 6), (20, 12), (30, 18), (50, 29), (100, 67), (140, 99), (500, 500)]
+CIGAR_LEVEL = [(1, 1), (10, 6), (20, 13), (30, 21), (50, 34), (100, 72), (140, 104), (500, 500)]
 
 # Squad level -> fight power that rarity and stars add, as a multiple of five one-star rare capos.
-SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.6), (50, 2.15), (75, 2.45), (100, 2.7), (140, 3.4), (180, 4.2), (500, 15)]
+SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.2), (50, 1.35), (75, 1.5), (100, 1.7), (140, 2.2), (180, 3.0), (500, 15)]
 
 # Squad level -> income that rarity, stars and skills add to the best capo, as a multiple of a one-star rare one.
 EARNER_QUALITY = [(1, 1), (15, 2), (30, 6), (50, 20), (100, 100), (160, 250)]
@@ -55,13 +55,13 @@ CAMPAIGN_LEVEL = [(1, 1), (20, 10), (120, 50), (420, 140), (540, 260), (600, 500
 FIGHTS_PER_STAGE = 20
 
 # The power of a street's defenders, as a share of the squad's at that point of the street.
-DEFENDERS_WITH_NO_PRICE = 0.9
-DEFENDERS_WITH_A_PRICE = 1.1
+DEFENDERS_WITH_NO_PRICE = 0.85
+DEFENDERS_WITH_A_PRICE = 1.05
 
 # The share of its health that a squad spends on a whole continent, one rank after it opens and with no boosters.
 CONTINENT_TOLL = 0.9
 # How far the cigar level of a continent's fights and tribute lies below the campaign's.
-WORLD_CIGAR_LAG = 12
+WORLD_CIGAR_LAG = 15
 
 
 def at(curve, x):
