@@ -49,8 +49,8 @@ struct GameProbe {
     // Times one save of the running game into memory, the disk and its sync aside, in seconds.
     std::function<double()> TimeSave;
     // Plays on from wherever the game is, as a newcomer who goes by the tutorial's talks, arrows and hands and by the
-    // mission bar, until the rank is reached; throws StepFailure when it is not.
-    std::function<void(Driver&, int)> Follow;
+    // mission bar, until the rank is reached, or sooner once `until` is true; throws StepFailure when neither comes.
+    std::function<void(Driver&, int, const std::function<bool()>& until)> Follow;
     // The tour's ways to the screens that the monkey has not shown it.
     std::function<std::vector<TourStop>()> Stops;
     // The button that leaves the screen on top, whatever the back key does there; empty for none.

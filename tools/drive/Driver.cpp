@@ -338,51 +338,50 @@ std::vector<std::string> Driver::List() {
 void FlakyAds::ShowRewardedVideo(const std::string& placement) {
     switch (NextFault) {
         case Fault::ShowFails:
-        case Fault::NeverReady: {
-            AdEvent failure{AdEvent::Kind::ShowFailed};
-            failure.detail = std::string("the network failed");
-            failures_.push_back(std::move(failure));
-            return;
-        }
+        case Fault::NeverReady: return Report({AdEvent::Kind::ShowFailed, false, "the network failed"});
+        case Fault::FailsAfterOpening:
+            Report({AdEvent::Kind::Opened});
+            return Report({AdEvent::Kind::ShowFailed, false, "the video stopped"});
         case Fault::EndsEarly:
             videos_.ShowRewardedVideo(placement);
             videos_.CloseEarly();
             return;
-        case Fault::None: videos_.ShowRewardedVideo(placement); return;
+        case Fault::None:
+        case Fault::Repeats: videos_.ShowRewardedVideo(placement); return;
     }
 }
 
+void FlakyAds::Report(AdEvent event) {
+    if (NextFault == Fault::Repeats) held_.Push(event, DelaySeconds);
+    held_.Push(std::move(event), DelaySeconds);
+}
+
 std::optional<AdEvent> FlakyAds::Poll() {
-    if (failures_.empty()) return videos_.Poll();
-    AdEvent event = std::move(failures_.front());
-    failures_.pop_front();
-    return event;
+    while (std::optional<AdEvent> event = videos_.Poll()) Report(std::move(*event));
+    return held_.Pop();
 }
 
 void FlakyStore::Initialize(const std::vector<std::string>& consumableProductIds) {
+    // A new run: what the store still held for the last one is lost, and the purchases that it never saw confirmed
+    // come again.
+    held_.Clear();
     if (NextFault != Fault::StartFails) return store_.Initialize(consumableProductIds);
-    StoreEvent failure{StoreEvent::Kind::InitializeFailed};
-    failure.reason = std::string("NoProductsAvailable");
-    failures_.push_back(std::move(failure));
+    Report({StoreEvent::Kind::InitializeFailed, {}, {}, "NoProductsAvailable"});
 }
 
 void FlakyStore::Purchase(const std::string& productId) {
     if (NextFault != Fault::SaleFails) return store_.Purchase(productId);
-    StoreEvent failure{StoreEvent::Kind::PurchaseFailed, productId};
-    failure.reason = std::string("PaymentDeclined");
-    failures_.push_back(std::move(failure));
+    Report({StoreEvent::Kind::PurchaseFailed, productId, {}, "PaymentDeclined"});
+}
+
+void FlakyStore::Report(StoreEvent event) {
+    if (event.kind == StoreEvent::Kind::Purchased && NextFault == Fault::DeliversTwice) held_.Push(event, DelaySeconds);
+    held_.Push(std::move(event), DelaySeconds);
 }
 
 std::optional<StoreEvent> FlakyStore::Poll() {
-    if (failures_.empty()) {
-        std::optional<StoreEvent> event = store_.Poll();
-        if (event && event->kind == StoreEvent::Kind::Purchased && NextFault == Fault::DeliversTwice)
-            failures_.push_back(*event);
-        return event;
-    }
-    StoreEvent event = std::move(failures_.front());
-    failures_.pop_front();
-    return event;
+    while (std::optional<StoreEvent> event = store_.Poll()) Report(std::move(*event));
+    return held_.Pop();
 }
 
 }  // namespace ostrel

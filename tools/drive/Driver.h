@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Desktop.h"
@@ -20,12 +21,47 @@ class Node;
 class SdlDisplay;
 class SdlFonts;
 
-// The sandbox's videos, which can be told to fail as a network does: refuse to show, or end before the reward.
+// Callbacks of an outside service held back for a while, as a slow network delivers them, and handed over in order.
+template <typename Event>
+class Held {
+public:
+    explicit Held(Clock& clock) : clock_(clock) {}
+    void Push(Event event, double seconds) {
+        events_.push_back({std::move(event), clock_.MonotonicSeconds() + seconds});
+    }
+    std::optional<Event> Pop() {
+        if (events_.empty() || events_.front().due > clock_.MonotonicSeconds()) return std::nullopt;
+        Event event = std::move(events_.front().event);
+        events_.pop_front();
+        return event;
+    }
+    void Clear() { events_.clear(); }
+
+private:
+    struct Due {
+        Event event;
+        double due;
+    };
+    Clock& clock_;
+    std::deque<Due> events_;
+};
+
+// The sandbox's videos, which can be told to fail as a network does: refuse to show, fail once opened, end before the
+// reward, never be ready, or report every callback twice; and to hold each callback back for some seconds.
 class FlakyAds : public Ads {
 public:
-    enum class Fault { None, ShowFails, EndsEarly, NeverReady };
+    enum class Fault { None, ShowFails, EndsEarly, NeverReady, FailsAfterOpening, Repeats };
+    // What a script writes after "videos", and the monkey says it does.
+    static constexpr std::pair<Fault, const char*> FAULTS[] = {
+        {Fault::None, "work"},
+        {Fault::ShowFails, "fail to show"},
+        {Fault::EndsEarly, "end early"},
+        {Fault::NeverReady, "are never ready"},
+        {Fault::FailsAfterOpening, "fail once open"},
+        {Fault::Repeats, "repeat"},
+    };
 
-    explicit FlakyAds(SandboxAds& videos) : videos_(videos) {}
+    FlakyAds(SandboxAds& videos, Clock& clock) : videos_(videos), held_(clock) {}
 
     void ValidateIntegration() override {}
     void Init(const std::string& appKey) override { videos_.Init(appKey); }
@@ -39,19 +75,30 @@ public:
 
     // What befalls the videos from now on.
     Fault NextFault = Fault::None;
+    // How long each callback is held back.
+    double DelaySeconds = 0;
 
 private:
+    void Report(AdEvent event);
+
     SandboxAds& videos_;
-    std::deque<AdEvent> failures_;
+    Held<AdEvent> held_;
 };
 
 // The sandbox's store, which can be told to fail as a real one does: refuse to start or to sell, or deliver a purchase
-// twice under one transaction.
+// twice under one transaction; and to hold each callback back for some seconds.
 class FlakyStore : public Store {
 public:
     enum class Fault { None, StartFails, SaleFails, DeliversTwice };
+    // What a script writes after "store", and the monkey says it does.
+    static constexpr std::pair<Fault, const char*> FAULTS[] = {
+        {Fault::None, "works"},
+        {Fault::StartFails, "fails to start"},
+        {Fault::SaleFails, "fails to sell"},
+        {Fault::DeliversTwice, "delivers twice"},
+    };
 
-    explicit FlakyStore(SandboxStore& store) : store_(store) {}
+    FlakyStore(SandboxStore& store, Clock& clock) : store_(store), held_(clock) {}
 
     void Initialize(const std::vector<std::string>& consumableProductIds) override;
     const StoreProduct* FindProduct(const std::string& productId) const override {
@@ -63,10 +110,14 @@ public:
 
     // What befalls the store from now on.
     Fault NextFault = Fault::None;
+    // How long each callback is held back.
+    double DelaySeconds = 0;
 
 private:
+    void Report(StoreEvent event);
+
     SandboxStore& store_;
-    std::deque<StoreEvent> failures_;
+    Held<StoreEvent> held_;
 };
 
 // A step that could not be done; its message is one line.
@@ -171,8 +222,8 @@ private:
     // Offline, with its files, pictures and glyphs replaced, and the sandbox services on its simulated clock.
     HeadlessPlatform machine_;
     SandboxServices sandbox_{machine_.Time};
-    FlakyAds ads_{sandbox_.ads};
-    FlakyStore store_{sandbox_.store};
+    FlakyAds ads_{sandbox_.ads, machine_.Time};
+    FlakyStore store_{sandbox_.store, machine_.Time};
     std::string dataFolder_;
     std::unique_ptr<HostFiles> files_;
     std::unique_ptr<SdlDisplay> display_;

@@ -148,22 +148,22 @@ private:
         driver_.Wait(0.5f);
     }
 
-    // The outside services turn: videos that fail to show, end early or are never ready; a store that fails to start
-    // or to sell, or delivers twice.
+    // The outside services turn: videos that fail to show or once open, end early, are never ready or report each
+    // callback twice; a store that fails to start or to sell, or delivers twice; and either of them slow to answer.
     void FailServices() {
-        static constexpr FlakyAds::Fault VIDEOS[] = {FlakyAds::Fault::None, FlakyAds::Fault::ShowFails,
-                                                     FlakyAds::Fault::EndsEarly, FlakyAds::Fault::NeverReady};
-        static constexpr const char* VIDEO_NAMES[] = {"work", "fail to show", "end early", "are never ready"};
-        static constexpr FlakyStore::Fault STORES[] = {FlakyStore::Fault::None, FlakyStore::Fault::StartFails,
-                                                       FlakyStore::Fault::SaleFails, FlakyStore::Fault::DeliversTwice};
-        static constexpr const char* STORE_NAMES[] = {"works", "fails to start", "fails to sell", "delivers twice"};
-        const int fault = Between(0, 3);
+        const double delay = Between(0, 3) == 0 ? Seconds(0, 10) : 0;
+        const std::string slow = delay > 0 ? ", " + Number(delay) + " s late" : "";
         if (Between(0, 1)) {
-            doing_ = std::string("videos ") + VIDEO_NAMES[fault];
-            driver_.Videos().NextFault = VIDEOS[fault];
+            const auto& [fault, name] = FlakyAds::FAULTS[Between(0, static_cast<int>(std::size(FlakyAds::FAULTS)) - 1)];
+            doing_ = std::string("videos ") + name + slow;
+            driver_.Videos().NextFault = fault;
+            driver_.Videos().DelaySeconds = delay;
         } else {
-            doing_ = std::string("the store ") + STORE_NAMES[fault];
-            driver_.Shop().NextFault = STORES[fault];
+            const auto& [fault, name] =
+                FlakyStore::FAULTS[Between(0, static_cast<int>(std::size(FlakyStore::FAULTS)) - 1)];
+            doing_ = std::string("the store ") + name + slow;
+            driver_.Shop().NextFault = fault;
+            driver_.Shop().DelaySeconds = delay;
         }
     }
 

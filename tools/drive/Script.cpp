@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <charconv>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -51,6 +52,34 @@ void Require(bool right, const char* usage) {
     if (!right) throw StepFailure(std::string("usage: ") + usage);
 }
 
+// "late SECONDS" holds each callback of the service back; any other words name its fault, as the monkey does.
+template <typename Service>
+void Turn(Service& service, const std::vector<std::string>& words, const std::string& faults, const char* usage) {
+    Require(words.size() >= 2, usage);
+    if (words[1] == "late") {
+        Require(words.size() == 3, usage);
+        service.DelaySeconds = Number(words[2]);
+        return;
+    }
+    std::string named;
+    for (std::size_t word = 1; word < words.size(); ++word) named += (word > 1 ? " " : "") + words[word];
+    for (const auto& [fault, name] : Service::FAULTS) {
+        if (named == name) {
+            service.NextFault = fault;
+            return;
+        }
+    }
+    throw StepFailure("\"" + named + "\" is none of " + faults);
+}
+
+template <typename Service>
+std::string Names() {
+    std::string names;
+    for (const auto& [fault, name] : Service::FAULTS)
+        names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    return names;
+}
+
 void Run(Driver& driver, const GameProbe& probe, const std::string& line, std::ostream& listing) {
     const std::vector<Word> parts = Words(line);
     std::vector<std::string> words;
@@ -91,10 +120,25 @@ void Run(Driver& driver, const GameProbe& probe, const std::string& line, std::o
     } else if (command == "expect") {
         Require(count >= 2, "expect PATH [TEXT]");
         driver.Expect(words[1], count == 2 ? std::nullopt : std::optional(After(line, parts[1])));
+    } else if (command == "videos") {
+        Turn(driver.Videos(), words, Names<FlakyAds>(), "videos FAULT | videos late SECONDS");
+    } else if (command == "store") {
+        Turn(driver.Shop(), words, Names<FlakyStore>(), "store FAULT | store late SECONDS");
     } else if (command == "follow") {
-        Require(count == 2, "follow RANK");
+        Require(count == 2 || (count >= 3 && words[1] == "until"), "follow RANK | follow until PATH [TEXT]");
         if (!probe.Follow) throw StepFailure("this game has no follower");
-        probe.Follow(driver, static_cast<int>(Number(words[1])));
+        if (words[1] != "until") return probe.Follow(driver, static_cast<int>(Number(words[1])), {});
+        const std::string path = words[2];
+        const std::optional<std::string> text = count == 3 ? std::nullopt : std::optional(After(line, parts[2]));
+        // No rank stops it: it plays on until the node shows, or fails where it gets stuck.
+        probe.Follow(driver, std::numeric_limits<int>::max(), [&] {
+            try {
+                driver.Expect(path, text);
+                return true;
+            } catch (const StepFailure&) {
+                return false;
+            }
+        });
     } else if (command == "list") {
         Require(count == 1, "list");
         for (const std::string& shown : driver.List()) listing << shown << "\n";

@@ -309,7 +309,9 @@ double TimeSave() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Follow(Driver& driver, int rank) { FollowTutorial(driver, rank, OstrelProbe()); }
+void Follow(Driver& driver, int rank, const std::function<bool()>& until) {
+    FollowTutorial(driver, rank, OstrelProbe(), until);
+}
 
 }  // namespace
 

@@ -33,9 +33,10 @@ class Follower {
 public:
     Follower(Driver& driver, const GameProbe& probe) : driver_(driver), probe_(probe) {}
 
-    void Run(int rank) {
+    void Run(int rank, const std::function<bool()>& until) {
         const std::int64_t start = driver_.ClockTicks();
         for (int round = 0; round < MAX_ROUNDS; ++round) {
+            if (until && until()) return;
             if (Rank() >= rank && Settled()) return;
             if (static_cast<double>(driver_.ClockTicks() - start) / TICKS_PER_SECOND > MAX_SECONDS) break;
             Act(round);
@@ -333,6 +334,8 @@ private:
 
 }  // namespace
 
-void FollowTutorial(Driver& driver, int rank, const GameProbe& probe) { Follower(driver, probe).Run(rank); }
+void FollowTutorial(Driver& driver, int rank, const GameProbe& probe, const std::function<bool()>& until) {
+    Follower(driver, probe).Run(rank, until);
+}
 
 }  // namespace ostrel
