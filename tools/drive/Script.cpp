@@ -11,6 +11,9 @@
 namespace ostrel {
 namespace {
 
+constexpr int LATE_FIRST_RANK = 3;
+constexpr double LATE_START_AWAY = 60;  // Seconds from the save of a late game to its next start, as the monkey's.
+
 struct Word {
     std::string text;
     std::size_t end;  // Where the word stops in its line.
@@ -139,6 +142,14 @@ void Run(Driver& driver, const GameProbe& probe, const std::string& line, std::o
                 return false;
             }
         });
+    } else if (command == "late") {
+        Require(count == 2, "late RANK");
+        if (!probe.MakeLate) throw StepFailure("this game has no late game");
+        const int rank = static_cast<int>(Number(words[1]));
+        Require(rank >= LATE_FIRST_RANK, "late RANK, from rank 3");
+        // The monkey's late games begin at rank 3, one rank further for each number.
+        probe.MakeLate(rank - LATE_FIRST_RANK);
+        driver.Restart(LATE_START_AWAY);
     } else if (command == "list") {
         Require(count == 1, "list");
         for (const std::string& shown : driver.List()) listing << shown << "\n";

@@ -81,6 +81,8 @@ std::string Visit(Driver& driver, const GameProbe& probe, const TourStop& stop, 
         // The outside services work again, as the monkey may have left them failing.
         driver.Videos().NextFault = FlakyAds::Fault::None;
         driver.Shop().NextFault = FlakyStore::Fault::None;
+        driver.Videos().DelaySeconds = 0;
+        driver.Shop().DelaySeconds = 0;
         driver.StartAfresh();
         camera.Look();
         AwaitReady(driver, probe);

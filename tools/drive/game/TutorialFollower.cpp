@@ -16,9 +16,10 @@ namespace ostrel {
 namespace {
 
 constexpr int MAX_ROUNDS = 4000;
-constexpr double MAX_SECONDS = 4 * 3600.0;  // Of play, on the simulated clock.
-constexpr int STRENGTHEN_EVERY = 6;         // Rounds on the missions between two visits of the capos and the safes.
-constexpr float FIGHT_SECONDS = 120;        // The longest that a fight is waited for.
+constexpr double MAX_SECONDS = 4 * 3600.0;     // Of play, on the simulated clock,
+constexpr double UNTIL_SECONDS = 48 * 3600.0;  // or, on the way to a screen, on the later streets, of a longer game.
+constexpr int STRENGTHEN_EVERY = 6;            // Rounds on the missions between two visits of the capos and the safes.
+constexpr float FIGHT_SECONDS = 120;           // The longest that a fight is waited for.
 
 // Boards that are answered in one way only, in the order that a player meets them.
 constexpr const char* ANSWERS[] = {
@@ -38,7 +39,8 @@ public:
         for (int round = 0; round < MAX_ROUNDS; ++round) {
             if (until && until()) return;
             if (Rank() >= rank && Settled()) return;
-            if (static_cast<double>(driver_.ClockTicks() - start) / TICKS_PER_SECOND > MAX_SECONDS) break;
+            const double played = static_cast<double>(driver_.ClockTicks() - start) / TICKS_PER_SECOND;
+            if (played > (until ? UNTIL_SECONDS : MAX_SECONDS)) break;
             Act(round);
         }
         throw StepFailure("the newcomer is stuck at rank " + std::to_string(Rank()) + ", last " + doing_);
