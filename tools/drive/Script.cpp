@@ -11,7 +11,6 @@
 namespace ostrel {
 namespace {
 
-constexpr int LATE_FIRST_RANK = 3;
 constexpr double LATE_START_AWAY = 60;  // Seconds from the save of a late game to its next start, as the monkey's.
 
 struct Word {
@@ -143,12 +142,9 @@ void Run(Driver& driver, const GameProbe& probe, const std::string& line, std::o
             }
         });
     } else if (command == "late") {
-        Require(count == 2, "late RANK");
+        Require(count == 2, "late NUMBER");
         if (!probe.MakeLate) throw StepFailure("this game has no late game");
-        const int rank = static_cast<int>(Number(words[1]));
-        Require(rank >= LATE_FIRST_RANK, "late RANK, from rank 3");
-        // The monkey's late games begin at rank 3, one rank further for each number.
-        probe.MakeLate(rank - LATE_FIRST_RANK);
+        probe.MakeLate(static_cast<int>(Number(words[1])));
         driver.Restart(LATE_START_AWAY);
     } else if (command == "list") {
         Require(count == 1, "list");

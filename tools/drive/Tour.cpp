@@ -9,6 +9,7 @@
 #include "Driver.h"
 #include "Monkey.h"
 #include "Script.h"
+#include "platform/Clock.h"
 
 namespace ostrel {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr int TOUR_ACTIONS = 4500;
 constexpr float OPENING_SECONDS = 0.6f;  // Longer than any board's opening.
 constexpr double LATE_START_AWAY = 60;
+constexpr std::int64_t DAY = 86'400 * Clock::TICKS_PER_SECOND, MORNING = 9 * 3600 * Clock::TICKS_PER_SECOND;
 constexpr const char* PREPARE_STEP =
     "prepare";  // Seconds between the making of a late game and its start from the save.
 
@@ -83,6 +85,10 @@ std::string Visit(Driver& driver, const GameProbe& probe, const TourStop& stop, 
         driver.Shop().NextFault = FlakyStore::Fault::None;
         driver.Videos().DelaySeconds = 0;
         driver.Shop().DelaySeconds = 0;
+        // The next morning, wherever random play left the clock: the hours that a stop's steps let pass then end on the
+        // same day, with no calendar of a new day over what they tap.
+        const std::int64_t now = driver.ClockTicks();
+        driver.SetClock(now - now % DAY + DAY + MORNING);
         driver.StartAfresh();
         camera.Look();
         AwaitReady(driver, probe);
