@@ -120,6 +120,7 @@ void PickBoosterPanelUI::UpdateUI(std::uint8_t boosterId) {
     CaposTransf->DestroyChildren();
     for (const int id : Boosters().GetCaposEffect(boosterId))
         Instantiate("Prefabs/World/BoosterCapo", *CaposTransf).Get<Image>().SetSprite(CapoCard::Avatar(id));
+    GetNode().Find("CaposPanel").SetActive(CaposTransf->ChildCount() > 0);
 }
 
 void PickBoosterPanelUI::PickBooster() {
