@@ -79,6 +79,7 @@ void ItemPickBoosterUI::Choose(bool choose) {
 
 void PickBoosterPanelUI::OnCreate() {
     Bind("PickButton", [this] { PickBooster(); });
+    fullHeight_ = GetNode().Find("Frame").Size().y;
 }
 
 void PickBoosterPanelUI::OnShow() {
@@ -120,7 +121,11 @@ void PickBoosterPanelUI::UpdateUI(std::uint8_t boosterId) {
     CaposTransf->DestroyChildren();
     for (const int id : Boosters().GetCaposEffect(boosterId))
         Instantiate("Prefabs/World/BoosterCapo", *CaposTransf).Get<Image>().SetSprite(CapoCard::Avatar(id));
-    GetNode().Find("CaposPanel").SetActive(CaposTransf->ChildCount() > 0);
+    // Without capos to show, the board gives up their field.
+    Node& capos = GetNode().Find("CaposPanel");
+    capos.SetActive(CaposTransf->ChildCount() > 0);
+    Node& frame = GetNode().Find("Frame");
+    frame.SetSize({frame.Size().x, capos.IsActiveSelf() ? fullHeight_ : fullHeight_ - capos.Size().y});
 }
 
 void PickBoosterPanelUI::PickBooster() {
