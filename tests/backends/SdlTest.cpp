@@ -33,7 +33,7 @@ TEST(SdlFonts, EveryLanguageFindsAFaceForEachOfItsCharacters) {
     EXPECT_FALSE(fonts.HasGlyph(FontFace::Body, U'\U0001F9FF'));
 }
 
-TEST(SdlFonts, ALineEndsAfterASpaceOrAMarkedThaiWordEndButNeverWithinAWord) {
+TEST(SdlFonts, ALineEndsAfterASpaceOrAMarkedThaiWordEndButNeverWithinAWordNorBeforeWhatMustNotBeginALine) {
     SdlFonts fonts(nullptr);
     const struct {
         std::u32string text;
@@ -42,8 +42,16 @@ TEST(SdlFonts, ALineEndsAfterASpaceOrAMarkedThaiWordEndButNeverWithinAWord) {
         {U"ab cd", {false, false, true, false, true}},
         // Thai has no spaces between words: the texts mark each word's end with a zero-width space.
         {U"ตู้เซฟ\u200Bบอส", {false, false, false, false, false, false, true, false, false, true}},
-        // Between two ideographs a line may always end.
+        // Between two ideographs or kana a line may end,
         {U"金庫", {true, true}},
+        // but never before a long-vowel mark or a small kana, full-width or half-width, unless after a space,
+        {U"スーパー", {false, true, false, true}},
+        {U"ちょっと", {false, false, true, true}},
+        {U"ｶｰﾄﾞ", {false, true, false, true}},
+        {U"ok ー", {false, false, true, true}},
+        // nor before closing punctuation, nor after an opening bracket.
+        {U"た。「は」！", {false, true, false, false, false, true}},
+        {U"金库，（好）", {true, false, true, false, false, true}},
         {U"", {}},
     };
     for (const auto& [text, breaks] : cases) EXPECT_EQ(fonts.LineBreaks(text), breaks);

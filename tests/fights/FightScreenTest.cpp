@@ -364,6 +364,34 @@ TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) 
 }
 
 // Which street each kind of fight is fought on, and where a world fight's street stands.
+// Before the first win the group of five stands where the battle will be, and the ladder offers the first fight; after
+// it, the campaign's income per minute shows. Either way the places beside the fight button stand clear of it.
+TEST_F(FightScreen, TheLaddersPlacesStandClearOfTheFightButtonBeforeAndAfterTheFirstWin) {
+    const auto expectClear = [this](const std::string& button) {
+        const Rect pressed = Find(button).ScreenBounds();
+        for (const char* place : {"PreTwo", "PreOne", "NextOne", "NextTwo"}) {
+            Node& slot = Find(std::string("Tabs/Fight/Page/Ladder/") + place);
+            if (slot.IsActive()) {
+                EXPECT_FALSE(slot.ScreenBounds().Overlaps(pressed)) << place << " and " << button;
+            }
+        }
+    };
+    for (const char* figure : {"1", "2", "3", "4", "5"})
+        EXPECT_GT(Find(std::string("Tabs/Fight/Page/Street/BeginGroup/Figures/") + figure).ChildCount(), 0) << figure;
+    ASSERT_TRUE(Find("Tabs/Fight/Page/Ladder/Begin").IsActive());
+    EXPECT_FALSE(Find("Tabs/Fight/Page/Ladder/Income").IsActive()) << "no income before the first win";
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Ladder/NextOne").IsActive());
+    expectClear("Tabs/Fight/Page/Ladder/Begin/BeginFightButton");
+
+    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
+    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
+    Frames(1);
+    ASSERT_TRUE(Find("Tabs/Fight/Page/Ladder/Next").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Ladder/Income").IsActive());
+    EXPECT_TRUE(Find("Tabs/Fight/Page/Ladder/PreOne").IsActive());
+    expectClear("Tabs/Fight/Page/Ladder/Next/CigarFightButton");
+}
+
 TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     const auto shown = [this](std::string_view panel) {
         std::vector<std::string> names;

@@ -15,8 +15,14 @@
 namespace ostrel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 using Tab = GameUI::BottomPanelState;
+
+// On the screen, from the bottom of one node down to the top of another.
+float Gap(const Node& above, const Node& below) { return above.ScreenBounds().Min.y - below.ScreenBounds().Max.y; }
 
 // The contract window and its pop-ups as the shipped prefabs build them. Level 1 pays 5 diamonds on the basic track.
 class ContractScreens : public ShippedScreens {
@@ -154,7 +160,9 @@ TEST_F(ContractScreens, ThePremiumBoardSumsWhatItPaysNowAndLater) {
     ASSERT_TRUE(board.IsShown());
     EXPECT_FALSE(Shown(board, "Immediate")) << "nothing is reached at level 0";
     EXPECT_EQ(Part(board, "Later/Content").ChildCount(), 2);
-    EXPECT_EQ(Part(board, "Later").Size().y, Part(board, "Later").Parent()->Size().y) << "alone, it has the room";
+    Frames(5);
+    EXPECT_THAT(Gap(Part(board, "Later/Content").GetChild(1), Part(board, "UnlockButton")), AllOf(Gt(0), Lt(150)))
+        << "alone, the list's one row stands just above the button, with no empty sheet between";
     Back();
 
     Contract().AddContractPoint(200, true);
@@ -166,7 +174,10 @@ TEST_F(ContractScreens, ThePremiumBoardSumsWhatItPaysNowAndLater) {
     Node& later = Part(board, "Later/Content");
     ASSERT_EQ(later.ChildCount(), 1);
     EXPECT_EQ(later.GetChild(0).Find<Text>("AmountText").GetText(), "x7");
-    EXPECT_LT(2 * Part(board, "Later").Size().y, Part(board, "Later").Parent()->Size().y) << "the two share the room";
+    Frames(5);
+    EXPECT_THAT(Gap(later.GetChild(0), Part(board, "UnlockButton")), AllOf(Gt(0), Lt(150)))
+        << "the two lists of a row each take no more room than their rows";
+    EXPECT_GT(Gap(now.GetChild(0), later.GetChild(0)), 0) << "and their rows do not overlap";
 
     Tap(board, "UnlockButton");
     EXPECT_EQ(purchases, 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "backends/sdl/SdlDisplay.h"
 #include "platform/Utf8.h"
@@ -29,6 +30,19 @@ constexpr Candidate DISPLAY = {"opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold
 constexpr Candidate BODY = {"opentype/roboto/slab/RobotoSlab-Regular.otf", nullptr};
 constexpr Candidate THAI = {"opentype/tlwg/Garuda.otf", "Thai"};
 constexpr Candidate EAST_ASIAN = {"truetype/wqy/wqy-microhei.ttc", nullptr};
+
+// Small kana and the long-vowel marks lengthen or soften the sound before them, so Japanese never begins a line with
+// one. The break-finder lets a line end before them as it does between any two kana; only a space may stand between.
+bool NeverBeginsALine(char32_t character) {
+    constexpr std::u32string_view SMALL_KANA_AND_LONG_VOWEL = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    // Then the small katakana for Ainu, and the half-width small katakana and long-vowel mark.
+    return SMALL_KANA_AND_LONG_VOWEL.find(character) != std::u32string_view::npos ||
+           (character >= U'\u31F0' && character <= U'\u31FF') || (character >= U'\uFF67' && character <= U'\uFF70');
+}
+
+bool IsSpace(char32_t character) {
+    return character == U' ' || character == U'\u3000' || character == U'\u200B' || character == U'\n';
+}
 
 std::string FindFont(const char* name) {
     for (const char* folder : {"/usr/share/fonts/", "/usr/local/share/fonts/"}) {
@@ -121,8 +135,11 @@ std::vector<bool> SdlFonts::LineBreaks(std::u32string_view text) {
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, breaks.data());
     }
     std::vector<bool> allowed(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        allowed[i] = breaks[i] == LINEBREAK_ALLOWBREAK || breaks[i] == LINEBREAK_MUSTBREAK;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        allowed[i] = breaks[i] == LINEBREAK_MUSTBREAK ||
+                     (breaks[i] == LINEBREAK_ALLOWBREAK &&
+                      !(i + 1 < text.size() && NeverBeginsALine(text[i + 1]) && !IsSpace(text[i])));
+    }
     return allowed;
 }
 

@@ -40,7 +40,7 @@ void CigarFightAnimationUI::OnCreate() {
     // Nearer lanes in front: the capos before the enemies, the lower lanes before the higher.
     for (int lane = LANE_COUNT - 1; lane >= 0; --lane) enemies_[lane]->SetAsLastSibling();
     for (int lane = 0; lane < LANE_COUNT; ++lane) capos_[lane]->SetAsLastSibling();
-    for (Node* holder : BeginFightCapos->Children()) {
+    for (Node* holder : BeginFightCapos->Find("Figures").Children()) {
         Load(*holder, "Prefabs/Capo/CapoFightBack_" + holder->Name(), "");
     }
     InitCapos();

@@ -1,8 +1,10 @@
 #include "game/progress/ui/ConfirmUnlockPremiumTaskUI.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/Config.h"
 #include "game/core/framework/AudioManager.h"
@@ -42,7 +44,12 @@ std::vector<tagItemOnce> PremiumItems(bool reached) {
 
 }  // namespace
 
-void ConfirmUnlockPremiumTaskUI::OnCreate() { sectionHeight_ = GetNode().Find("Later").Size().y; }
+void ConfirmUnlockPremiumTaskUI::OnCreate() {
+    Node& lists = GetNode().Find("Lists");
+    roomForLists_ = lists.Size().y;
+    fullHeight_ = GetNode().Find("Frame").Size().y;
+    spacing_ = roomForLists_ - GetNode().Find("Immediate").Size().y - GetNode().Find("Later").Size().y;
+}
 
 void ConfirmUnlockPremiumTaskUI::OnShow() {
     std::string price;
@@ -50,11 +57,24 @@ void ConfirmUnlockPremiumTaskUI::OnShow() {
     GetNode().Find<Text>("UnlockButton/Label").SetText(price.empty() ? FALLBACK_PRICE : price);
     ShowRewards("Immediate", true);
     ShowRewards("Later", false);
-    // A list that is alone takes the height of both.
+    // Each list is as tall as its rows, within its share of the room: all of it when it is alone, half when both are
+    // shown, where it scrolls. The board gives up the room that the lists leave.
     Node &now = GetNode().Find("Immediate"), &later = GetNode().Find("Later");
-    const bool alone = now.IsActiveSelf() != later.IsActiveSelf();
-    for (Node* list : {&now, &later})
-        list->SetSize({list->Size().x, alone ? list->Parent()->Size().y : sectionHeight_});
+    const bool both = now.IsActiveSelf() && later.IsActiveSelf();
+    const float share = both ? (roomForLists_ - spacing_) / 2 : roomForLists_;
+    float used = both ? spacing_ : 0;
+    for (Node* list : {&now, &later}) {
+        if (!list->IsActiveSelf()) continue;
+        Node& content = list->Find("Content");
+        content.Get<Layout>().Arrange();
+        const float around = list->Size().y - list->Find("List").Size().y;
+        list->SetSize({list->Size().x, std::min(share, around + content.Size().y)});
+        used += list->Size().y;
+    }
+    Node& lists = GetNode().Find("Lists");
+    lists.SetSize({lists.Size().x, used});
+    Node& frame = GetNode().Find("Frame");
+    frame.SetSize({frame.Size().x, fullHeight_ - roomForLists_ + used});
     Bind("UnlockButton", [this] { Buy(); });
 }
 

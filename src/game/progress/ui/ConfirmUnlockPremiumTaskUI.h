@@ -22,8 +22,8 @@ private:
     void ShowRewards(const char* section, bool reached);
     void Buy();
 
-    // Of each list, as the board lays the two out together.
-    float sectionHeight_ = 0;
+    // As the board is drawn: the room for the two lists, the gap between them, and the board's height with both full.
+    float roomForLists_ = 0, spacing_ = 0, fullHeight_ = 0;
 };
 
 }  // namespace ostrel

@@ -1,5 +1,7 @@
 #include "game/world/ui/BoosterScreens.h"
 
+#include <algorithm>
+
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "game/capos/ui/CapoCard.h"
@@ -77,6 +79,7 @@ void ItemPickBoosterUI::Choose(bool choose) {
 
 void PickBoosterPanelUI::OnCreate() {
     Bind("PickButton", [this] { PickBooster(); });
+    fullHeight_ = GetNode().Find("Frame").Size().y;
 }
 
 void PickBoosterPanelUI::OnShow() {
@@ -118,6 +121,11 @@ void PickBoosterPanelUI::UpdateUI(std::uint8_t boosterId) {
     CaposTransf->DestroyChildren();
     for (const int id : Boosters().GetCaposEffect(boosterId))
         Instantiate("Prefabs/World/BoosterCapo", *CaposTransf).Get<Image>().SetSprite(CapoCard::Avatar(id));
+    // Without capos to show, the board gives up their field.
+    Node& capos = GetNode().Find("CaposPanel");
+    capos.SetActive(CaposTransf->ChildCount() > 0);
+    Node& frame = GetNode().Find("Frame");
+    frame.SetSize({frame.Size().x, capos.IsActiveSelf() ? fullHeight_ : fullHeight_ - capos.Size().y});
 }
 
 void PickBoosterPanelUI::PickBooster() {
@@ -144,7 +152,15 @@ void BoosterPanelUI::OnShow() {
         row.Find<Text>("TitleText").SetBuilder([shown] { return Localize(shown.Name); });
         row.Find<Text>("DesText").SetBuilder([shown] { return BoosterDescription(shown); });
     }
-    GetNode().Find("EmptyText").SetActive(ContentTransf->ChildCount() == 0);
+    const int rows = ContentTransf->ChildCount();
+    GetNode().Find("EmptyText").SetActive(rows == 0);
+    GetNode().Find("EmptyArt").SetActive(rows == 0);
+    // The board fits its rows, below the title plate and within the rims and the list's margins and padding, and the
+    // list scrolls past the board's full height.
+    constexpr float AROUND_THE_LIST = 160, PADDING = 14, ROW = 200, SPACING = 14, EMPTY = 600, FULL = 1400;
+    const float height = rows == 0 ? EMPTY : AROUND_THE_LIST + 2 * PADDING + rows * ROW + (rows - 1) * SPACING;
+    Node& frame = GetNode().Find("Frame");
+    frame.SetSize({frame.Size().x, std::min(height, FULL)});
 }
 
 void BoosterPanelUI::OnHide() { ContentTransf->DestroyChildren(); }

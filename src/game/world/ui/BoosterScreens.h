@@ -42,6 +42,7 @@ private:
     Child<Node> ListBoosterTransf{this, "Cards"}, CaposTransf{this, "Capos"};
     Child<Text> BoosterName{this, "BoosterName"}, Des{this, "Des"}, NoteText{this, "NoteText"};
     std::uint8_t CurBoosterId = 0;
+    float fullHeight_ = 0;  // Of the board with the field of capos.
 };
 
 // The boosters taken since midnight, in the order they were taken.
