@@ -536,9 +536,11 @@ private:
     void Lineup(const std::string& within) {
         if (Find(within, "FightButton") && !Pressable(within, "FightButton") && !Pressable(within, "HomeButton"))
             return Pass(1);  // The fight is on.
-        // The strongest five of the bench go on the field. A tap on a bench card seats its capo, or takes him off the
-        // field when he is on it: the squad's power says which, and a tap that went the wrong way is undone. Those on
-        // the field who are not among the five, whose power the field shows, are taken off first to make room.
+        // The strongest five of the bench go on the field. The bench shows its strongest first, with their power; the
+        // field shows the power of each capo on it. A tap on a capo of the field sends him back to the bench, and a
+        // tap on a bench card seats its capo, or takes him off the field when he is on it: the squad's power says
+        // which, and a tap that went the wrong way is undone. Those on the field who are not among the five, the
+        // bench's shown ones or not, are sent back first to make room.
         const std::string bench = within + "/Layer/Bottom/Capos/Content/";
         std::vector<std::pair<double, const Seen*>> cards;
         for (const Seen& seen : view_) {
@@ -546,34 +548,42 @@ private:
                 cards.emplace_back(Amount(CardPower(seen.Path)).value_or(0), &seen);
         }
         std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        // The field shows each seated capo's power, which says whom of the bench it holds.
-        std::set<double> onField;
+        const std::size_t wanted = std::min<std::size_t>(cards.size(), 5);
+        auto same = [](double a, double b) { return std::abs(a - b) <= 0.01 * std::max(a, b); };
+        // Each capo of the field is matched to one of the five, or is a stranger to them.
+        std::vector<bool> placed(wanted, false);
+        const Seen* stranger = nullptr;
         for (const Seen& seen : view_) {
-            if (seen.Path.starts_with(within + "/Layer/") && Contains(seen.Path, "/Field/Capo") &&
-                Contains(seen.Path, "/Power/") && !seen.Texts.empty())
-                onField.insert(Amount(seen.Texts.front()).value_or(-1));
+            if (!seen.Path.starts_with(within + "/Layer/") || !Contains(seen.Path, "/Field/Capo") ||
+                !Contains(seen.Path, "/Power/") || seen.Texts.empty())
+                continue;
+            const double power = Amount(seen.Texts.front()).value_or(-1);
+            bool matched = false;
+            for (std::size_t i = 0; i < wanted && !matched; ++i) {
+                if (!placed[i] && same(power, cards[i].first)) placed[i] = matched = true;
+            }
+            if (matched || stranger) continue;
+            const std::string lane = seen.Path.substr(0, seen.Path.find("/Power/"));
+            if (const Seen* figure = Pressable(lane, "Figure"); figure && !seated_.contains(figure->Path))
+                stranger = figure;
+        }
+        if (stranger) {
+            seated_.insert(stranger->Path);
+            return Tap(*stranger);
         }
         auto squad = [&] { return Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
-        for (int pass = 0; pass < 2; ++pass) {
-            for (std::size_t i = 0; i < cards.size(); ++i) {
-                const bool wanted = i < 5;
-                const Seen& card = *cards[i].second;
-                if ((pass == 0) == wanted || seated_.contains(card.Path)) continue;
-                if (!wanted && !std::any_of(onField.begin(), onField.end(), [&](double power) {
-                        return std::abs(power - cards[i].first) <= 0.01 * power;
-                    }))
-                    continue;
-                seated_.insert(card.Path);
-                const double before = squad();
-                const std::string path = card.Path;
-                Tap(card);
-                Look();
-                const double after = squad();
-                if (wanted ? after < before : after > before) {
-                    if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
-                }
-                return;
+        for (std::size_t i = 0; i < wanted; ++i) {
+            const Seen& card = *cards[i].second;
+            if (placed[i] || seated_.contains(card.Path)) continue;
+            seated_.insert(card.Path);
+            const double before = squad();
+            const std::string path = card.Path;
+            Tap(card);
+            Look();
+            if (squad() < before) {
+                if (const Seen* again = Find(path, Leaf(path))) Tap(*again);
             }
+            return;
         }
         const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
                                     theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
@@ -592,8 +602,9 @@ private:
         }
         if (++tabActions_ <= 16) {
             if (tab == "Capo") {
-                // The weakest capos first, a few levels each, so that every one of them can soon run a business.
-                std::vector<std::pair<int, const Seen*>> capos;
+                // The roster lists the rarest first, and among them the highest: they are levelled in that order,
+                // since a level of a rarer capo adds more power and the squad is made of them.
+                std::vector<const Seen*> capos;
                 for (const Seen& seen : view_) {
                     if (seen.Path.starts_with(page) && Contains(seen.Path, "/OwnedGrid/") && seen.Tappable &&
                         Leaf(seen.Path).starts_with("Capo_")) {
@@ -601,16 +612,14 @@ private:
                         // One at its cap waits for its evolution, which its own board offers when it can be done.
                         const auto cap = capped_.find(seen.Path);
                         if (cap != capped_.end() && cap->second == level && ++capoTurn_ % 4 != 0) continue;
-                        capos.emplace_back(level, &seen);
+                        capos.push_back(&seen);
                     }
                 }
-                std::stable_sort(capos.begin(), capos.end(),
-                                 [](const auto& a, const auto& b) { return a.first > b.first; });
                 // Cards are traded for a better one only when a mission asks: they also pay for evolutions.
                 if (tabActions_ == 1 && MissionAsks("Exchange cards") && Press(page, "ExchangeCapoButton")) return;
                 if (tabActions_ <= static_cast<int>(std::min<std::size_t>(capos.size(), 10))) {
-                    lastCapo_ = capos[tabActions_ - 1].second->Path;
-                    return Tap(*capos[tabActions_ - 1].second);
+                    lastCapo_ = capos[tabActions_ - 1]->Path;
+                    return Tap(*capos[tabActions_ - 1]);
                 }
             } else if (tab == "Fight") {
                 if (tabActions_ == 1 && Press(page, "ClaimButton")) return;
