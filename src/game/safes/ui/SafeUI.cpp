@@ -68,6 +68,7 @@ void SafeUI::UpdateSafeUI(bool bShowGuideTutorial) {
     free.SetGrey(!unlocked);
     free.Find("FreeState").SetActive(unlocked);
     free.Find("Lock").SetActive(!unlocked);
+    free.Find("LockedNote").SetActive(!unlocked);
 }
 
 void SafeUI::FreeSafeClick() {
