@@ -157,6 +157,8 @@ std::string Tour(Driver& driver, const GameProbe& probe, std::uint64_t seed, con
     for (const std::string& screen : probe.All ? probe.All() : std::vector<std::string>{}) {
         if (!camera.Has(screen)) never.push_back(screen);
     }
+    // Every screen must be shown: one that only luck reached needs a way of its own among the stops.
+    for (const std::string& screen : never) camera.Problem(screen + " was never reached");
     report << "\nreached " << camera.Order().size() << " screens; never:";
     for (const std::string& screen : never) report << " " << screen;
     report << "\n";

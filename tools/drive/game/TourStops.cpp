@@ -182,6 +182,13 @@ wait 1
 tap Map/Buttons/CapoButton
 wait 1
 )"},
+        // The family collections, from the office.
+        {{"FamilyCollection"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/Office
+wait 1
+tap FamilyCollectionButton
+wait 1
+)"},
         // A capo's card exchange, confirmed, and its result.
         {{"Exchange", "ExchangeConfirm", "ExchangeResult"}, RANK_8, {}, R"(
 tap Main/Hud/Hud/BottomBar/Capo
