@@ -163,6 +163,9 @@ TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
     Resources::AddFolder(folder);
 
     EXPECT_THAT(PageColour(1080, "Atlases/full", false), IsColour(0xFF0000u));
+    // Half scale exactly, as in a window of 540 x 960, shows each pixel of the half page as one on screen.
+    EXPECT_THAT(PageColour(540, "Atlases/full", false), IsColour(0x0000FFu));
+    EXPECT_THAT(PageColour(548, "Atlases/full", false), IsColour(0xFF0000u));
     EXPECT_THAT(PageColour(270, "Atlases/full", false), IsColour(0x0000FFu));
     EXPECT_THAT(PageColour(1080, "Atlases/full", true), IsColour(0x4C4C4Cu));  // Red's luminance.
     std::filesystem::remove_all(folder);
