@@ -236,6 +236,18 @@ void SdlDisplay::Present(const DrawList& frame) {
     if (!target_) SDL_RenderPresent(renderer_);
     if (frame_ % PAGE_SWEEP == 0) DropUnused();
     if (AfterPresent) AfterPresent();
+    // The pages of what is hidden are kept, and read one a frame once the frame is done, so that neither the first
+    // picture nor the one after the cover waits for them.
+    bool read = false;
+    for (const DrawState& hidden : frame.hidden) {
+        if (hidden.texture <= 0 || hidden.texture >= GLYPH_IDS) continue;
+        PageState& page = pages_.at(hidden.texture - 1);
+        page.lastUse = frame_;
+        if (!read && !(hidden.grey ? page.grey : page.colour) && !page.failed) {
+            Load(page, hidden.grey);
+            read = true;
+        }
+    }
 }
 
 std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {

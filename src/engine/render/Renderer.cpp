@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneWalk.h"
 
 namespace ostrel {
@@ -20,8 +22,20 @@ const DrawList& Renderer::Build() {
     std::swap(painter_.vertices_, list_.vertices);
     std::ranges::sort(painter_.pieces_, {}, &Painter::Piece::depth);
 
+    // What lies under a picture that covers the screen is not painted, but its pages are named.
+    int first = 0;
+    for (int piece = static_cast<int>(std::ssize(painter_.pieces_)) - 1; piece > 0 && !first; --piece) {
+        if (painter_.pieces_[piece].coversScreen) first = piece;
+    }
+    list_.hidden.clear();
+    for (int piece = 0; piece < first; ++piece) {
+        const DrawState& state = painter_.pieces_[piece].state;
+        const DrawState page{state.texture, state.grey, false, {}};
+        if (page.texture != 0 && std::ranges::find(list_.hidden, page) == list_.hidden.end())
+            list_.hidden.push_back(page);
+    }
     batches_.clear();
-    for (int piece = 0; piece < std::ssize(painter_.pieces_); ++piece) AddToBatch(piece);
+    for (int piece = first; piece < std::ssize(painter_.pieces_); ++piece) AddToBatch(piece);
     list_.indices.clear();
     list_.batches.clear();
     for (const Batch& batch : batches_) Write(batch);
