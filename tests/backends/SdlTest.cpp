@@ -65,11 +65,12 @@ TEST(SdlFonts, LayoutsDoNotDependOnTheWindowButGlyphsAreDrawnAtItsDensity) {
         EXPECT_NEAR(outlined.width - glyphs.back().width, 8, 2);
         EXPECT_NEAR(outlined.left, -4, 0.01);
     }
-    // The same size on the reference screen, from four times the pixels on the larger window.
+    // The same size on the reference screen, from four times the pixels on the larger window, whose glyph page is four
+    // times as wide: so the glyph takes the same share of its page, and a page holds as many glyphs at either scale.
     EXPECT_NEAR(glyphs[0].width, glyphs[1].width, 4);
     EXPECT_NEAR(glyphs[0].top, glyphs[1].top, 4);
     EXPECT_LT(glyphs[0].top, -40);
-    EXPECT_NEAR((glyphs[1].u1 - glyphs[1].u0) / (glyphs[0].u1 - glyphs[0].u0), 4, 0.3);
+    EXPECT_NEAR((glyphs[1].u1 - glyphs[1].u0) / (glyphs[0].u1 - glyphs[0].u0), 1, 0.1);
 }
 
 // A rectangle in reference pixels, as the renderer writes them.
