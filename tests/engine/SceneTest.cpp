@@ -98,6 +98,20 @@ TEST_F(SceneTest, WhatLiesUnderAnOpaquePictureOverTheWholeScreenIsNotPaintedButI
     }
 }
 
+TEST_F(SceneTest, ATextUnderAPictureOverTheWholeScreenIsPaintedOnlyOnceThePictureGoes) {
+    Node& root = Build(R"(<Canvas><Text fontSize="40" text="abcd" size="200 50"/>
+        <Image name="Cover" sprite="ground" stretch="both" fit="cover"/><Text fontSize="40" text="ef" size="200 50"/>
+        </Canvas>)");
+    // The cover's quad, and the two glyphs over it.
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 3);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 3);
+    root.Find("Cover").SetActive(false);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 6);
+    root.Find("Cover").SetActive(true);
+    EXPECT_EQ(engine->BuildFrame().batches.size(), 2u);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 3);
+}
+
 TEST_F(SceneTest, FillAndClippingCutThePictureWithItsTexture) {
     Build(R"(<Canvas><Node clip="true" size="100 50"><Image sprite="box" amount="0.25"/></Node></Canvas>)");
     const std::vector<Vertex>& quad = engine->BuildFrame().vertices;

@@ -13,9 +13,13 @@ constexpr int LOOK_BACK = 12;
 
 const DrawList& Renderer::Build() {
     std::swap(painter_.vertices_, list_.vertices);
+    // While a picture covers the screen, as the loading screen does, the texts under it are not painted.
+    const std::uint64_t cover = lastCovered_ ? FindCover() : 0;
     painter_.vertices_.clear();
     painter_.pieces_.clear();
-    SceneWalk::Run(SceneWalk::Purpose::Drawing, [this](const Component& component, const Placement& placement) {
+    std::size_t sequence = 0;
+    SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
+        if (placement.Depth(sequence++) < cover && component.PaintedOnlyWhenSeen()) return;
         painter_.Begin(placement);
         component.Paint(painter_);
     });
@@ -23,10 +27,10 @@ const DrawList& Renderer::Build() {
     std::ranges::sort(painter_.pieces_, {}, &Painter::Piece::depth);
 
     // What lies under a picture that covers the screen is not painted, but its pages are named.
-    int first = 0;
-    for (int piece = static_cast<int>(std::ssize(painter_.pieces_)) - 1; piece > 0 && !first; --piece) {
-        if (painter_.pieces_[piece].coversScreen) first = piece;
-    }
+    int first = static_cast<int>(std::ssize(painter_.pieces_)) - 1;
+    while (first >= 0 && !painter_.pieces_[first].coversScreen) --first;
+    lastCovered_ = first >= 0;
+    first = std::max(first, 0);
     list_.hidden.clear();
     for (int piece = 0; piece < first; ++piece) {
         const DrawState& state = painter_.pieces_[piece].state;
@@ -40,6 +44,23 @@ const DrawList& Renderer::Build() {
     list_.batches.clear();
     for (const Batch& batch : batches_) Write(batch);
     return list_;
+}
+
+// The depth, by the order of the walk, of the topmost component that covers the screen; 0 for none.
+std::uint64_t Renderer::FindCover() {
+    std::uint64_t cover = 0;
+    std::size_t sequence = 0;
+    SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
+        const std::uint64_t depth = placement.Depth(sequence++);
+        if (!component.MayCoverScreen()) return;
+        painter_.pieces_.clear();
+        painter_.Begin(placement);
+        component.Paint(painter_);
+        for (const Painter::Piece& piece : painter_.pieces_) {
+            if (piece.coversScreen) cover = std::max(cover, depth);
+        }
+    });
+    return cover;
 }
 
 void Renderer::AddToBatch(int index) {
