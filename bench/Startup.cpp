@@ -9,7 +9,9 @@
 //   minimised_frames      frames drawn in three seconds while the window is minimised
 //   minimised_cpu_share   the processor's time over real time while minimised
 //
-// Run under a display, such as xvfb-run -s "-screen 0 1080x1920x24" build/release/bin/ostrel-startup.
+// Run under a display, such as xvfb-run -s "-screen 0 1080x1920x24" build/release/bin/ostrel-startup. A bare X server
+// has no window manager to minimise the window; one started on it first, as openbox, does it as on a desktop:
+// xvfb-run -s "-screen 0 1080x1920x24" sh -c 'openbox & sleep 1; build/release/bin/ostrel-startup'.
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -39,7 +39,7 @@ def entry(sprite, x, y):
     return element("Sprite", name=sprite.name, rect=(x + PADDING, y + PADDING, width, height),
                    pivot=(-left / width, 1 + top / height) if sprite.anchored else None,
                    border=sprite.border and [side / sprite.scale for side in sprite.border],
-                   scale=sprite.scale if sprite.scale != 1 else None)
+                   scale=sprite.scale if sprite.scale != 1 else None, opaque=sprite.opaque or None)
 
 
 class Page(NamedTuple):

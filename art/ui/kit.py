@@ -96,6 +96,9 @@ def publish_surfaces(catalog):
     for name, color in BARS.items():
         sliced(f"bar_{name}", bar_fill(color), 592, 40, (20, 0, 20, 0))
     sliced("bar_well", rect(2, 2, 92, 44, WELL, 22, 4), 96, 48, (24, 0, 24, 0))
+    # The loading screen's bar has a small page of its own, so that the first picture waits for the screen's page alone.
+    sliced("bar_loading", bar_fill(BARS["green"]), 592, 40, (20, 0, 20, 0), "loading_bar")
+    sliced("bar_well_loading", rect(2, 2, 92, 44, WELL, 22, 4), 96, 48, (24, 0, 24, 0), "loading_bar")
     sliced("board", board(), 240, 240, 64)
     sliced("panel", plate(3, 3, 114, 108, 20, rim=4), 120, 120, 34)
     sliced("panel_red", plate(3, 3, 114, 108, 20, gradient(*LACQUER), 4), 120, 120, 34)

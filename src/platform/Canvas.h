@@ -46,6 +46,9 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
+    // The pages, and whether grey, of what lies under a picture that covers the whole screen: nothing of it is painted,
+    // but a canvas may have them ready for when that picture goes, as a loading screen does.
+    std::vector<DrawState> hidden;
 };
 
 // Paints draw lists.
@@ -53,8 +56,8 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    // Names an atlas page such as "Atlases/kit_0". This is cheap: the picture is read when it is first drawn, at
-    // the scale that suits the window, and may be dropped while it is not in use.
+    // Names an atlas page such as "Atlases/kit_0". This is cheap: the picture is read when it is first drawn or
+    // hidden, at the scale that suits the window, and may be dropped while it is neither.
     virtual TextureId Page(const std::string& resource) = 0;
     virtual void Present(const DrawList& frame) = 0;
 };

@@ -73,11 +73,12 @@ TEST(SdlFonts, LayoutsDoNotDependOnTheWindowButGlyphsAreDrawnAtItsDensity) {
         EXPECT_NEAR(outlined.width - glyphs.back().width, 8, 2);
         EXPECT_NEAR(outlined.left, -4, 0.01);
     }
-    // The same size on the reference screen, from four times the pixels on the larger window.
+    // The same size on the reference screen, from four times the pixels on the larger window, whose glyph page is four
+    // times as wide: so the glyph takes the same share of its page, and a page holds as many glyphs at either scale.
     EXPECT_NEAR(glyphs[0].width, glyphs[1].width, 4);
     EXPECT_NEAR(glyphs[0].top, glyphs[1].top, 4);
     EXPECT_LT(glyphs[0].top, -40);
-    EXPECT_NEAR((glyphs[1].u1 - glyphs[1].u0) / (glyphs[0].u1 - glyphs[0].u0), 4, 0.3);
+    EXPECT_NEAR((glyphs[1].u1 - glyphs[1].u0) / (glyphs[0].u1 - glyphs[0].u0), 1, 0.1);
 }
 
 // A rectangle in reference pixels, as the renderer writes them.
@@ -171,6 +172,9 @@ TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
     Resources::AddFolder(folder);
 
     EXPECT_THAT(PageColour(1080, "Atlases/full", false), IsColour(0xFF0000u));
+    // Half scale exactly, as in a window of 540 x 960, shows each pixel of the half page as one on screen.
+    EXPECT_THAT(PageColour(540, "Atlases/full", false), IsColour(0x0000FFu));
+    EXPECT_THAT(PageColour(548, "Atlases/full", false), IsColour(0xFF0000u));
     EXPECT_THAT(PageColour(270, "Atlases/full", false), IsColour(0x0000FFu));
     EXPECT_THAT(PageColour(1080, "Atlases/full", true), IsColour(0x4C4C4Cu));  // Red's luminance.
     std::filesystem::remove_all(folder);

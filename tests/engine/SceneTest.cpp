@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,50 @@ TEST_F(SceneTest, PiecesShareABatchOnlyWhereNothingLiesBetween) {
     EXPECT_EQ(batches(R"(pos="300 0")"), 2u);
     EXPECT_EQ(batches(R"(layer="Popup")"), 2u);
     EXPECT_EQ(batches(R"(pos="3000 0")"), 1u);
+}
+
+TEST_F(SceneTest, WhatLiesUnderAnOpaquePictureOverTheWholeScreenIsNotPaintedButItsPagesAreNamed) {
+    const int box = Sprites::Get("box")->Texture, panel = Sprites::Get("panel")->Texture,
+              ground = Sprites::Get("ground")->Texture;
+    const DrawState boxPage{box, false, false, {}};
+    struct Case {
+        std::string cover;
+        std::vector<int> painted;
+        std::vector<DrawState> hidden;
+    };
+    for (const Case& test : std::vector<Case>{
+             {R"(sprite="ground" stretch="both" fit="cover")", {ground, panel}, {boxPage}},
+             {R"(sprite="ground" size="2000 3000")", {ground, panel}, {boxPage}},
+             // Kept square, it leaves bands above and below.
+             {R"(sprite="ground" stretch="both")", {box, ground, panel}, {}},
+             {R"(sprite="ground" stretch="both" fit="cover" color="#FFFFFFF0")", {box, ground, panel}, {}},
+             {R"(sprite="ground" stretch="both" fit="cover" additive="true")", {box, ground, panel}, {}},
+             {R"(sprite="ground" size="1000 1920" fit="stretch")", {box, ground, panel}, {}},
+             {R"(sprite="box" stretch="both" fit="cover")", {box, panel}, {}},
+         }) {
+        Root().DestroyChildren();
+        Build(R"(<Canvas><Image sprite="box" size="200 200"/><Image )" + test.cover +
+              R"(/><Image sprite="panel" size="200 200"/></Canvas>)");
+        const DrawList& frame = engine->BuildFrame();
+        std::vector<int> painted;
+        for (const DrawBatch& batch : frame.batches) painted.push_back(batch.state.texture);
+        EXPECT_EQ(painted, test.painted) << test.cover;
+        EXPECT_EQ(frame.hidden, test.hidden) << test.cover;
+    }
+}
+
+TEST_F(SceneTest, ATextUnderAPictureOverTheWholeScreenIsPaintedOnlyOnceThePictureGoes) {
+    Node& root = Build(R"(<Canvas><Text fontSize="40" text="abcd" size="200 50"/>
+        <Image name="Cover" sprite="ground" stretch="both" fit="cover"/><Text fontSize="40" text="ef" size="200 50"/>
+        </Canvas>)");
+    // The cover's quad, and the two glyphs over it.
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 3);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 3);
+    root.Find("Cover").SetActive(false);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 6);
+    root.Find("Cover").SetActive(true);
+    EXPECT_EQ(engine->BuildFrame().batches.size(), 2u);
+    EXPECT_EQ(engine->BuildFrame().vertices.size(), 4u * 3);
 }
 
 TEST_F(SceneTest, FillAndClippingCutThePictureWithItsTexture) {

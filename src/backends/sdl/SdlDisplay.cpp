@@ -13,8 +13,9 @@ namespace ostrel {
 namespace {
 
 constexpr TextureId GLYPH_IDS = 1 << 20;
-// Below this scale the half-size pages look as sharp as the full ones, and cost a quarter of the memory.
-constexpr float HALF_PAGES_BELOW = 0.5f;
+// Up to this scale the half-size pages look as sharp as the full ones, and cost a quarter of the memory and of the time
+// to load: at half scale exactly, as in a window of 540 x 960, each of their pixels is one pixel on screen.
+constexpr float HALF_PAGES_UP_TO = 0.5f;
 // In frames: a page that has not been drawn for a minute is dropped, and loaded again when it is next drawn.
 constexpr int PAGE_KEPT = 3600, PAGE_SWEEP = 600;
 // Of the screen's usable height, when no size is asked for.
@@ -106,7 +107,7 @@ void SdlDisplay::Resize() {
     offset_ = {std::round((outputWidth_ - SCREEN_WIDTH * scale) / 2),
                std::round((outputHeight_ - SCREEN_HEIGHT * scale) / 2)};
     if (scale == scale_) return;
-    if ((scale < HALF_PAGES_BELOW) != (scale_ < HALF_PAGES_BELOW)) {
+    if ((scale <= HALF_PAGES_UP_TO) != (scale_ <= HALF_PAGES_UP_TO)) {
         for (PageState& page : pages_) {
             if (page.colour) SDL_DestroyTexture(std::exchange(page.colour, nullptr));
             if (page.grey) SDL_DestroyTexture(std::exchange(page.grey, nullptr));
@@ -139,7 +140,7 @@ TextureId SdlDisplay::AddTexture(SDL_Texture* texture) {
 void SdlDisplay::RemoveTexture(TextureId id) { glyphPages_.erase(id); }
 
 void SdlDisplay::Load(PageState& page, bool grey) {
-    const bool half = scale_ < HALF_PAGES_BELOW;
+    const bool half = scale_ <= HALF_PAGES_UP_TO;
     std::optional<std::string> path = Resources::Locate(page.resource + (half ? ".half.png" : ".png"));
     if (!path && half) path = Resources::Locate(page.resource + ".png");
     SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
@@ -235,6 +236,18 @@ void SdlDisplay::Present(const DrawList& frame) {
     if (!target_) SDL_RenderPresent(renderer_);
     if (frame_ % PAGE_SWEEP == 0) DropUnused();
     if (AfterPresent) AfterPresent();
+    // The pages of what is hidden are kept, and read one a frame once the frame is done, so that neither the first
+    // picture nor the one after the cover waits for them.
+    bool read = false;
+    for (const DrawState& hidden : frame.hidden) {
+        if (hidden.texture <= 0 || hidden.texture >= GLYPH_IDS) continue;
+        PageState& page = pages_.at(hidden.texture - 1);
+        page.lastUse = frame_;
+        if (!read && !(hidden.grey ? page.grey : page.colour) && !page.failed) {
+            Load(page, hidden.grey);
+            read = true;
+        }
+    }
 }
 
 std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {

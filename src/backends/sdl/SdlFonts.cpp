@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <linebreak.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -16,7 +18,9 @@ namespace {
 
 // Advances are measured in pixels at this size, then given per unit of size.
 constexpr int MEASURE_SIZE = 64;
-constexpr int PAGE_SIZE = 1024, PADDING = 1;
+// A glyph page's side at a scale of 1 or more. Below that, glyphs are smaller and so are the pages, which hold as many
+// glyphs at any scale and so are dropped as often.
+constexpr int PAGE_SIZE = 1024, SMALLEST_PAGE = 256, PADDING = 1;
 // Past this many glyph pages, all are dropped after the frame and drawn again as they are needed.
 constexpr std::size_t PAGES_KEPT = 6;
 
@@ -42,6 +46,11 @@ bool NeverBeginsALine(char32_t character) {
 
 bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u3000' || character == U'\u200B' || character == U'\n';
+}
+
+int PageSide(float scale) {
+    const auto side = static_cast<unsigned>(std::ceil(PAGE_SIZE * std::min(scale, 1.f)));
+    return std::max(SMALLEST_PAGE, static_cast<int>(std::bit_ceil(side)));
 }
 
 std::string FindFont(const char* name) {
@@ -172,19 +181,20 @@ GlyphImage SdlFonts::Rasterise(FontFace face, std::u32string_view cluster, int s
 GlyphImage SdlFonts::Pack(const SDL_Surface& original) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&original), SDL_PIXELFORMAT_ARGB8888, 0);
     if (!surface) return {};
-    const int width = std::min(surface->w, PAGE_SIZE - 2 * PADDING);
-    const int height = std::min(surface->h, PAGE_SIZE - 2 * PADDING);
+    const int side = PageSide(scale_);
+    const int width = std::min(surface->w, side - 2 * PADDING);
+    const int height = std::min(surface->h, side - 2 * PADDING);
     Page* page = pages_.empty() ? nullptr : &pages_.back();
-    if (page && page->x + width + 2 * PADDING > PAGE_SIZE) {
+    if (page && page->x + width + 2 * PADDING > side) {
         page->x = 0;
         page->y += page->shelf;
         page->shelf = 0;
     }
-    if (!page || page->y + height + 2 * PADDING > PAGE_SIZE) {
+    if (!page || page->y + height + 2 * PADDING > side) {
         SDL_Texture* texture = SDL_CreateTexture(display_->NativeRenderer(), SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
-        const std::vector<Uint32> clear(static_cast<std::size_t>(PAGE_SIZE) * PAGE_SIZE, 0x00FFFFFF);
-        SDL_UpdateTexture(texture, nullptr, clear.data(), PAGE_SIZE * 4);
+                                                 SDL_TEXTUREACCESS_STATIC, side, side);
+        const std::vector<Uint32> clear(static_cast<std::size_t>(side) * side, 0x00FFFFFF);
+        SDL_UpdateTexture(texture, nullptr, clear.data(), side * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         pages_.push_back({texture, display_->AddTexture(texture)});
         page = &pages_.back();
@@ -195,16 +205,16 @@ GlyphImage SdlFonts::Pack(const SDL_Surface& original) {
     page->x += width + 2 * PADDING;
     page->shelf = std::max(page->shelf, height + 2 * PADDING);
 
-    constexpr float PER_PIXEL = 1.f / PAGE_SIZE;
+    const float perPixel = 1.f / static_cast<float>(side);
     return {page->id,
             0,
             0,
             width / scale_,
             height / scale_,
-            place.x * PER_PIXEL,
-            place.y * PER_PIXEL,
-            (place.x + width) * PER_PIXEL,
-            (place.y + height) * PER_PIXEL};
+            place.x * perPixel,
+            place.y * perPixel,
+            (place.x + width) * perPixel,
+            (place.y + height) * perPixel};
 }
 
 void SdlFonts::AfterFrame() {

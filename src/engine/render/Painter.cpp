@@ -35,7 +35,8 @@ void Painter::DrawRect(const Rect& rect, const Rect& uv, const Ink& ink) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Matrix& local, Color tint, bool additive) {
-    AddRect(placement_->ToScreen * local, sprite.LocalRect(), sprite.Uv, {sprite.Texture, tint, additive});
+    AddRect(placement_->ToScreen * local, sprite.LocalRect(), sprite.Uv,
+            {sprite.Texture, tint, additive, sprite.Opaque});
 }
 
 void Painter::DrawTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uvs, const Ink& ink) {
@@ -79,6 +80,9 @@ void Painter::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2,
     }
     pieces_.back().bounds = pieces_.back().bounds.Union(bounds);
     ++pieces_.back().quadCount;
+    // Only an upright quad fills its bounds.
+    if (ink.Opaque && alpha == 255 && !ink.Additive && !mayCrossClip && Encloses(bounds, SCREEN_RECT))
+        pieces_.back().coversScreen = true;
 
     Color tint = ink.Tint;
     if (state.grey) tint.r = tint.g = tint.b = 0.3f * tint.r + 0.59f * tint.g + 0.11f * tint.b;

@@ -18,6 +18,7 @@ public:
         TextureId Texture;
         Color Tint;
         bool Additive = false;
+        bool Opaque = false;  // The texture lets nothing through where it is drawn.
     };
 
     // The node's rectangle.
@@ -42,6 +43,7 @@ private:
         Rect bounds;
         int firstVertex, quadCount;
         int nextInBatch = -1;
+        bool coversScreen = false;  // A quad of it hides everything drawn before.
     };
 
     void Begin(const Placement& placement) {

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneWalk.h"
 
 namespace ostrel {
@@ -11,21 +13,54 @@ constexpr int LOOK_BACK = 12;
 
 const DrawList& Renderer::Build() {
     std::swap(painter_.vertices_, list_.vertices);
+    // While a picture covers the screen, as the loading screen does, the texts under it are not painted.
+    const std::uint64_t cover = lastCovered_ ? FindCover() : 0;
     painter_.vertices_.clear();
     painter_.pieces_.clear();
-    SceneWalk::Run(SceneWalk::Purpose::Drawing, [this](const Component& component, const Placement& placement) {
+    std::size_t sequence = 0;
+    SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
+        if (placement.Depth(sequence++) < cover && component.PaintedOnlyWhenSeen()) return;
         painter_.Begin(placement);
         component.Paint(painter_);
     });
     std::swap(painter_.vertices_, list_.vertices);
     std::ranges::sort(painter_.pieces_, {}, &Painter::Piece::depth);
 
+    // What lies under a picture that covers the screen is not painted, but its pages are named.
+    int first = static_cast<int>(std::ssize(painter_.pieces_)) - 1;
+    while (first >= 0 && !painter_.pieces_[first].coversScreen) --first;
+    lastCovered_ = first >= 0;
+    first = std::max(first, 0);
+    list_.hidden.clear();
+    for (int piece = 0; piece < first; ++piece) {
+        const DrawState& state = painter_.pieces_[piece].state;
+        const DrawState page{state.texture, state.grey, false, {}};
+        if (page.texture != 0 && std::ranges::find(list_.hidden, page) == list_.hidden.end())
+            list_.hidden.push_back(page);
+    }
     batches_.clear();
-    for (int piece = 0; piece < std::ssize(painter_.pieces_); ++piece) AddToBatch(piece);
+    for (int piece = first; piece < std::ssize(painter_.pieces_); ++piece) AddToBatch(piece);
     list_.indices.clear();
     list_.batches.clear();
     for (const Batch& batch : batches_) Write(batch);
     return list_;
+}
+
+// The depth, by the order of the walk, of the topmost component that covers the screen; 0 for none.
+std::uint64_t Renderer::FindCover() {
+    std::uint64_t cover = 0;
+    std::size_t sequence = 0;
+    SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
+        const std::uint64_t depth = placement.Depth(sequence++);
+        if (!component.MayCoverScreen()) return;
+        painter_.pieces_.clear();
+        painter_.Begin(placement);
+        component.Paint(painter_);
+        for (const Painter::Piece& piece : painter_.pieces_) {
+            if (piece.coversScreen) cover = std::max(cover, depth);
+        }
+    });
+    return cover;
 }
 
 void Renderer::AddToBatch(int index) {

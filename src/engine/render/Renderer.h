@@ -18,6 +18,7 @@ private:
         int firstPiece, lastPiece;
     };
 
+    std::uint64_t FindCover();
     void AddToBatch(int piece);
     bool Covers(const Batch& batch, const Rect& bounds) const;
     void Write(const Batch& batch);
@@ -25,6 +26,7 @@ private:
     Painter painter_;
     std::vector<Batch> batches_;
     DrawList list_;
+    bool lastCovered_ = true;  // So the first frame looks for a cover.
 };
 
 }  // namespace ostrel

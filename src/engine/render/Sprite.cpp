@@ -24,6 +24,7 @@ Sprite ReadSprite(const XmlNode& element, TextureId texture, Vec2 pageSize) {
     attributes.Read("border", border);
     attributes.Read("pivot", sprite.Pivot);
     attributes.Read("scale", scale);
+    attributes.Read("opaque", sprite.Opaque);
     if (rect.size() != 2 || border.size() != 2)
         attributes.Fail(sprite.Name + ": rect and border are four numbers each");
 

@@ -15,6 +15,7 @@ struct Sprite {
     Vec2 Size;  // In reference pixels, as the borders are.
     Vec2 Pivot{0.5f, 0.5f};
     Vec2 BorderMin, BorderMax;  // Of a nine-slice: left and bottom, right and top.
+    bool Opaque = false;        // No pixel of it lets through what lies below.
 
     bool IsSliced() const { return BorderMin + BorderMax != Vec2{}; }
     Rect LocalRect() const { return {-(Size * Pivot), Size - Size * Pivot}; }

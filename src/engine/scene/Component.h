@@ -68,6 +68,10 @@ protected:
     virtual void OnApplicationQuit() {}
 
     virtual void Paint(Painter&) const {}
+    // Whether it may draw an opaque picture over the whole screen, and whether it need not be painted under one: a
+    // text draws its glyphs as it is first painted, and a hidden one need not have them yet.
+    virtual bool MayCoverScreen() const { return false; }
+    virtual bool PaintedOnlyWhenSeen() const { return false; }
 
 private:
     friend class ChildLink;

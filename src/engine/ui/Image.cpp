@@ -90,7 +90,7 @@ void Image::Paint(Painter& painter) const {
     const bool sized = painter.Box().Size() != Vec2{};
     const Rect box = sized ? painter.Box() : Rect{-(sprite_->Size * pivot), sprite_->Size - sprite_->Size * pivot};
     const Rect whole = Fitted(box);
-    const Painter::Ink ink{sprite_->Texture, color_, additive_};
+    const Painter::Ink ink{sprite_->Texture, color_, additive_, sprite_->Opaque};
     if (whole.IsEmpty()) return;
     if (fill_ == Fill::Radial && amount_ < 1) return PaintRadial(painter, *sprite_, whole, amount_, ink);
 

@@ -32,6 +32,7 @@ private:
 
     void Configure(Attributes& attributes) override;
     void Paint(Painter& painter) const override;
+    bool MayCoverScreen() const override { return sprite_ && sprite_->Opaque; }
     Rect Fitted(const Rect& box) const;
 
     const Sprite* sprite_ = nullptr;

@@ -56,6 +56,7 @@ private:
     void Configure(Attributes& attributes) override;
     void OnEnable() override;
     void Paint(Painter& painter) const override;
+    bool PaintedOnlyWhenSeen() const override { return true; }
     void Show(std::string_view text);
     void Changed();
     Cache& LaidOut() const;
