@@ -248,13 +248,14 @@ private:
         const std::string board = TopBoard(), overlay = TopOverlay();
         if (const std::string screen = overlay.empty() ? board : overlay; screen != screen_) {
             // A board that opens starts afresh: what the player did on it the last time does not hold it back.
-            spun_ = contractTasks_ = itemUsed_ = autoSelected_ = false;
+            spun_ = contractTasks_ = taskFollowed_ = tasksScrolled_ = itemUsed_ = autoSelected_ = false;
             if (screen == "Stash" && screen_ != "ItemDetail") stashTurn_ = 0;
             if (screen == "Evolve") {
                 evolveTaps_ = 0;
                 conditionsTried_.clear();
                 candidatesTapped_.clear();
             }
+            if (screen == "CapoList" && screen_ != "CapoDetail") raiseTried_ = false;
             if (screen == "Upgrade") {
                 upgrades_ = arrowSteps_ = 0;
                 maxChosen_ = assignTried_ = false;
@@ -347,6 +348,27 @@ private:
             {"OfflineCash", {"OkButton"}},
             {"ExchangeConfirm", {"ExchangeButton"}},
         };
+        if (board == "CapoList" && !raiseTried_) {
+            // A mission asks for the business to be automated, and none of the capos who may run it is high enough
+            // to: the highest of them is raised with cigars from his board, which his row opens.
+            raiseTried_ = true;
+            if (MissionAsks("Automate \"" + TextOf(within, "TitleText") + "\"")) {
+                const Seen* highest = nullptr;
+                int best = -1;
+                bool automates = false;
+                for (const Seen* name : FindAll(within, "CapoNameText")) {
+                    const std::string item = name->Path.substr(0, name->Path.rfind('/'));
+                    if (TextOf(item + "/Automation", "AutoText") == "ON") automates = true;
+                    const int level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
+                    const Seen* button = Pressable(item, "ManagerButton");
+                    if (button && level > best) best = level, highest = button;
+                }
+                if (!automates && highest) {
+                    lastCapo_.clear();
+                    return Tap(*highest);
+                }
+            }
+        }
         if (const auto one = ONE_BUTTON.find(board); one != ONE_BUTTON.end()) {
             for (const char* button : one->second) {
                 if (Press(within, button)) return;
@@ -434,6 +456,25 @@ private:
             if (!contractTasks_ && press({"TasksTab"})) {
                 contractTasks_ = true;
                 return;
+            }
+            // A daily task that is done is claimed first; else the Go of one not done leads to it, another one at
+            // each look, so that they are all done in turn and not the first one again and again. The list is longer
+            // than the board: every other time it is dragged up first, to show the tasks below.
+            if (contractTasks_ && !taskFollowed_ && !Pressable(within, "ClaimButton")) {
+                const std::string page = within + "/Frame/Sheet/TasksPage";
+                if (const Seen* list = Find(page, "List"); list && !tasksScrolled_ && taskTurn_ % 2 == 1) {
+                    tasksScrolled_ = true;
+                    const Vec2 middle = list->Area.Centre();
+                    driver_.Press(middle, middle - Vec2{0, list->Area.Size().y * 0.7f}, 10);
+                    return Pass(0.5);
+                }
+                std::vector<const Seen*> open;
+                for (const Seen* go : FindAll(page, "GoButton")) {
+                    if (go->Tappable && go->Enabled) open.push_back(go);
+                }
+                taskFollowed_ = true;
+                ++taskTurn_;
+                if (!open.empty()) return Tap(*open[taskTurn_ / 2 % open.size()]);
             }
         } else if (board == "World") {
             // The world: tributes collected, then the next fight on a continent, while fights are worth trying.
@@ -855,7 +896,7 @@ private:
     std::map<std::string, double> fightAgain_;
     std::string fight_;
     double nextUpgrade_ = 0, nextMission_ = 0;
-    std::size_t upgradeTurn_ = 0, missionTurn_ = 0, capoTurn_ = 0;
+    std::size_t upgradeTurn_ = 0, missionTurn_ = 0, capoTurn_ = 0, taskTurn_ = 0;
     std::set<std::string> seated_;       // The bench's cards tapped before this fight.
     std::vector<std::string> missions_;  // The goals on the bar, when it was last seen.
     std::string tab_, missionGoal_;      // The goal of the mission whose board was last seen.
@@ -866,12 +907,13 @@ private:
     std::map<std::string, int> capped_;  // Capos seen at the cap of their stars, by the level of the cap.
     std::string lastCapo_;
     std::map<std::string, double> tributes_;  // When each continent's tribute is worth collecting again.
-    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false, itemUsed_ = false, autoSelected_ = false;
+    bool payDiamonds_ = false, spun_ = false, contractTasks_ = false, taskFollowed_ = false, tasksScrolled_ = false,
+         itemUsed_ = false, autoSelected_ = false;
     std::size_t stashTurn_ = 0;
     double nextStash_ = 0;
     int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
     std::set<std::string> conditionsTried_, candidatesTapped_;
-    bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false;
+    bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false, raiseTried_ = false;
 };
 
 }  // namespace

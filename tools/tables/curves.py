@@ -45,7 +45,7 @@ SHORTEST_WAIT = 45
 CIGAR_LEVEL = [(1, 1), (10, 6), (20, 13), (30, 21), (50, 34), (100, 72), (140, 104), (500, 500)]
 
 # Squad level -> fight power that rarity and stars add, as a multiple of five one-star rare capos.
-SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.2), (50, 1.35), (75, 1.5), (100, 1.7), (140, 2.2), (180, 3.0), (500, 15)]
+SQUAD_QUALITY = [(1, 1), (10, 1.05), (30, 1.2), (50, 1.35), (60, 1.41), (90, 3.0), (140, 4.2), (180, 5.2), (500, 22)]
 
 # Squad level -> income that rarity, stars and skills add to the best capo, as a multiple of a one-star rare one.
 EARNER_QUALITY = [(1, 1), (15, 2), (30, 6), (50, 20), (100, 100), (160, 250)]

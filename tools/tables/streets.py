@@ -33,6 +33,8 @@ RANK_MULTIPLIERS = [1, 2, 4, 8, 12, 20, 50, 80, 120, 200, 400, 800, 1600, 3200]
 INSTANT_FIGHT_RANK, EVOLVE_RANK, EXCHANGE_RANK = 5, 7, 12
 # A player stops upgrading a business when one level costs this share of what they are saving for.
 UPGRADE_SHARE = 0.02
+# The share of the street's modelled total level that the mission after its last business asks for.
+LAST_TOTAL_SHARE = 0.8
 
 
 class Takings(NamedTuple):
@@ -112,7 +114,10 @@ def street_job(rank, slot, business):
         cash = rounded(street.per_second * wait(rank, slot + 1) / 2)
         return Mission(Goal.COLLECT_CASH, 0, cash, Pay.CIGARS)
     if turn == 2 and slot > 1:
-        return Mission(Goal.TOTAL_LEVEL, 0, round_down(sum(street.levels)), Pay.FEW_DIAMONDS)
+        # After the last business there is nothing left to save for, and every level of the street counts, even
+        # those of businesses whose capos earn little: that total asks for somewhat less.
+        share = LAST_TOTAL_SHARE if slot == RANKS[rank].slots else 1
+        return Mission(Goal.TOTAL_LEVEL, 0, round_down(share * sum(street.levels)), Pay.FEW_DIAMONDS)
     return Mission(Goal.UPGRADE, business, round_down(street.levels[-1]), Pay.CIGARS if turn == 1 else Pay.CASH)
 
 
