@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "backends/host/Resources.h"
 #include "backends/sdl/SdlAudio.h"
@@ -182,7 +183,7 @@ TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
 
 // An Ogg stream as far as its length goes: a first page that holds the Vorbis identification header, and a last
 // page that holds the position of the last sample.
-std::string OggStream(std::uint32_t rate, std::uint64_t lastSample) {
+std::string OggStream(std::uint32_t rate, std::uint64_t lastSample, std::size_t between = 100) {
     const auto little = [](std::uint64_t value, int bytes) {
         std::string out;
         for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 255);
@@ -194,7 +195,7 @@ std::string OggStream(std::uint32_t rate, std::uint64_t lastSample) {
                                   little(0, 4) + '\x01' + static_cast<char>(identification.size()) + identification;
     const std::string lastPage =
         std::string("OggS\0\x04", 6) + little(lastSample, 8) + little(7, 4) + little(9, 4) + little(0, 4) + '\0';
-    return firstPage + std::string(100, 'x') + lastPage;
+    return firstPage + std::string(between, 'x') + lastPage;
 }
 
 TEST(OggVorbisLength, IsTheLastSamplesPositionOverTheRate) {
@@ -203,6 +204,24 @@ TEST(OggVorbisLength, IsTheLastSamplesPositionOverTheRate) {
     EXPECT_EQ(OggVorbisLength("RIFF....WAVE"), std::nullopt);
     EXPECT_EQ(OggVorbisLength(OggStream(0, 100)), std::nullopt);
     EXPECT_EQ(OggVorbisLength(OggStream(44100, 88200).substr(0, 40)), std::nullopt);
+}
+
+TEST(SdlAudio, ClipLengthsComeFromBothEndsOfTheFileShortOrLong) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrel-clips";
+    std::filesystem::create_directories(folder / "Sounds");
+    // A short clip, a long piece of music whose last page lies megabytes past its first, and one just past the size
+    // that is read whole.
+    for (const auto& [clip, between] : {std::pair{"short", std::size_t{100}}, std::pair{"music", std::size_t{3} << 20},
+                                        std::pair{"edge", std::size_t{4096 + 65536 - 60}}})
+        std::ofstream(folder / "Sounds" / (std::string(clip) + ".ogg"), std::ios::binary)
+            << OggStream(44100, 88200, between);
+    std::ofstream(folder / "Sounds" / "broken.ogg", std::ios::binary) << std::string(200000, 'x');
+    Resources::AddFolder(folder);
+    SdlAudio audio;
+    for (const char* clip : {"short", "music", "edge"}) EXPECT_FLOAT_EQ(audio.ClipLength(clip).value(), 2.f) << clip;
+    EXPECT_EQ(audio.ClipLength("broken"), std::nullopt);
+    EXPECT_EQ(audio.ClipLength("missing"), std::nullopt);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
