@@ -103,6 +103,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
     SdlDisplay display({settings.Width, settings.Height, false});
+    display.ReadAhead(program.FirstPages);
     SdlWindow window(display);
     SdlFonts fonts(&display);
     SdlAudio audio;

@@ -14,4 +14,6 @@ void StartGame(const GameSettings& settings) {
     Instantiate("Prefabs/Main", Scene::instance().Root());
 }
 
+std::vector<std::string> FirstPages() { return {"Atlases/loading_0", "Atlases/loading_bar_0"}; }
+
 }  // namespace ostrel

@@ -142,9 +142,11 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
     EXPECT_THAT(pixels[100 * width + 10], IsColour(0x000000u));
 }
 
-// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey.
-std::uint32_t PageColour(int width, const std::string& page, bool grey) {
+// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey, the page
+// read ahead or when it is first drawn.
+std::uint32_t PageColour(int width, const std::string& page, bool grey, bool readAhead = false) {
     SdlDisplay display({width, width * 16 / 9, true});
+    if (readAhead) display.ReadAhead({page, "Atlases/none"});
     DrawList list;
     AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255},
             {.texture = display.Page(page), .grey = grey, .clip = {}});
@@ -178,6 +180,10 @@ TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
     EXPECT_THAT(PageColour(548, "Atlases/full", false), IsColour(0xFF0000u));
     EXPECT_THAT(PageColour(270, "Atlases/full", false), IsColour(0x0000FFu));
     EXPECT_THAT(PageColour(1080, "Atlases/full", true), IsColour(0x4C4C4Cu));  // Red's luminance.
+    // Read ahead, the page is the one of the size that the window takes; one that is missing costs nothing.
+    EXPECT_THAT(PageColour(540, "Atlases/full", false, true), IsColour(0x0000FFu));
+    EXPECT_THAT(PageColour(1080, "Atlases/full", false, true), IsColour(0xFF0000u));
+    EXPECT_THAT(PageColour(1080, "Atlases/full", true, true), IsColour(0x4C4C4Cu));
     std::filesystem::remove_all(folder);
 }
 
