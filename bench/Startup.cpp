@@ -201,7 +201,7 @@ int Game(const std::string& folder) {
                            if (!display) throw std::runtime_error("the game draws in no window");
                            Scene::instance().Root().CreateChild("StartupWatch").Add<Watch>().Begin(*display);
                        },
-                       FirstPages()});
+                       FirstPages(), FirstXml()});
 }
 
 // Starts this program again as the child that measures one of the two, and reads its lines. The times that it

@@ -21,5 +21,8 @@ void StartGame(const GameSettings& settings);
 
 // The picture pages of the loading screen, the game's first picture, which a window may read ahead.
 std::vector<std::string> FirstPages();
+// The XML files that the game reads before its first picture: the sprite list, then the tables of the first step of
+// loading, in their order.
+std::vector<std::string> FirstXml();
 
 }  // namespace ostrel
