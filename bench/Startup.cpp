@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -191,14 +192,16 @@ int Game(const std::string& folder) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     Say("main", Now());
-    return RunDesktop(static_cast<int>(argv.size()), argv.data(), {[](const DesktopSettings&) {
-                          Say("shell_ready", Now());
-                          StartGame(GameSettings{});
-                          Say("scene_built", Now());
-                          auto* display = dynamic_cast<SdlDisplay*>(Application::GetPlatform().canvas);
-                          if (!display) throw std::runtime_error("the game draws in no window");
-                          Scene::instance().Root().CreateChild("StartupWatch").Add<Watch>().Begin(*display);
-                      }});
+    return RunDesktop(static_cast<int>(argv.size()), argv.data(),
+                      {[](const DesktopSettings&) {
+                           Say("shell_ready", Now());
+                           StartGame(GameSettings{});
+                           Say("scene_built", Now());
+                           auto* display = dynamic_cast<SdlDisplay*>(Application::GetPlatform().canvas);
+                           if (!display) throw std::runtime_error("the game draws in no window");
+                           Scene::instance().Root().CreateChild("StartupWatch").Add<Watch>().Begin(*display);
+                       },
+                       FirstPages(), FirstXml()});
 }
 
 // Starts this program again as the child that measures one of the two, and reads its lines. The times that it
@@ -249,10 +252,10 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-int Compare(const std::string& self) {
+int Compare(const std::string& self, int runs) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::map<std::string, std::vector<double>> floor, game;
-    for (int run = 0; run < RUNS; ++run) {
+    for (int run = 0; run < runs; ++run) {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                              ("ostrel-startup-" + std::to_string(getpid()) + "-" + std::to_string(run));
         std::filesystem::remove_all(folder);
@@ -266,6 +269,14 @@ int Compare(const std::string& self) {
         std::printf("%s %.3g floor %.3g ratio %.2f\n", name, ours, theirs, ours / theirs);
     };
     both("first_frame_ms", "first_frame");
+    // Each run of the game beside the floor's run just before it.
+    std::vector<double> ratios;
+    for (size_t run = 0; run < game["first_frame"].size(); ++run)
+        ratios.push_back(game["first_frame"][run] / floor["first_frame"][run]);
+    std::printf("# over %zu runs: the game %.0f-%.0f ms, the floor %.0f-%.0f, each run's ratio %.2f-%.2f\n",
+                ratios.size(), std::ranges::min(game["first_frame"]), std::ranges::max(game["first_frame"]),
+                std::ranges::min(floor["first_frame"]), std::ranges::max(floor["first_frame"]),
+                std::ranges::min(ratios), std::ranges::max(ratios));
     // Where the game's time to its first frame goes.
     std::printf("# the game reaches main at %.0f ms, has its window, fonts and sound at %.0f, its scene at %.0f\n",
                 Median(game["main"]), Median(game["shell_ready"]), Median(game["scene_built"]));
@@ -289,11 +300,13 @@ int main(int argc, char** argv) {
         const std::vector<std::string> words(argv + 1, argv + argc);
         if (words.size() >= 2 && words[0] == "--child" && words[1] == "floor") return ostrel::Floor();
         if (words.size() >= 3 && words[0] == "--child" && words[1] == "game") return ostrel::Game(words[2]);
-        if (!words.empty()) {
-            std::fprintf(stderr, "usage: ostrel-startup\n");
+        int runs = ostrel::RUNS;
+        if (words.size() == 2 && words[0] == "--runs") runs = std::atoi(words[1].c_str());
+        if ((!words.empty() && words.size() != 2) || runs < 1) {
+            std::fprintf(stderr, "usage: ostrel-startup [--runs N]\n");
             return 2;
         }
-        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"));
+        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"), runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ostrel-startup: %s\n", error.what());
         return 1;

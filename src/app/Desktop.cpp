@@ -102,14 +102,16 @@ int Play(const DesktopSettings& settings, const Program& program) {
     action.sa_handler = OnSignal;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
+    HostXml xml;
+    xml.ParseAhead(program.FirstXml);
     SdlDisplay display({settings.Width, settings.Height, false});
+    display.ReadAhead(program.FirstPages);
     SdlWindow window(display);
     SdlFonts fonts(&display);
     SdlAudio audio;
     HostFiles files(settings.DataFolder);
     HostClock clock;
     HostHttp http;
-    HostXml xml;
     HostMessagePack messagePack;
     SandboxServices sandbox(clock);
     Platform platform;

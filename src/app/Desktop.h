@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/Settings.h"
 
@@ -9,6 +11,10 @@ namespace ostrel {
 // What the desktop shell runs: the game, or a test's own scene. Start puts the scene into the running Engine.
 struct Program {
     std::function<void(const DesktopSettings&)> Start;
+    // The picture pages that its first frame draws, read from the disk while the scene is built.
+    std::vector<std::string> FirstPages = {};
+    // The XML resource files that it reads first, in their order, parsed while the window opens.
+    std::vector<std::string> FirstXml = {};
 };
 
 // Reads the flags and the settings, opens the window, and runs frames in real time until the player quits. Returns

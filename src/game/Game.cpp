@@ -14,4 +14,19 @@ void StartGame(const GameSettings& settings) {
     Instantiate("Prefabs/Main", Scene::instance().Root());
 }
 
+std::vector<std::string> FirstPages() { return {"Atlases/loading_0", "Atlases/loading_bar_0"}; }
+
+std::vector<std::string> FirstXml() {
+    return {"Sprites.xml",
+            "XmlConfigs/ExclusiveContractConfig.xml",
+            "XmlConfigs/BusinessConfig.xml",
+            "XmlConfigs/ManagerConfig.xml",
+            "XmlConfigs/CommonConfig.xml",
+            "XmlConfigs/RankConfig.xml",
+            "XmlConfigs/MissionConfig.xml",
+            "XmlConfigs/EvolveConfig.xml",
+            "XmlConfigs/CigarFightConfig.xml",
+            "XmlConfigs/ConquerTheWorldConfig.xml"};
+}
+
 }  // namespace ostrel

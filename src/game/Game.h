@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Singleton.h"
 
@@ -17,5 +18,11 @@ struct GameSettings : Singleton<GameSettings> {
 
 // Puts the game's one scene into the current Engine. Loading then runs over the following frames.
 void StartGame(const GameSettings& settings);
+
+// The picture pages of the loading screen, the game's first picture, which a window may read ahead.
+std::vector<std::string> FirstPages();
+// The XML files that the game reads before its first picture: the sprite list, then the tables of the first step of
+// loading, in their order.
+std::vector<std::string> FirstXml();
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "backends/host/Resources.h"
 #include "backends/sdl/SdlAudio.h"
@@ -141,9 +142,11 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
     EXPECT_THAT(pixels[100 * width + 10], IsColour(0x000000u));
 }
 
-// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey.
-std::uint32_t PageColour(int width, const std::string& page, bool grey) {
+// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey, the page
+// read ahead or when it is first drawn.
+std::uint32_t PageColour(int width, const std::string& page, bool grey, bool readAhead = false) {
     SdlDisplay display({width, width * 16 / 9, true});
+    if (readAhead) display.ReadAhead({page, "Atlases/none"});
     DrawList list;
     AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255},
             {.texture = display.Page(page), .grey = grey, .clip = {}});
@@ -177,12 +180,16 @@ TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
     EXPECT_THAT(PageColour(548, "Atlases/full", false), IsColour(0xFF0000u));
     EXPECT_THAT(PageColour(270, "Atlases/full", false), IsColour(0x0000FFu));
     EXPECT_THAT(PageColour(1080, "Atlases/full", true), IsColour(0x4C4C4Cu));  // Red's luminance.
+    // Read ahead, the page is the one of the size that the window takes; one that is missing costs nothing.
+    EXPECT_THAT(PageColour(540, "Atlases/full", false, true), IsColour(0x0000FFu));
+    EXPECT_THAT(PageColour(1080, "Atlases/full", false, true), IsColour(0xFF0000u));
+    EXPECT_THAT(PageColour(1080, "Atlases/full", true, true), IsColour(0x4C4C4Cu));
     std::filesystem::remove_all(folder);
 }
 
 // An Ogg stream as far as its length goes: a first page that holds the Vorbis identification header, and a last
 // page that holds the position of the last sample.
-std::string OggStream(std::uint32_t rate, std::uint64_t lastSample) {
+std::string OggStream(std::uint32_t rate, std::uint64_t lastSample, std::size_t between = 100) {
     const auto little = [](std::uint64_t value, int bytes) {
         std::string out;
         for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 255);
@@ -194,7 +201,7 @@ std::string OggStream(std::uint32_t rate, std::uint64_t lastSample) {
                                   little(0, 4) + '\x01' + static_cast<char>(identification.size()) + identification;
     const std::string lastPage =
         std::string("OggS\0\x04", 6) + little(lastSample, 8) + little(7, 4) + little(9, 4) + little(0, 4) + '\0';
-    return firstPage + std::string(100, 'x') + lastPage;
+    return firstPage + std::string(between, 'x') + lastPage;
 }
 
 TEST(OggVorbisLength, IsTheLastSamplesPositionOverTheRate) {
@@ -203,6 +210,24 @@ TEST(OggVorbisLength, IsTheLastSamplesPositionOverTheRate) {
     EXPECT_EQ(OggVorbisLength("RIFF....WAVE"), std::nullopt);
     EXPECT_EQ(OggVorbisLength(OggStream(0, 100)), std::nullopt);
     EXPECT_EQ(OggVorbisLength(OggStream(44100, 88200).substr(0, 40)), std::nullopt);
+}
+
+TEST(SdlAudio, ClipLengthsComeFromBothEndsOfTheFileShortOrLong) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrel-clips";
+    std::filesystem::create_directories(folder / "Sounds");
+    // A short clip, a long piece of music whose last page lies megabytes past its first, and one just past the size
+    // that is read whole.
+    for (const auto& [clip, between] : {std::pair{"short", std::size_t{100}}, std::pair{"music", std::size_t{3} << 20},
+                                        std::pair{"edge", std::size_t{4096 + 65536 - 60}}})
+        std::ofstream(folder / "Sounds" / (std::string(clip) + ".ogg"), std::ios::binary)
+            << OggStream(44100, 88200, between);
+    std::ofstream(folder / "Sounds" / "broken.ogg", std::ios::binary) << std::string(200000, 'x');
+    Resources::AddFolder(folder);
+    SdlAudio audio;
+    for (const char* clip : {"short", "music", "edge"}) EXPECT_FLOAT_EQ(audio.ClipLength(clip).value(), 2.f) << clip;
+    EXPECT_EQ(audio.ClipLength("broken"), std::nullopt);
+    EXPECT_EQ(audio.ClipLength("missing"), std::nullopt);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "backends/host/HostFiles.h"
+#include "backends/host/Resources.h"
+
 namespace ostrel {
 namespace {
 
@@ -44,14 +47,68 @@ XmlNode Convert(pugi::xml_node element, LineCounter& lines, int depth) {
     return node;
 }
 
-}  // namespace
-
-XmlNode HostXml::Parse(std::string_view text) {
+XmlNode ParseText(std::string_view text) {
     LineCounter lines(text);
     pugi::xml_document document;
     const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) Fail(lines.At(result.offset), result.description());
     return Convert(document.document_element(), lines, 0);
+}
+
+}  // namespace
+
+HostXml::~HostXml() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    if (worker_.joinable()) worker_.join();
+}
+
+XmlNode HostXml::Parse(std::string_view text) {
+    {
+        std::unique_lock lock(mutex_);
+        for (auto ahead = ahead_.begin(); ahead != ahead_.end(); ++ahead) {
+            if (ahead->text.size() != text.size() || ahead->text != text) continue;
+            parsed_.wait(lock, [&] { return ahead->done; });
+            Ahead taken = std::move(*ahead);
+            ahead_.erase(ahead);
+            if (taken.error) std::rethrow_exception(taken.error);
+            return std::move(*taken.root);
+        }
+    }
+    return ParseText(text);
+}
+
+void HostXml::ParseAhead(const std::vector<std::string>& files) {
+    if (worker_.joinable()) return;
+    std::vector<Ahead*> queue;
+    for (const std::string& file : files) {
+        std::optional<std::string> text;
+        try {
+            text = Resources::Read(file);
+        } catch (const FileError&) {
+        }
+        // One that cannot be read now is read and parsed when it is asked for, and fails then as it would have.
+        if (text) queue.push_back(&ahead_.emplace_back(Ahead{std::move(*text), std::nullopt, nullptr, false}));
+    }
+    worker_ = std::thread([this, queue] {
+        for (Ahead* ahead : queue) {
+            std::optional<XmlNode> root;
+            std::exception_ptr error;
+            try {
+                root = ParseText(ahead->text);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            const std::lock_guard lock(mutex_);
+            ahead->root = std::move(root);
+            ahead->error = error;
+            ahead->done = true;
+            parsed_.notify_all();
+            if (stop_) return;
+        }
+    });
 }
 
 }  // namespace ostrel

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
-#include "backends/host/HostFiles.h"
 #include "backends/host/Resources.h"
 
 namespace ostrel {
@@ -17,6 +17,26 @@ namespace {
 constexpr int RATE = 44100, CHANNELS = 2, BUFFER_FRAMES = 1024, EFFECT_CHANNELS = 16;
 
 std::string ClipFile(const std::string& clip) { return "Sounds/" + clip + ".ogg"; }
+
+// The first page of an Ogg stream lies in its first few kilobytes and its last page in the last 64 KiB, however long
+// the music: a length needs only those two ends, not the megabytes between them.
+constexpr std::streamoff HEAD_BYTES = 4096, TAIL_BYTES = 65536;
+
+std::optional<std::string> ReadEnds(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    const std::streamoff size = file.tellg();
+    const auto read = [&file](std::streamoff from, std::streamoff count) {
+        std::string bytes(static_cast<std::size_t>(count), '\0');
+        file.seekg(from);
+        file.read(bytes.data(), count);
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        return bytes;
+    };
+    if (size <= HEAD_BYTES + TAIL_BYTES) return read(0, size);
+    std::string head = read(0, HEAD_BYTES);
+    return head + read(size - TAIL_BYTES, TAIL_BYTES);
+}
 
 std::uint64_t Little(std::string_view bytes, std::size_t at, int count) {
     std::uint64_t value = 0;
@@ -86,9 +106,8 @@ SdlAudio::~SdlAudio() {
 std::optional<float> SdlAudio::ClipLength(const std::string& clip) {
     if (const auto found = lengths_.find(clip); found != lengths_.end()) return found->second;
     std::optional<float> length;
-    try {
-        if (const std::optional<std::string> bytes = Resources::Read(ClipFile(clip))) length = OggVorbisLength(*bytes);
-    } catch (const FileError&) {
+    if (const std::optional<std::string> path = Resources::Locate(ClipFile(clip))) {
+        if (const std::optional<std::string> bytes = ReadEnds(*path)) length = OggVorbisLength(*bytes);
     }
     return lengths_[clip] = length;
 }

@@ -34,6 +34,20 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool offscreen) {
     return nullptr;
 }
 
+// A page's picture file, full or half size, as 32-bit pixels with alpha, or nullptr.
+SDL_Surface* ReadPage(const std::string& file) {
+    const std::optional<std::string> path = Resources::Locate(file);
+    SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    return surface;
+}
+
+std::string PageFile(const std::string& resource, bool half) {
+    if (half && Resources::Locate(resource + ".half.png")) return resource + ".half.png";
+    return resource + ".png";
+}
+
 }  // namespace
 
 std::string SdlFailure(const std::string& what) {
@@ -87,6 +101,9 @@ SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
 }
 
 SdlDisplay::~SdlDisplay() {
+    for (auto& [file, reading] : reading_) {
+        if (SDL_Surface* surface = reading.get()) SDL_FreeSurface(surface);
+    }
     for (PageState& page : pages_) {
         if (page.colour) SDL_DestroyTexture(page.colour);
         if (page.grey) SDL_DestroyTexture(page.grey);
@@ -139,13 +156,25 @@ TextureId SdlDisplay::AddTexture(SDL_Texture* texture) {
 
 void SdlDisplay::RemoveTexture(TextureId id) { glyphPages_.erase(id); }
 
+void SdlDisplay::ReadAhead(const std::vector<std::string>& resources) {
+    IMG_Init(IMG_INIT_PNG);
+    for (const std::string& resource : resources) {
+        const std::string file = PageFile(resource, scale_ <= HALF_PAGES_UP_TO);
+        if (!reading_.contains(file))
+            reading_.emplace(file, std::async(std::launch::async, [file] { return ReadPage(file); }));
+    }
+}
+
 void SdlDisplay::Load(PageState& page, bool grey) {
     const bool half = scale_ <= HALF_PAGES_UP_TO;
-    std::optional<std::string> path = Resources::Locate(page.resource + (half ? ".half.png" : ".png"));
-    if (!path && half) path = Resources::Locate(page.resource + ".png");
-    SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    const std::string file = PageFile(page.resource, half);
+    SDL_Surface* surface = nullptr;
+    if (const auto read = reading_.find(file); read != reading_.end()) {
+        surface = read->second.get();
+        reading_.erase(read);
+    } else {
+        surface = ReadPage(file);
+    }
     if (!surface) {
         page.failed = true;
         return;

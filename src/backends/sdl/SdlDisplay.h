@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/Canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Window;
@@ -32,6 +34,9 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
     TextureId Page(const std::string& resource) override;
+    // Starts reading these pages from the disk, beside whatever comes next, such as building the scene, so that the
+    // first picture that shows them need not wait for them.
+    void ReadAhead(const std::vector<std::string>& resources);
     void Present(const DrawList& frame) override;
 
     // What was last presented, as 0xAARRGGBB rows from the top, and as a PNG file. Throw std::runtime_error.
@@ -77,7 +82,9 @@ private:
     float scale_ = 1;
     Point offset_{0, 0};
 
-    std::vector<PageState> pages_;                  // Ids from 1.
+    std::vector<PageState> pages_;  // Ids from 1.
+    // Pages of the first picture being read, by their file's name, until it takes them.
+    std::map<std::string, std::future<SDL_Surface*>> reading_;
     std::map<TextureId, SDL_Texture*> glyphPages_;  // Ids from GLYPH_IDS.
     TextureId nextGlyphPage_;
     int frame_ = 0;
