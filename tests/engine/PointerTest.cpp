@@ -32,6 +32,18 @@ TEST_F(PointerTest, TheTopmostControlTakesTheTapAndAColliderGetsItAnyway) {
     EXPECT_EQ(taps, "hAAB");
 }
 
+TEST_F(PointerTest, ManyPointsCastAtOnceFindWhatEachFindsAlone) {
+    // Equal orders that the walk decides, a small button hit from nearby, a blocker, and a point over nothing.
+    BuildScreen(R"(<Button name="A" size="200"/><Button name="B" size="200"/><Button name="C" size="40" pos="150 0"/>
+                   <Blocker pos="-150 0" size="100" order="2"/><Button name="D" size="300" pos="-100 0"/>)");
+    const std::vector<Vec2> points{{0, 0}, {125, 0}, {-150, 0}, {-60, 0}, {400, 400}, {0, 0}};
+    const std::vector<std::vector<PointerTarget*>> all = Pointer::RayCastEach(points);
+    ASSERT_EQ(all.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(all[i], Pointer::RayCast(points[i])) << "point " << i;
+    EXPECT_EQ(all[0].size(), 3u);
+    EXPECT_TRUE(all[4].empty());
+}
+
 TEST_F(PointerTest, ASmallButtonIsHitFromNearbyButNeverStealsFromItsNeighbour) {
     BuildScreen(R"(<Button name="A" size="40"/><Button name="B" size="40" pos="50 0"/>)");
     for (const float x : {10.f, 100.f, -55.f, -70.f}) Tap({x, 0});

@@ -16,6 +16,7 @@
 #include "app/DataLock.h"
 #include "backends/host/HostFiles.h"
 #include "engine/runtime/DateTime.h"
+#include "engine/scene/Blueprint.h"
 
 namespace ostrel {
 namespace {
@@ -87,6 +88,8 @@ int RunDrive(int argc, char** argv, const Program& program, const GameProbe& pro
         if (temporary) options.DataFolder = TemporaryFolder();
         const DataLock lock(options.DataFolder);
 
+        // The program's resources stay as they are while it runs, so a restart need not read the prefabs again.
+        Blueprint::KeepForProcess();
         Driver driver(options, program);
         std::string failure;
         try {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "Allocations.h"
 #include "backends/host/Resources.h"
@@ -90,9 +91,12 @@ Driver::Driver(const Options& options, Program program) : program_(std::move(pro
     settings_.Developer = options.Developer;
     machine_.Time.Utc = options.StartTicks;
     machine_.Time.Seed = options.Seed;
-    machine_.Speaker.LengthOf = [](const std::string& clip) -> std::optional<float> {
+    // Every start asks for the length of every clip; the files stay as they are, so each is read once.
+    machine_.Speaker.LengthOf = [lengths = std::map<std::string, std::optional<float>>()](
+                                    const std::string& clip) mutable -> std::optional<float> {
+        if (const auto known = lengths.find(clip); known != lengths.end()) return known->second;
         const std::optional<std::string> bytes = Resources::Read("Sounds/" + clip + ".ogg");
-        return bytes ? OggVorbisLength(*bytes) : std::nullopt;
+        return lengths[clip] = bytes ? OggVorbisLength(*bytes) : std::nullopt;
     };
     dataFolder_ = options.DataFolder;
     files_ = std::make_unique<HostFiles>(options.DataFolder);
@@ -258,11 +262,22 @@ void Driver::Expect(const std::string& path, const std::optional<std::string>& t
 }
 
 std::vector<Vec2> Driver::Targets() {
-    std::vector<Vec2> targets;
+    // Every candidate's middle is cast in one walk of the scene: one walk for each would cost as much as the game's
+    // frames.
+    std::vector<const Node*> nodes;
+    std::vector<Vec2> middles;
     VisitShown([&](const Node& node) {
-        if (!node.GetOwn<PointerTarget>().empty() && Reaches(node))
-            targets.push_back(ToWindow(SeenPart(node)->Centre()));
+        if (node.GetOwn<PointerTarget>().empty()) return;
+        if (const std::optional<Rect> seen = SeenPart(node)) {
+            nodes.push_back(&node);
+            middles.push_back(seen->Centre());
+        }
     });
+    const std::vector<std::vector<PointerTarget*>> hits = Pointer::RayCastEach(middles);
+    std::vector<Vec2> targets;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!hits[i].empty() && hits[i].front()->GetNode().IsWithin(*nodes[i])) targets.push_back(ToWindow(middles[i]));
+    }
     return targets;
 }
 

@@ -177,6 +177,8 @@ public:
     // A press at one point, moved to another in that many steps, and released; in reference pixels from the top left.
     void Press(Vec2 from, Vec2 to, int moves);
     void Shot(const std::string& file);
+    // Builds the draw list of what is on screen, as the window does before it draws, without drawing it.
+    void BuildDrawList() { engine_->BuildFrame(); }
     void Expect(const std::string& path, const std::optional<std::string>& text);
     // What a player sees of one shown node: where it lies, what it says, and whether a tap there does something.
     struct Seen {

@@ -230,6 +230,9 @@ std::string PlayMonkey(Driver& driver, const GameProbe& probe, std::uint64_t see
                 return "step " + std::to_string(step + 1) + " (" + action + "): " + error.what();
             }
             try {
+                // What the player would now see must be drawable: a sprite, a clip or a text that it lacks is a fault.
+                // The list is built once an action, not in every frame, where it would cost many times the update.
+                driver.BuildDrawList();
                 driver.CheckContent();
                 if (probe.Check) {
                     if (std::optional<std::string> broken = probe.Check()) throw StepFailure(*broken);

@@ -21,6 +21,15 @@ struct Library : Singleton<Library> {
     std::map<std::string, Blueprint, std::less<>> blueprints;
 };
 
+bool keptForProcess = false;
+
+// The engine's own library, or the process's when its resources never change.
+Library& Books() {
+    if (!keptForProcess) return Library::instance();
+    static Library process;
+    return process;
+}
+
 // One use of a prefab's file.
 struct Source {
     std::string prefab;
@@ -30,7 +39,7 @@ struct Source {
 };
 
 Source Open(const std::string& prefab, int depth) {
-    auto& sources = Library::instance().sources;
+    auto& sources = Books().sources;
     auto found = sources.find(prefab);
     if (found == sources.end()) {
         try {
@@ -127,10 +136,12 @@ Blueprint Expand(const XmlNode& element, const Source& source) {
 }  // namespace
 
 const Blueprint& Blueprint::Of(std::string_view prefab) {
-    auto& blueprints = Library::instance().blueprints;
+    auto& blueprints = Books().blueprints;
     if (const auto found = blueprints.find(prefab); found != blueprints.end()) return found->second;
     const Source source = Open(std::string(prefab), 0);
     return blueprints.emplace(prefab, Expand(*source.root, source)).first->second;
 }
+
+void Blueprint::KeepForProcess() { keptForProcess = true; }
 
 }  // namespace ostrel

@@ -18,6 +18,9 @@ struct Blueprint {
 
     // Read on first use and kept. Throws ContentError.
     static const Blueprint& Of(std::string_view prefab);
+    // Each engine reads the prefabs again, as a test may change them between two. A host whose files never change
+    // calls this before the first engine, and every later engine of the process builds from what the first one read.
+    static void KeepForProcess();
 };
 
 }  // namespace ostrel

@@ -52,22 +52,38 @@ PointerTarget* Offer(Vec2 screenPoint, Test takes) {
 
 }  // namespace
 
-std::vector<PointerTarget*> Pointer::RayCast(Vec2 screenPoint) {
-    std::vector<PointerTarget*> hits =
-        PickFrontToBack<PointerTarget>([&](PointerTarget& target, const Placement& placement) {
-            return placement.Clip.Contains(screenPoint) &&
-                   IsInside(placement.Box, placement.ToScreen, target.MinimumTouchSize(), screenPoint) &&
-                   target.HitsShape(screenPoint);
-        });
-    if (hits.empty()) return hits;
+std::vector<PointerTarget*> Pointer::RayCast(Vec2 screenPoint) { return std::move(RayCastEach({screenPoint})[0]); }
 
-    // A button speaks for its node, and one that is hit squarely comes before one that is only near.
-    const Node* topNode = &hits.front()->GetNode();
-    std::stable_partition(hits.begin(), hits.end(),
-                          [&](PointerTarget* hit) { return &hit->GetNode() == topNode && IsButton(hit); });
-    std::stable_partition(hits.begin(), std::ranges::find_if_not(hits, IsButton),
-                          [&](PointerTarget* hit) { return hit->GetNode().ScreenBounds().Contains(screenPoint); });
-    return hits;
+std::vector<std::vector<PointerTarget*>> Pointer::RayCastEach(const std::vector<Vec2>& screenPoints) {
+    // Each point keeps its own sequence, so that equal depths stay in the order of the walk.
+    std::vector<std::vector<std::pair<std::uint64_t, PointerTarget*>>> depths(screenPoints.size());
+    SceneWalk::Run(SceneWalk::Purpose::Picking, [&](Component& component, const Placement& placement) {
+        PointerTarget* target = dynamic_cast<PointerTarget*>(&component);
+        if (!target) return;
+        for (std::size_t point = 0; point < screenPoints.size(); ++point) {
+            const Vec2 screenPoint = screenPoints[point];
+            if (placement.Clip.Contains(screenPoint) &&
+                IsInside(placement.Box, placement.ToScreen, target->MinimumTouchSize(), screenPoint) &&
+                target->HitsShape(screenPoint))
+                depths[point].emplace_back(placement.Depth(depths[point].size()), target);
+        }
+    });
+    std::vector<std::vector<PointerTarget*>> all(screenPoints.size());
+    for (std::size_t point = 0; point < screenPoints.size(); ++point) {
+        std::ranges::sort(depths[point], std::greater{});
+        std::vector<PointerTarget*>& hits = all[point];
+        for (const auto& hit : depths[point]) hits.push_back(hit.second);
+        if (hits.empty()) continue;
+
+        // A button speaks for its node, and one that is hit squarely comes before one that is only near.
+        const Vec2 screenPoint = screenPoints[point];
+        const Node* topNode = &hits.front()->GetNode();
+        std::stable_partition(hits.begin(), hits.end(),
+                              [&](PointerTarget* hit) { return &hit->GetNode() == topNode && IsButton(hit); });
+        std::stable_partition(hits.begin(), std::ranges::find_if_not(hits, IsButton),
+                              [&](PointerTarget* hit) { return hit->GetNode().ScreenBounds().Contains(screenPoint); });
+    }
+    return all;
 }
 
 void Pointer::Press(Vec2 position) {

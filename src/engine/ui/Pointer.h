@@ -41,6 +41,8 @@ class Pointer : public Singleton<Pointer> {
 public:
     // Every target under a point of the screen, topmost first.
     static std::vector<PointerTarget*> RayCast(Vec2 screenPoint);
+    // The same for many points at once, in one walk of the scene: what lies under each, in their order.
+    static std::vector<std::vector<PointerTarget*>> RayCastEach(const std::vector<Vec2>& screenPoints);
 
     Vec2 Position() const { return position_; }
     bool IsDown() const { return down_; }

@@ -212,6 +212,14 @@ bool TalkTyped(const Node& overlay) {
     return false;
 }
 
+// The boards that are open, in the order of the tree. A board under a node that is switched off is not open, so the
+// walk leaves such a branch out: the monkey asks after every action, and most of the tree is off.
+void CollectOpen(const Node& node, std::vector<const Board*>& boards) {
+    if (!node.IsActive()) return;
+    if (const Board* board = node.TryGet<Board>(); board && board->IsEnabled()) boards.push_back(board);
+    for (int child = 0; child < node.ChildCount(); ++child) CollectOpen(node.GetChild(child), boards);
+}
+
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
     const Node* overlay = Scene::instance().Root().TryFind("Main/Overlay");
@@ -227,9 +235,8 @@ std::vector<std::string> Shown() {
         // darken are out of sight under it.
         std::vector<const Board*> boards;
         const Board* darkening = nullptr;
-        for (const Board* board : Scene::instance().Root().GetAll<Board>()) {
-            if (!Showing(*board)) continue;
-            boards.push_back(board);
+        CollectOpen(Scene::instance().Root(), boards);
+        for (const Board* board : boards) {
             if (const Node* dim = board->GetNode().TryFind("Dim"); dim && dim->IsActiveSelf()) darkening = board;
         }
         if (!darkening) {
