@@ -67,6 +67,13 @@ struct FightScreen : FightFixture {
         Send(WindowEvent::Kind::PointerUp, end);
     }
     std::string TextOf(std::string_view path) const { return Find(path).Get<Text>().GetText(); }
+    // Capo 1 alone wins fight 1-1 by the auto fight, as the last squad that won.
+    void WinTheFirstFight() {
+        Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
+        Game().CigarFight.PreCigarFightCapoIds = {-1, 1, -1, -1, -1};
+        ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
+        Frames(1);
+    }
     // The instant fight's result rows' origins, each checked to stand under its tile.
     std::vector<std::string> Sources() const {
         const std::vector<Node*> sources = Find("Boards/InstantFightReward/Frame/Sheet/Sources").Children();
@@ -337,10 +344,7 @@ TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {
 TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) {
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
     EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle").IsActive());
-    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
-    Game().CigarFight.PreCigarFightCapoIds = {-1, 1, -1, -1, -1};
-    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
-    Frames(1);
+    WinTheFirstFight();
     EXPECT_FALSE(Find("Tabs/Fight/Page/Street/BeginGroup").IsActive());
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street/Battle").IsActive());
     EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Battle/Capo1").IsActive());
@@ -363,7 +367,6 @@ TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) 
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
 }
 
-// Which street each kind of fight is fought on, and where a world fight's street stands.
 // Before the first win the group of five stands where the battle will be, and the ladder offers the first fight; after
 // it, the campaign's income per minute shows. Either way the places beside the fight button stand clear of it.
 TEST_F(FightScreen, TheLaddersPlacesStandClearOfTheFightButtonBeforeAndAfterTheFirstWin) {
@@ -383,15 +386,14 @@ TEST_F(FightScreen, TheLaddersPlacesStandClearOfTheFightButtonBeforeAndAfterTheF
     EXPECT_TRUE(Find("Tabs/Fight/Page/Ladder/NextOne").IsActive());
     expectClear("Tabs/Fight/Page/Ladder/Begin/BeginFightButton");
 
-    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
-    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
-    Frames(1);
+    WinTheFirstFight();
     ASSERT_TRUE(Find("Tabs/Fight/Page/Ladder/Next").IsActive());
     EXPECT_TRUE(Find("Tabs/Fight/Page/Ladder/Income").IsActive());
     EXPECT_TRUE(Find("Tabs/Fight/Page/Ladder/PreOne").IsActive());
     expectClear("Tabs/Fight/Page/Ladder/Next/CigarFightButton");
 }
 
+// Which street each kind of fight is fought on, and where a world fight's street stands.
 TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     const auto shown = [this](std::string_view panel) {
         std::vector<std::string> names;
@@ -499,10 +501,7 @@ TEST_F(VideoClaim, WithoutAWatchedVideoTheBoardStaysAndThePlainClaimPaysOnce) {
 
 TEST_F(FightScreen, TheStreetBehindTheBattleScrollsDownTheLanesAndJoinsAPeriodOn) {
     EXPECT_FALSE(Find("Tabs/Fight/Page/Street/Maps").IsActive());
-    Game().CigarFight.CapoIds = {-1, 1, -1, -1, -1};
-    Game().CigarFight.PreCigarFightCapoIds = {-1, 1, -1, -1, -1};
-    ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
-    Frames(1);
+    WinTheFirstFight();
     ASSERT_TRUE(Find("Tabs/Fight/Page/Street/Maps").IsActive());
     Node& first = Find("Tabs/Fight/Page/Street/Maps/Map1");
     Node& second = Find("Tabs/Fight/Page/Street/Maps/Map2");
