@@ -1,4 +1,8 @@
 #include "ScreenGame.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/Text.h"
 #include "game/city/ui/OfficeUI.h"
 #include "game/core/config/Config.h"
@@ -27,7 +31,19 @@ protected:
             <Canvas name="Overlay" layer="Overlay"><Safes.OpenSafe/><Safes.RewardEffect/></Canvas>
         </Node>)");
     }
-    int Cells(const std::string& tab) const { return screen->Find("Stash/" + tab + "SV/Content").ChildCount(); }
+    // The grid's places in order: the amount of the item held, or "" for a free slot.
+    std::vector<std::string> Places(const std::string& tab) const {
+        const Node& grid = screen->Find("Stash/" + tab + "SV/Content");
+        std::vector<std::string> places;
+        for (int i = 0; i < grid.ChildCount(); ++i) {
+            const Node& place = grid.GetChild(i);
+            places.push_back(place.Name() == "StashCell" ? place.Find<Text>("AmountText").GetText() : "");
+        }
+        return places;
+    }
+    int Cells(const std::string& tab) const {
+        return static_cast<int>(std::ranges::count_if(Places(tab), [](const auto& place) { return !place.empty(); }));
+    }
     std::string Amount() const { return screen->Find<Text>("ItemDetail/SelectAmount/AmountText").GetText(); }
     float DetailHeight() const { return screen->Find("ItemDetail/Frame").Size().y; }
 };
@@ -50,6 +66,31 @@ TEST_F(Stash, ItemsShowByTabAndTheStashOpensOnAll) {
     OfficeUI::instance().ShowStashPanel();
     Play(0.5);
     EXPECT_TRUE(Shown("Stash/AllSV"));
+}
+
+// The grid is a sheet of whole rows of slots, the items held in the first, and grows by rows.
+TEST_F(Stash, ItemsTakeTheFirstSlotsOfWholeRows) {
+    constexpr int SHEET = StashUI::COLUMNS * StashUI::SHEET_ROWS;
+    for (const auto& [owned, slots] : {std::pair{0, SHEET}, {1, SHEET}, {SHEET, SHEET}, {SHEET + 1, SHEET + 5},
+                                       {SHEET + 5, SHEET + 5}, {SHEET + 6, SHEET + 10}})
+        EXPECT_EQ(StashUI::SlotCount(owned), slots) << owned;
+
+    SavedGame().Stashs.at(II_Key_Golden).Value = 3;
+    SavedGame().Stashs.at(II_Shard_Legendary_Capo).Value = 1200;
+    OfficeUI::instance().ShowStashPanel();
+    Play(0.5);
+    std::vector<std::string> places = Places("All");
+    ASSERT_EQ(places.size(), std::size_t(SHEET));
+    EXPECT_EQ(places[0], "3");
+    EXPECT_EQ(places[1], "1,200");
+    EXPECT_TRUE(std::all_of(places.begin() + 2, places.end(), [](const auto& place) { return place.empty(); }));
+
+    SavedGame().Stashs.at(II_Key_Golden).Value = 0;
+    Tap("Stash/ResourceToggle");
+    EXPECT_EQ(Places("Resource"), std::vector<std::string>(SHEET, "")) << "a tab of nothing held is a sheet of slots";
+    Tap("Stash/AllToggle");
+    EXPECT_EQ(Places("All").size(), std::size_t(SHEET)) << "a refill drops the slots and cells of before";
+    EXPECT_EQ(Cells("All"), 1);
 }
 
 TEST_F(Stash, ShardsArePickedAndUsedByTheCapo) {

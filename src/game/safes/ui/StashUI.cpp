@@ -1,5 +1,6 @@
 #include "game/safes/ui/StashUI.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -126,12 +127,20 @@ void StashUI::Reload() {
 void StashUI::Fill(TopPanelState state) {
     Node& grid = GetNode().Find(std::string(TAB_NAMES[int(state)]) + "SV/Content");
     grid.DestroyChildren();
+    int owned = 0;
     for (const auto& [itemId, entry] : SavedGame().Stashs) {
         if (entry.Value <= 0) continue;
         if (state == TopPanelState::Resource && entry.StashId != 1) continue;
         if (state == TopPanelState::Capo && entry.StashId != 2) continue;
         Instantiate<StashItemUI>("Prefabs/Safes/StashCell", grid).SetInfo(itemId, entry.ItemRarity, entry.Value);
+        ++owned;
     }
+    for (int slot = owned; slot < SlotCount(owned); ++slot) Instantiate("Prefabs/Safes/StashSlot", grid);
+}
+
+int StashUI::SlotCount(int owned) {
+    const int rows = (std::max(owned, 0) + COLUMNS - 1) / COLUMNS;
+    return std::max(rows, SHEET_ROWS) * COLUMNS;
 }
 
 // --- A cell

@@ -15,6 +15,10 @@ public:
     enum class TopPanelState { None, All, Resource, Capo };
 
     void Reload();
+    // The slots that a tab's grid draws for so many items: whole rows, and never fewer than fill the sheet, so the
+    // stash reads as an inventory with room for more.
+    static int SlotCount(int owned);
+    static constexpr int COLUMNS = 5, SHEET_ROWS = 7;
 
 private:
     void OnCreate() override;
