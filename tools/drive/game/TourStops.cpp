@@ -251,7 +251,20 @@ wait 2
 )"},
         {{"SquadCapoDetail"}, RANK_8, [] { DetailCapoInCTW_UI::instance().Show(28, false); }, ""},
         {{"CheatResource"}, RANK_8, [] { CheatResourcePanelUI::instance().Show(); }, ""},
-        {{"RankBuildings"}, RANK_8, [] { RankBuildingInfoPopup::instance().Show(); }, ""},
+        {{"RankBuildings"},
+         RANK_8,
+         [] {
+             // Two businesses with capos: the first a level short of automation, the second at its level.
+             auto& businesses = SavedGame().Businesses;
+             auto capo = SavedGame().Managers.begin();
+             for (std::size_t i = 0; i < 2 && i < businesses.size() && capo != SavedGame().Managers.end();
+                  ++i, ++capo) {
+                 businesses[i].ManagerId = capo->second.ManagerId;
+                 capo->second.Level = businesses[i].AutoReqManagerLevel - (i == 0 ? 1 : 0);
+             }
+             RankBuildingInfoPopup::instance().Show();
+         },
+         ""},
         {{"SaveNotice"},
          RANK_8,
          [] {

@@ -1,5 +1,7 @@
 #include "game/city/ui/RankBuildingInfoPopup.h"
 
+#include <string>
+
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +24,7 @@ void RankBuildingInfoPopup::OnShow() {
 void RankBuildingInfoPopup::OnInit(Node& row, int buildIndex) {
     const BusinessModel& business = SavedGame().Businesses[buildIndex];
     row.Find<Text>("buildText").SetText(business.Name);
+    row.Find<Image>("BuildingImage").SetSprite("icon_building_" + std::to_string(business.BusinessId));
     const ManagerModel* capo = PersistData::instance().GetManager(business.ManagerId);
     Node& automation = row.Find("gobBoardAuto");
     automation.SetActive(capo != nullptr);
