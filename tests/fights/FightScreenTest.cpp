@@ -74,15 +74,17 @@ struct FightScreen : FightFixture {
         ASSERT_TRUE(AutoFightHandler::instance().AutoFight());
         Frames(1);
     }
-    // The instant fight's result rows' origins, each checked to stand under its tile.
+    // The instant fight's result rows shown, as where each came from; each is checked to stand 240 from the last,
+    // the row centred.
     std::vector<std::string> Sources() const {
-        const std::vector<Node*> sources = Find("Boards/InstantFightReward/Frame/Sheet/Sources").Children();
-        const std::vector<Node*> tiles = Find("Boards/InstantFightReward/Frame/Sheet/Rewards").Children();
+        std::vector<Node*> rows;
+        for (Node* row : Find("Boards/InstantFightReward/Frame/Sheet/Winnings/Rewards").Children()) {
+            if (row->IsActive()) rows.push_back(row);
+        }
         std::vector<std::string> shown;
-        for (std::size_t index = 0; index < sources.size(); ++index) {
-            if (!sources[index]->IsActive()) continue;
-            shown.push_back(sources[index]->Get<Text>().GetText());
-            EXPECT_EQ(sources[index]->Position().x, tiles[index]->Position().x);
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            shown.push_back(rows[index]->Find<Text>("SourceRewardText").GetText());
+            EXPECT_FLOAT_EQ(rows[index]->Position().x, (2.0f * index - rows.size() + 1) * 120);
         }
         return shown;
     }
@@ -281,9 +283,9 @@ TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {
     Tap("Boards/InstantFight/Frame/Sheet/FreeButton");
     Frames(4);
     ASSERT_TRUE(InstantFightRewardPanelUI::instance().IsShown());
-    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Passed"), "1 - 1, 1 - 2, 1 - 3");
+    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Won/Passed"), "1 - 1, 1 - 2, 1 - 3");
     // The campaign is over: what failed is the place beyond its last fight.
-    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Failed"), "2 - 1");
+    EXPECT_EQ(TextOf("Boards/InstantFightReward/Frame/Sheet/Lost/Failed"), "2 - 1");
     // With no income level the two hours are worth nothing; the first row shown still reads "2h".
     EXPECT_THAT(Sources(), testing::ElementsAre("2h"));
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 0);
@@ -296,8 +298,15 @@ TEST_F(FightScreen, TheInstantFightsRowsSayWhereEachRewardComesFrom) {
     InstantFightRewardPanelUI& board = InstantFightRewardPanelUI::instance();
     board.SetInfo("1 - 1", "1 - 2", {{II_Cigar, IT_Cigar, 50}, {II_Cigar, IT_Cigar, 200}, {II_Cash, IT_Cash, 10}});
     EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight", "Fight"));
+    const std::string row = "Boards/InstantFightReward/Frame/Sheet/Winnings/Rewards/";
+    EXPECT_EQ(Find(row).Scale().x, 1);
     board.SetInfo("1 - 1", "None", {{II_Cash, IT_Cash, 10}, {II_Cigar, IT_Cigar, 20}});
     EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight"));
+    EXPECT_EQ(Find(row).Children()[1]->Find<Text>("NumText").GetText(), "x20");
+    // Five rows would span more than the well that holds them, and are drawn smaller to fit.
+    board.SetInfo("1 - 1", "None", std::vector<FightReward::Item>(5, {II_Cigar, IT_Cigar, 20}));
+    EXPECT_THAT(Sources(), testing::ElementsAre("2h", "Fight", "Fight", "Fight", "Fight"));
+    EXPECT_LE(5 * 240 * Find(row).Scale().x, Find("Boards/InstantFightReward/Frame/Sheet/Winnings").Size().x);
 }
 
 TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {

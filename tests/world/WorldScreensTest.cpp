@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -318,6 +319,8 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
         int healsLeft;
         bool heal, revival;
     };
+    // The sheet's height with an action button and without: the board gives up the button's room when it has none.
+    std::map<bool, float> sheetHeight;
     for (const Case& c : {Case{0.8f, 6, true, false}, Case{0.81f, 6, false, false}, Case{0.5f, 0, false, false},
                           Case{0, 6, false, true}}) {
         capo.CurRatioHP_ConquerTheWorld = c.ratio;
@@ -329,9 +332,22 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
         Shot("world-capo-" + std::to_string(static_cast<int>(c.ratio * 100)) + "-" + std::to_string(c.healsLeft));
         EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/HealButton"), c.heal) << c.ratio << " " << c.healsLeft;
         EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/RevivalButton"), c.revival) << c.ratio;
+        const Rect sheet = Find("SquadCapoDetail/Frame/Sheet").ScreenBounds();
+        const Rect stats = Find("SquadCapoDetail/Frame/Sheet/Headshot").ScreenBounds();
+        EXPECT_TRUE(sheet.Contains(stats.Min) && sheet.Contains(stats.Max)) << c.ratio;
+        const char* shown = c.heal ? "SquadCapoDetail/Frame/Sheet/HealButton"
+                            : c.revival ? "SquadCapoDetail/Frame/Sheet/RevivalButton"
+                                        : nullptr;
+        if (shown) {
+            const Rect button = Find(shown).ScreenBounds();
+            EXPECT_TRUE(sheet.Contains(button.Min) && sheet.Contains(button.Max)) << c.ratio;
+            EXPECT_FALSE(button.Overlaps(stats)) << c.ratio;
+        }
+        sheetHeight[shown != nullptr] = sheet.Size().y;
         Back();
         EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
     }
+    EXPECT_LT(sheetHeight[false], sheetHeight[true] - 100);
     // A revival for the ten diamonds.
     Rules().ShowDetailCapo(1, true);
     Frames(1);

@@ -22,6 +22,9 @@ struct TourStop {
     int Late = 0;
     std::function<void()> Prepare;
     std::string Steps;
+    // Its screens are taken again on this stop even when play at random showed them already: for a screen that
+    // random play shows in a state that says little of it.
+    bool Retake = false;
 };
 
 struct GameProbe {

@@ -47,8 +47,11 @@ public:
         for (const std::string& screen : fresh) {
             if (std::find(shown.begin(), shown.end(), screen) == shown.end() || Has(screen)) continue;
             shot_.insert(screen);
-            order_.push_back(screen);
-            const std::string file = folder_ + "/" + FileName(static_cast<int>(order_.size()), screen);
+            // A screen taken again keeps its number.
+            auto known = std::find(order_.begin(), order_.end(), screen);
+            if (known == order_.end()) known = order_.insert(order_.end(), screen);
+            const std::string file =
+                folder_ + "/" + FileName(static_cast<int>(known - order_.begin()) + 1, screen);
             driver_.Shot(file);
             for (const std::string& problem : driver_.Audit(probe_.Topmost ? probe_.Topmost() : nullptr)) {
                 if (told_.insert(problem).second) problems_.push_back(screen + " (" + file + "): " + problem);
@@ -57,6 +60,8 @@ public:
     }
 
     bool Has(const std::string& screen) const { return shot_.contains(screen); }
+    // The screen is taken again the next time that it shows.
+    void Retake(const std::string& screen) { shot_.erase(screen); }
     void Problem(const std::string& problem) { problems_.push_back(problem); }
     const std::vector<std::string>& Order() const { return order_; }
     const std::vector<std::string>& Problems() const { return problems_; }
@@ -143,8 +148,12 @@ std::string Tour(Driver& driver, const GameProbe& probe, std::uint64_t seed, con
     if (!failure.empty()) return failure;
     // What play at random left out, by the ways that the game knows to it.
     for (const TourStop& stop : probe.Stops ? probe.Stops() : std::vector<TourStop>{}) {
-        if (std::all_of(stop.Screens.begin(), stop.Screens.end(), [&](auto& screen) { return camera.Has(screen); }))
+        if (!stop.Retake &&
+            std::all_of(stop.Screens.begin(), stop.Screens.end(), [&](auto& screen) { return camera.Has(screen); }))
             continue;
+        if (stop.Retake) {
+            for (const std::string& screen : stop.Screens) camera.Retake(screen);
+        }
         if (const std::string lost = Visit(driver, probe, stop, camera, report); !lost.empty())
             camera.Problem("the way to " + Names(stop.Screens) + " fails: " + lost);
         for (const std::string& screen : stop.Screens) {

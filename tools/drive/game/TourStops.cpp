@@ -141,6 +141,25 @@ tap Main/Tabs/Fight/Page/Idle/ClaimButton
 wait 1
 )"},
         {{"Defeat"}, RANK_8, {}, Fight({1})},
+        // The instant fight of a campaign under way, won by a strong squad: the two hours of income, the fights'
+        // cigars, and what a mini-boss and a stage's boss pay. Play at random shows it only with nothing to pay.
+        {{"InstantFightReward"},
+         RANK_8,
+         [] {
+             CigarFightModel& campaign = PersistData::instance().GameData.CigarFight;
+             campaign.StateId = 1;
+             campaign.FightId = 14;
+             campaign.LevelIncome = 4.16f;  // The income that fight 1-13 won.
+             campaign.CapoIds = {4, 7, 22, 25, 28};
+             for (auto& [id, capo] : PersistData::instance().GameData.Managers) capo.Level = std::min(40, +capo.MaxLevel);
+         },
+         FIGHT_TAB + R"(
+tap Main/Tabs/Fight/Page/Modes/InstantFightButton
+wait 1
+tap Main/Boards/InstantFight/Frame/Sheet/FreeButton
+wait 1
+)",
+         true},
         // The world campaign: the map, a continent and its enemies, the market, boosters by video and the squad.
         {{"World", "ContinentDetails", "ContinentEnemies", "BlackMarket", "ConfirmBuy", "VideoBooster", "video sheet",
           "PickBooster", "Boosters", "WorldRules", "Squad"},

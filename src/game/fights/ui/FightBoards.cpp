@@ -29,6 +29,7 @@ OSTREL_COMPONENT(CigarFightBoard);
 OSTREL_COMPONENT(CigarRewardIdleUI);
 OSTREL_COMPONENT(InstantFightPanelUI);
 OSTREL_COMPONENT(InstantFightRewardPanelUI);
+OSTREL_COMPONENT(InstantRewardItemUI);
 OSTREL_COMPONENT(VictoryFightUI);
 OSTREL_COMPONENT(DefeatFightUI);
 
@@ -195,25 +196,36 @@ void InstantFightRewardPanelUI::OnCreate() {
 void InstantFightRewardPanelUI::SetInfo(const std::string& pass, const std::string& fail,
                                         const std::vector<FightReward::Item>& rewards) {
     Show();
-    ShowRewardTiles(*Rewards, rewards);
-    // The first reward is two hours of income, the others the fights' own; the family bonus adds to the income and
-    // to the fights' cigars.
-    const bool bonus = FamilyCollectionController::instance().GetCurBonusPercent(1) > 0;
-    const std::vector<Node*> tiles = Rewards->Children(), sources = Sources->Children();
-    for (std::size_t index = 0; index < sources.size(); ++index) {
-        Node& source = *sources[index];
-        source.SetActive(index < rewards.size() && index < tiles.size());
-        if (!source.IsActive()) continue;
-        source.SetX(tiles[index]->Position().x);
-        const bool first = index == 0, family = bonus && (first || rewards[index].ItemId == II_Cigar);
-        source.Get<Text>().SetBuilder([first, family] {
-            const std::string from = first ? "2h" : Localize(KeyConfigText::lbl_fight);
-            if (!family) return from;
-            return Optimizer::JoinString(from, first ? " " : " + ", "\n", Localize(KeyConfigText::txt_family_bonus));
-        });
+    HideAll(*Rewards);
+    const std::vector<Node*> rows = Rewards->Children();
+    const std::size_t count = std::min(rewards.size(), rows.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        rows[index]->SetActive(true);
+        rows[index]->Get<InstantRewardItemUI>().SetInfo(rewards[index].ItemId, 0, rewards[index].Amount,
+                                                        static_cast<std::uint8_t>(index),
+                                                        static_cast<std::uint8_t>(count));
     }
+    // Rows that would span more than their well are drawn smaller.
+    const float span = static_cast<float>(count) * REWARD_PITCH;
+    Rewards->SetScale(span > Winnings->Size().x ? Winnings->Size().x / span : 1);
     PassLevelText->SetText(pass);
     FallLevelText->SetText(fail);
+}
+
+void InstantRewardItemUI::SetInfo(int itemId, int /*itemType*/, double num, std::uint8_t index,
+                                  std::uint8_t maxIndex) {
+    if (const tagItemConfig* item = Config::instance().FindItem(itemId)) IconImage->SetSprite(item->ItemIcon);
+    NumText->SetText("x" + NumberFormat::Default(num));
+    GetNode().SetX(static_cast<float>(2 * index - maxIndex + 1) * REWARD_PITCH * 0.5f);
+    // The first row is the two hours of income, the others the fights' own; the family bonus adds to the income and
+    // to the fights' cigars.
+    const bool bonus = FamilyCollectionController::instance().GetCurBonusPercent(FC_InstantFight) > 0;
+    const bool first = index == 0, family = bonus && (first || itemId == II_Cigar);
+    SourceRewardText->SetBuilder([first, family] {
+        const std::string from = first ? "2h" : Localize(KeyConfigText::lbl_fight);
+        if (!family) return from;
+        return Optimizer::JoinString(from, first ? " " : " + ", "\n", Localize(KeyConfigText::txt_family_bonus));
+    });
 }
 
 void InstantFightRewardPanelUI::OnHide() { InstantFightController::instance().ClaimWinnings(); }

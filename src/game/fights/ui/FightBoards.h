@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,18 @@ private:
     double fTimerWait = 0;
 };
 
+// One reward of an instant fight: the item drawn large, its amount, and whether the two hours of income or the fights
+// brought it. Rows stand 240 apart, centred.
+class InstantRewardItemUI : public Component {
+public:
+    // itemType is not used; index 0 is the two hours of income.
+    void SetInfo(int itemId, int itemType, double num, std::uint8_t index, std::uint8_t maxIndex);
+
+private:
+    Child<Image> IconImage{this, "IconImage"};
+    Child<Text> NumText{this, "NumText"}, SourceRewardText{this, "SourceRewardText"};
+};
+
 // What an instant fight won, paid when the board closes, however it closes.
 class InstantFightRewardPanelUI : public Board, public Unique<InstantFightRewardPanelUI> {
 public:
@@ -69,8 +82,8 @@ private:
     void OnCreate() override;
     void OnHide() override;
 
-    Child<Node> Rewards{this, "Frame/Sheet/Rewards"}, Sources{this, "Frame/Sheet/Sources"};
-    Child<Text> PassLevelText{this, "Frame/Sheet/Passed"}, FallLevelText{this, "Frame/Sheet/Failed"};
+    Child<Node> Winnings{this, "Frame/Sheet/Winnings"}, Rewards{this, "Frame/Sheet/Winnings/Rewards"};
+    Child<Text> PassLevelText{this, "Frame/Sheet/Won/Passed"}, FallLevelText{this, "Frame/Sheet/Lost/Failed"};
 };
 
 // The beaten enemies and the reward of a won fight, with the video claim that some campaign wins offer.

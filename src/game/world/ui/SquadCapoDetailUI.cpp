@@ -25,6 +25,8 @@ OSTREL_COMPONENT(DetailCapoInCTW_UI);
 namespace {
 
 constexpr float HEAL_OFFERED_AT = 0.8f;
+// The height of the revive or heal button with its margin under the stats.
+constexpr float ACTION_ROOM = 170;
 
 // A boosted value, with the bonus in brackets and the badge of the highest tier that gave it.
 void ShowBoosted(Text& text, Image& badge, int plain, float bonus, std::uint8_t tier) {
@@ -85,6 +87,7 @@ void CapoInCTW_UI::SetInfo(int capoId) {
 void DetailCapoInCTW_UI::OnCreate() {
     Bind("RevivalButton", [this] { Revive(); });
     Bind("HealButton", [this] { Heal(); });
+    fullHeight_ = GetNode().Find("Frame").Size().y;
     WhileAlive(ConquerTheWorldController::OnHandleShowDetailCapo,
                [this](int capoId, bool died) { Show(capoId, died); });
 }
@@ -132,6 +135,10 @@ void DetailCapoInCTW_UI::Show(int capoId, bool died) {
     HealButton->SetActive(!died && capo->CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT && heals > 0);
     HealRemainText->SetText(Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, heals, ConstValue::END_RICHTEXT,
                                                   "/", ConstValue::MAX_ADS_HEAL_CAPO_CTW_PER_DAY));
+    // A capo who needs nothing leaves no empty room at the foot of the board.
+    Node& frame = GetNode().Find("Frame");
+    const bool action = RevivalButton->IsActiveSelf() || HealButton->IsActiveSelf();
+    frame.SetSize({frame.Size().x, action ? fullHeight_ : fullHeight_ - ACTION_ROOM});
 }
 
 void DetailCapoInCTW_UI::Revive() {

@@ -51,6 +51,7 @@ private:
     Child<Text> HealRemainText{this, "HealButton/RemainText"},
         RevivalDiamondCostText{this, "RevivalButton/Price/PriceText"};
     int CapoId = 0;
+    float fullHeight_ = 0;
 };
 
 }  // namespace ostrel
