@@ -141,9 +141,9 @@ tap Main/Tabs/Fight/Page/Idle/ClaimButton
 wait 1
 )"},
         {{"Defeat"}, RANK_8, {}, Fight({1})},
-        // The instant fight of a campaign under way, won by a strong squad: the two hours of income, the fights'
-        // cigars, and what a mini-boss and a stage's boss pay. Play at random shows it only with nothing to pay.
-        {{"InstantFightReward"},
+        // The instant fight of a campaign under way, won by a strong squad: the offer of two hours of income, then the
+        // fights' cigars and what a mini-boss and a stage's boss pay. Play at random shows both with nothing to pay.
+        {{"InstantFight", "InstantFightReward"},
          RANK_8,
          [] {
              CigarFightModel& campaign = PersistData::instance().GameData.CigarFight;
