@@ -9,6 +9,7 @@
 #include "game/capos/ManagerHandler.h"
 #include "game/city/BusinessCalculator.h"
 #include "game/city/BusinessHandler.h"
+#include "game/city/ui/CashRewardOfflineUI.h"
 #include "game/core/config/Config.h"
 #include "game/core/config/ConstValue.h"
 #include "game/core/hub/GameHandler.h"
@@ -21,6 +22,7 @@
 #include "game/progress/ExclusiveContractConfig.h"
 #include "game/progress/MissionConfig.h"
 #include "game/progress/MissionManager.h"
+#include "game/progress/ui/LoginCalendarUI.h"
 #include "game/safes/SafeController.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/RewardedVideoManager.h"
@@ -295,5 +297,35 @@ TEST_F(RealPlay, EveryTaskKindIsAdvancedByWhatThePlayerDoes) {
     }
 }
 
+// A start shows one board at a time: the welcome-back board when the buildings earned while away, the day's calendar
+// on a new day once the office is open, and on a start that brings both, the calendar once the other has closed.
+TEST_F(RealPlay, TheBoardsOfAStartOpenOneAtATime) {
+    Game().RankId = Config::instance().m_SystemConfig.RankActiveOffice;
+    const struct {
+        const char* Start;
+        double SecondsAway;
+        bool Capo;  // Without one no time away counts.
+        bool Offline, Calendar, CalendarAfter;
+    } cases[] = {
+        {"a new day, nothing earned", 24 * 3600, false, false, true, true},
+        {"the same day, a cycle earned", 60, true, true, false, false},
+        {"a new day, a cycle earned", 24 * 3600, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Start);
+        if (c.Capo) Capo();
+        // A cycle under way when the game closes.
+        Bought().CollectProfit();
+        Play(0.2);
+        Restart(c.SecondsAway);
+        EXPECT_EQ(CashRewardOfflineUI::instance().IsShown(), c.Offline);
+        EXPECT_EQ(LoginCalendarUI::instance().IsShown(), c.Calendar);
+        CashRewardOfflineUI::instance().Hide();
+        Play(1);
+        EXPECT_EQ(LoginCalendarUI::instance().IsShown(), c.CalendarAfter);
+        LoginCalendarUI::instance().Hide();
+        Play(1);
+    }
+}
 }  // namespace
 }  // namespace ostrel

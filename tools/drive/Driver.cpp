@@ -20,6 +20,13 @@
 #include "engine/ui/Text.h"
 
 namespace ostrel {
+
+std::string AsRead(std::string text) {
+    for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
+        text.replace(at, 2, " ");
+    return text;
+}
+
 namespace {
 
 constexpr int DRAG_MOVES = 10;
@@ -78,7 +85,7 @@ std::string TextsOf(const Node& node) {
     std::string texts;
     for (const Text* text : node.GetAll<Text>()) {
         if (!text->GetNode().IsActive()) continue;
-        texts += (texts.empty() ? "\"" : ", \"") + text->PlainText() + "\"";
+        texts += (texts.empty() ? "\"" : ", \"") + AsRead(text->PlainText()) + "\"";
     }
     return texts.empty() ? "no text" : texts;
 }
@@ -256,7 +263,7 @@ void Driver::Expect(const std::string& path, const std::optional<std::string>& t
     const Node& node = Shown(path);
     if (!text) return;
     for (const Text* shown : node.GetAll<Text>()) {
-        if (shown->GetNode().IsActive() && shown->PlainText() == *text) return;
+        if (shown->GetNode().IsActive() && AsRead(shown->PlainText()) == *text) return;
     }
     throw StepFailure(path + " shows " + TextsOf(node) + ", not \"" + *text + "\"");
 }

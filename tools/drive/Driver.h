@@ -132,6 +132,9 @@ public:
     GameQuit() : StepFailure("the game quit") {}
 };
 
+// A text as a script writes it: a space that holds two words on one line is a space.
+std::string AsRead(std::string text);
+
 // Plays the game as a player would, through pointer and key events only, on a simulated clock and as fast as it can.
 // Pictures are drawn without a display, with the real fonts, so the layout is the one a player sees.
 class Driver {

@@ -18,6 +18,9 @@ namespace {
 using Key = KeyConfigText;
 using Optimizer::JoinString;
 
+// The marks that hold words together, or let a line break between words written without spaces (Thai).
+constexpr char NO_BREAK_SPACE[] = "\xC2\xA0", ZERO_WIDTH_SPACE[] = "\xE2\x80\x8B";
+
 std::string Grouped(double goal) { return NumberFormat::FormatPlusChar(static_cast<int>(goal), ","); }
 
 template <Destination WHERE>
@@ -83,8 +86,15 @@ protected:
     // Null when the street has none.
     const BusinessModel* Business() const { return BusinessManager::instance().FindBusiness(BindParams()); }
     int Level() const { return Business() ? Business()->BusinessLevel : 0; }
+    // In quotes, and held together on one line: a goal breaks after its verb, never inside the name.
     std::string Name() const {
-        return Business() ? '"' + BusinessManager::instance().GetBusinessName(BindParams()) + '"' : "<Busi>";
+        if (!Business()) return "<Busi>";
+        std::string name = BusinessManager::instance().GetBusinessName(BindParams());
+        for (std::size_t space = name.find(' '); space != std::string::npos; space = name.find(' ', space))
+            name.replace(space, 1, NO_BREAK_SPACE);
+        for (std::size_t mark; (mark = name.find(ZERO_WIDTH_SPACE)) != std::string::npos;)
+            name.erase(mark, std::size(ZERO_WIDTH_SPACE) - 1);
+        return '"' + name + '"';
     }
     // The verb, and the business that it acts on.
     std::string Act(KeyConfigText verb) const { return Localize(verb) + " " + Name(); }

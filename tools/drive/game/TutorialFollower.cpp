@@ -75,7 +75,7 @@ private:
         const Node* node = Find(path);
         if (!node) return "";
         for (const Text* text : node->GetAll<Text>()) {
-            if (text->GetNode().IsActive()) return text->PlainText();
+            if (text->GetNode().IsActive()) return AsRead(text->PlainText());
         }
         return "";
     }

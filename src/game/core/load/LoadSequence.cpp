@@ -93,11 +93,15 @@ Routine PersistData::Load() {
     OnLoadDataComplete();
     co_await Yielders::Get(fDuration);
 
+    // One board at a time: the welcome-back board comes first, and the day's calendar waits in the queue until it
+    // has closed.
+    bool calendar = false;
     if (SceneMain::instance().bNewDay) {
         GameHandler::instance().HandleDailyTaskEvent(DTET_Checkin, 0, 1.0);
-        if (GameData.RankId >= Config::instance().m_SystemConfig.RankActiveOffice) OnShowLoginCalendar();
+        calendar = GameData.RankId >= Config::instance().m_SystemConfig.RankActiveOffice;
     }
     if (offline_.totalIdleAmount > 0) OnShowOfflineIncome(offline_);
+    if (calendar) OnShowLoginCalendar();
     if (!saveNotice_.empty()) {
         Log::Developer(saveNotice_);
         OnShowSaveNotice(saveNotice_);
