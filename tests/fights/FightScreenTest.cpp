@@ -271,6 +271,25 @@ TEST_F(FightScreen, ACapoSeatedInALaterFightShowsHisPower) {
     EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo2/Power/AmountText"), std::to_string(PowerOf(2)));
 }
 
+TEST_F(FightScreen, TheInstantFightOffersItsCigarsAboveTheFamilyBonusOrLowerWithout) {
+    FamilyCollectionController& family = FamilyCollectionController::instance();
+    family.Init(Game());
+    const std::string offer = "Boards/InstantFight/Frame/Sheet/Offer/";
+    Tap("Tabs/Fight/Page/Modes/InstantFightButton");
+    Frames(4);
+    const float lowered = Find(offer + "Cigars").Position().y;
+    EXPECT_FALSE(Find(offer + "FamilyBonus").IsActive());
+    InstantFightPanelUI::instance().Hide();
+
+    FamilyCollectionModel& record = family.GetFamilyCollectionData(FC_InstantFight);
+    record.Completed = true;
+    ASSERT_GT(family.GetCurBonusPercent(FC_InstantFight), 0);
+    Tap("Tabs/Fight/Page/Modes/InstantFightButton");
+    Frames(4);
+    EXPECT_TRUE(Find(offer + "FamilyBonus").IsActive());
+    EXPECT_FLOAT_EQ(Find(offer + "Cigars").Position().y, lowered + 20);
+}
+
 TEST_F(FightScreen, TheInstantFightPaysWhenItsResultBoardCloses) {
     InstantFightController::instance().bFree = true;
     Config::instance().m_RewardConfig.m_RewardMap[ConstValueReward::REWARD_ID_INSTANT_FIGHT] = {

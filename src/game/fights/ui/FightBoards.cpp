@@ -152,6 +152,7 @@ void CigarRewardIdleUI::OnHide() {
 void InstantFightPanelUI::OnCreate() {
     Bind("Frame/Sheet/FreeButton", [this] { Buy(); });
     Bind("Frame/Sheet/DiamondButton", [this] { Buy(); });
+    localPosYCigarRewardText = Cigars->Position().y;
 }
 
 void InstantFightPanelUI::OnShow() {
@@ -161,6 +162,7 @@ void InstantFightPanelUI::OnShow() {
     const float bonus = controller.GetFamilyBonusPercent();
     FamilyBonusText->GetNode().SetActive(bonus > 0);
     FamilyBonusText->SetBuilder([bonus] { return FamilyBonusLine(static_cast<int>(std::lround(bonus))); });
+    Cigars->SetY(localPosYCigarRewardText - (bonus > 0 ? 0 : 20));
     NotifyFree(controller.bFree);
 }
 

@@ -53,12 +53,15 @@ private:
     void NotifyFree(bool bFree);
     void Buy();
 
-    Child<Text> CigarRewardText{this, "Frame/Sheet/Cigars/AmountText"},
-        FamilyBonusText{this, "Frame/Sheet/FamilyBonus"};
+    Child<Node> Cigars{this, "Frame/Sheet/Offer/Cigars"};
+    Child<Text> CigarRewardText{this, "Frame/Sheet/Offer/Cigars/AmountText"},
+        FamilyBonusText{this, "Frame/Sheet/Offer/FamilyBonus"};
     Child<Node> FreeButton{this, "Frame/Sheet/FreeButton"}, BuyWithDiamondButton{this, "Frame/Sheet/DiamondButton"};
     Child<Text> DiamondCostText{this, "Frame/Sheet/DiamondButton/Face/Price/PriceText"},
         ResetText{this, "Frame/Sheet/ResetText"};
     double fTimerWait = 0;
+    // The amount's designed height, kept when it first comes alive: it stands 20 lower when no bonus shows.
+    float localPosYCigarRewardText = 0;
 };
 
 // One reward of an instant fight: the item drawn large, its amount, and whether the two hours of income or the fights
