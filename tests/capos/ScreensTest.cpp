@@ -176,6 +176,32 @@ TEST_F(CapoScreens, ACapoNotOwnedShowsOnlyWhoHeIs) {
     EXPECT_FALSE(Detail("BoardRareCapoGO").IsActiveSelf());
 }
 
+// A capo not owned has no buttons, so his board gives up their band: the note on where he is found comes right under
+// the skills. An owned capo opened next gets the full board back, his buttons on the sheet under the skills.
+TEST_F(CapoScreens, TheBoardOfACapoNotOwnedHasNoEmptyBandUnderTheSkills) {
+    const auto below = [](const Node& upper, const Node& lower) {
+        return upper.ScreenBounds().Min.y - lower.ScreenBounds().Max.y;
+    };
+    const Node& sheet = Detail("Frame/Sheet");
+    OpenDetail(Capo(ConstValue::EPIC, 1, false));
+    const float shortBoard = Detail("Frame").Size().y;
+    const Node& note = Detail("FindGO");
+    ASSERT_TRUE(note.IsActive());
+    for (const char* slot : {"SkillsGO/Skill1/SkillLevelText", "SkillsGO/Skill2", "Spare"}) {
+        EXPECT_GT(below(Detail(slot), note), 10) << slot;
+        EXPECT_LT(below(Detail(slot), note), 90) << slot;
+    }
+    EXPECT_GT(note.ScreenBounds().Min.y, sheet.ScreenBounds().Min.y);
+
+    OpenDetail(Capo(ConstValue::EPIC, 5));
+    EXPECT_GT(Detail("Frame").Size().y, shortBoard + 100);
+    for (const char* button : {"UpgradeButton", "UpgradeStarButton"}) {
+        EXPECT_GT(below(Detail("SkillsGO/Skill1/SkillLevelText"), Detail(button)), 10) << button;
+        EXPECT_GT(Detail(button).ScreenBounds().Min.y, sheet.ScreenBounds().Min.y) << button;
+    }
+}
+
+
 // A star that the evolution table has no row for cannot be reached: no evolve button, no mark, and no failure.
 TEST_F(CapoScreens, WithoutARowForTheNextStarTheBoardOffersNoEvolution) {
     ManagerModel& capo = Capo(ConstValue::EPIC, 1);

@@ -186,7 +186,7 @@ TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
     ASSERT_EQ(Fight().m_MatchState, FightHandler::LOSE);
     Frames(40);
     ASSERT_TRUE(DefeatFightUI::instance().IsShown());
-    EXPECT_TRUE(Find("Boards/Defeat/Frame/Sheet/Enemies").Children()[0]->Find("Alive").IsActive());
+    EXPECT_TRUE(Find("Boards/Defeat/Frame/Sheet/EnemiesField/Enemies").Children()[0]->Find("Alive").IsActive());
     FightUI::instance().HomeButtonClick();
     Frames(1);
     EXPECT_FALSE(DefeatFightUI::instance().IsShown());

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/city/BusinessHandler.h"
+#include "game/city/ui/PrestigeRewardUI.h"
 #include "game/core/state/GameDataModel.h"
 #include "game/progress/MissionConfig.h"
 #include "game/progress/MissionManager.h"
@@ -98,4 +99,32 @@ TEST_F(MissionDo, ABusinessMissionGlidesToItsBusiness) {
 }
 
 }  // namespace
+// The next street's board stacks its rewards, the note and, when it moves on, the Go button, with no empty foot:
+// the board that only informs is shorter by the Go button's band, and each part lies inside the sheet.
+TEST_F(MissionDo, TheNewStreetBoardIsAsTallAsWhatItShows) {
+    PrestigeRewardUI& board = PrestigeRewardUI::instance();
+    const Node& frame = board.GetNode().Find("Frame");
+    const auto bounds = [&](std::string_view path) { return board.GetNode().Find(path).ScreenBounds(); };
+    float heights[2] = {};
+    for (const auto show : {PrestigeRewardUI::EShow::ViewInfo, PrestigeRewardUI::EShow::GoToNewStreet}) {
+        const bool go = show == PrestigeRewardUI::EShow::GoToNewStreet;
+        board.ShowBoard(show);
+        Frames(5);
+        heights[go] = frame.Size().y;
+        const Rect sheetNow = board.GetNode().Find("Frame/Sheet").ScreenBounds();
+        ASSERT_TRUE(board.GetNode().Find("Reward1").IsActive());
+        const Rect cell = bounds("Reward1"), note = bounds("NoteText");
+        EXPECT_GT(cell.Min.y, note.Max.y - 1);
+        EXPECT_GT(note.Min.y, sheetNow.Min.y);
+        EXPECT_LT(note.Min.y - sheetNow.Min.y, go ? 260 : 60);
+        if (go) {
+            EXPECT_GT(note.Min.y, bounds("GoButton").Max.y);
+            EXPECT_GT(bounds("GoButton").Min.y, sheetNow.Min.y);
+        }
+        board.HideBoard();
+        Frames(5);
+    }
+    EXPECT_GT(heights[1], heights[0] + 100);
+}
+
 }  // namespace ostrel

@@ -38,9 +38,13 @@ Color RarityColor(std::uint8_t rarity) {
     return ConstValueCapo::RARE_COLOR;
 }
 
+// The band of the level-up and evolve buttons, which a capo not owned does not have.
+constexpr float UNOWNED_SAVING = 180;
+
 }  // namespace
 
 void UpgradeManagerUI::OnCreate() {
+    fullHeight_ = GetNode().Find("Frame").Size().y;
     Bind("UpgradeButton", [this] { UpgradeClick(); });
     Bind("UpgradeStarButton", [this] {
         PlayClick();
@@ -95,6 +99,9 @@ void UpgradeManagerUI::OnShow() {
     StarGO->SetActive(capo.Unlocked);
     // Where an owned capo has his buttons, one not yet owned says where he is found.
     GetNode().Find("FindGO").SetActive(!capo.Unlocked);
+    // Without those buttons the board gives up their band, and the note comes up under the skills.
+    Node& frame = GetNode().Find("Frame");
+    frame.SetSize({frame.Size().x, capo.Unlocked ? fullHeight_ : fullHeight_ - UNOWNED_SAVING});
     GetNode().Find<Image>("AvatarCapoNumberImage").SetSprite(CapoCard::Avatar(capo.ManagerId));
     const bool neighbours = parentPanel_ == ConstValue::CAPO_PARENT_PANEL && capo.Unlocked &&
                             PersistData::instance().GetTotalCapoUnlock() > 1;

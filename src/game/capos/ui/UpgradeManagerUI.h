@@ -36,6 +36,7 @@ private:
     // Hides the business's before-and-after figures; a later level starts it again.
     RoutineHandle workingBoardTimer_;
     int parentPanel_ = 0;
+    float fullHeight_ = 0;  // Of the board with the buttons of an owned capo.
     std::uint8_t curTooltipSkill = 255;
 
     Child<Node> AvatarGO{this, "AvatarGO"}, UpgradeGO{this, "UpgradeButton"}, LevelGO{this, "LevelGO"};

@@ -16,7 +16,15 @@ namespace ostrel {
 
 OSTREL_COMPONENT(PrestigeRewardUI);
 
+namespace {
+
+// The foot of the board that holds the Go button, given up when the board only informs.
+constexpr float GO_BAND = 190;
+
+}  // namespace
+
 void PrestigeRewardUI::OnCreate() {
+    fullHeight_ = GetNode().Find("Frame").Size().y;
     WhileAlive(MissionUI::OnShowPrestigeReward,
                [this](bool bGoToNewStreet) { ShowBoard(bGoToNewStreet ? EShow::GoToNewStreet : EShow::ViewInfo); });
     Bind("GoButton", [this] {
@@ -33,6 +41,8 @@ void PrestigeRewardUI::ShowBoard(EShow showState) {
     for (Node* cell : cells) cell->SetActive(false);
     const bool go = showState == EShow::GoToNewStreet;
     root.Find("GoButton").SetActive(go);
+    Node& frame = root.Find("Frame");
+    frame.SetSize({frame.Size().x, go ? fullHeight_ : fullHeight_ - GO_BAND});
     root.Find<Text>("NoteText").SetBuilder([go] {
         return Localize(go ? KeyConfigText::txt_current_street_and_cash : KeyConfigText::txt_you_need_to_finish);
     });

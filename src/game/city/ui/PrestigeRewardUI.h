@@ -16,6 +16,7 @@ private:
     void OnCreate() override;
 
     EShow state_ = EShow::ViewInfo;
+    float fullHeight_ = 0;  // Of the board with its Go button.
 };
 
 }  // namespace ostrel

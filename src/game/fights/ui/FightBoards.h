@@ -103,7 +103,7 @@ private:
     Child<Text> Claimx2WithAdsMultiText{this, "Frame/Sheet/ClaimWithAds/Claimx2WithAdsButton/Face/Label"};
     Child<Text> Claimx2WithAdsNumText{this, "Frame/Sheet/ClaimWithAds/Amount/AmountText"};
     Child<Node> Claimx2WithAdsAmount{this, "Frame/Sheet/ClaimWithAds/Amount"};
-    Child<Node> EnemiesGO{this, "Frame/Sheet/Enemies"}, RewardsGO{this, "Frame/Sheet/Rewards"};
+    Child<Node> EnemiesGO{this, "Frame/Sheet/EnemiesField/Enemies"}, RewardsGO{this, "Frame/Sheet/Rewards"};
 };
 
 // The enemies of a lost fight, with the health they kept.
@@ -115,7 +115,7 @@ private:
     void OnCreate() override;
     void OnBackKey() override {}
 
-    Child<Node> EnemiesGO{this, "Frame/Sheet/Enemies"};
+    Child<Node> EnemiesGO{this, "Frame/Sheet/EnemiesField/Enemies"};
 };
 
 // Shows one enemy card per lane with an enemy fighter, as the fight left them.
