@@ -53,6 +53,9 @@ TEST(SdlFonts, ALineEndsAfterASpaceOrAMarkedThaiWordEndButNeverWithinAWordNorBef
         // nor before closing punctuation, nor after an opening bracket.
         {U"た。「は」！", {false, true, false, false, false, true}},
         {U"金库，（好）", {true, false, true, false, false, true}},
+        // A name kept on one line: a no-break space, and the word joiner between ideographs or kana.
+        {U"a\u00A0b c", {false, false, false, true, true}},
+        {U"金\u2060庫 タ\u2060ク", {false, false, false, true, false, false, true}},
         {U"", {}},
     };
     for (const auto& [text, breaks] : cases) EXPECT_EQ(fonts.LineBreaks(text), breaks);

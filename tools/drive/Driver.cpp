@@ -24,6 +24,7 @@ namespace ostrel {
 std::string AsRead(std::string text) {
     for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
         text.replace(at, 2, " ");
+    for (std::size_t at; (at = text.find("\xE2\x81\xA0")) != std::string::npos;) text.erase(at, 3);
     return text;
 }
 

@@ -132,7 +132,8 @@ public:
     GameQuit() : StepFailure("the game quit") {}
 };
 
-// A text as a script writes it: a space that holds two words on one line is a space.
+// A text as a script writes it: a space that holds two words on one line is a space, and the mark that holds two
+// characters together is nothing.
 std::string AsRead(std::string text);
 
 // Plays the game as a player would, through pointer and key events only, on a simulated clock and as fast as it can.

@@ -11,7 +11,7 @@ constexpr float LINE_PITCH = 1.18f, CAP_HEIGHT = 0.71f;
 constexpr float SHRINK_STEP = 2;
 // Rounding must not wrap a text in a box that was sized to it.
 constexpr float WIDTH_TOLERANCE = 0.5f;
-constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
+constexpr char32_t ZERO_WIDTH_SPACE = 0x200B, WORD_JOINER = 0x2060;
 
 float BlockHeight(std::size_t lines, float size) {
     return lines == 0 ? 0 : size * (1 + LINE_PITCH * static_cast<float>(lines - 1));
@@ -43,7 +43,8 @@ void TextLayout::FindClusters(const TextStyle& style, Fonts& fonts) {
         for (++end; end < std::ssize(characters) && Utf8::IsCombining(characters[end]);) ++end;
         const char32_t character = characters[first];
         const float size = text_.Looks[first].Size > 0 ? text_.Looks[first].Size : style.Size;
-        const bool takesNoRoom = character == U'\n' || character == U'\r' || character == ZERO_WIDTH_SPACE;
+        const bool takesNoRoom = character == U'\n' || character == U'\r' || character == ZERO_WIDTH_SPACE ||
+                                 character == WORD_JOINER;
 
         Measure measure{0, 0, breaks[end - 1], character == U'\n'};
         if (character == RichText::SPRITE) {

@@ -10,6 +10,7 @@
 #include "game/fights/CigarFightConfig.h"
 #include "game/progress/GoalText.h"
 #include "game/progress/MissionBase.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 
@@ -20,6 +21,20 @@ using Optimizer::JoinString;
 
 // The marks that hold words together, or let a line break between words written without spaces (Thai).
 constexpr char NO_BREAK_SPACE[] = "\xC2\xA0", ZERO_WIDTH_SPACE[] = "\xE2\x80\x8B";
+constexpr char32_t WORD_JOINER = 0x2060;
+
+// Chinese and Japanese may break a line between any two of their characters; a name among them must not.
+bool BreaksAnywhere(char32_t character) { return character >= 0x2E80 && character <= 0xFFEF; }
+
+std::string JoinedWhole(const std::string& name) {
+    const std::u32string characters = Utf8::Decode(name);
+    std::u32string joined;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (i > 0 && BreaksAnywhere(characters[i - 1]) && BreaksAnywhere(characters[i])) joined += WORD_JOINER;
+        joined += characters[i];
+    }
+    return Utf8::Encode(joined);
+}
 
 std::string Grouped(double goal) { return NumberFormat::FormatPlusChar(static_cast<int>(goal), ","); }
 
@@ -94,7 +109,7 @@ protected:
             name.replace(space, 1, NO_BREAK_SPACE);
         for (std::size_t mark; (mark = name.find(ZERO_WIDTH_SPACE)) != std::string::npos;)
             name.erase(mark, std::size(ZERO_WIDTH_SPACE) - 1);
-        return '"' + name + '"';
+        return '"' + JoinedWhole(name) + '"';
     }
     // The verb, and the business that it acts on.
     std::string Act(KeyConfigText verb) const { return Localize(verb) + " " + Name(); }
