@@ -65,15 +65,20 @@ wait 2
 
 std::vector<TourStop> TourStops() {
     return {
-        // A business bought, its details and the capos who could run it.
-        {{"BusinessDetail", "CapoList"}, RANK_8, {}, TAKE_CAB_COMPANY + R"(
+        // A business bought, its details and the capos who could run it: taken again, as play at random may find the
+        // list of a business whose kind no capo of the family has.
+        {{"BusinessDetail", "CapoList"},
+         RANK_8,
+         {},
+         TAKE_CAB_COMPANY + R"(
 tap DetailButton
 wait 1
 back
 wait 1
 tap ManagerAssignNotActiveButton
 wait 1
-)"},
+)",
+         true},
         // A capo who runs one business asked to run another.
         {{"Reassign"},
          RANK_8,
