@@ -201,7 +201,6 @@ TEST_F(CapoScreens, TheBoardOfACapoNotOwnedHasNoEmptyBandUnderTheSkills) {
     }
 }
 
-
 // A star that the evolution table has no row for cannot be reached: no evolve button, no mark, and no failure.
 TEST_F(CapoScreens, WithoutARowForTheNextStarTheBoardOffersNoEvolution) {
     ManagerModel& capo = Capo(ConstValue::EPIC, 1);

@@ -1,4 +1,5 @@
 #include "ScreenGame.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -71,8 +72,12 @@ TEST_F(Stash, ItemsShowByTabAndTheStashOpensOnAll) {
 // The grid is a sheet of whole rows of slots, the items held in the first, and grows by rows.
 TEST_F(Stash, ItemsTakeTheFirstSlotsOfWholeRows) {
     constexpr int SHEET = StashUI::COLUMNS * StashUI::SHEET_ROWS;
-    for (const auto& [owned, slots] : {std::pair{0, SHEET}, {1, SHEET}, {SHEET, SHEET}, {SHEET + 1, SHEET + 5},
-                                       {SHEET + 5, SHEET + 5}, {SHEET + 6, SHEET + 10}})
+    for (const auto& [owned, slots] : {std::pair{0, SHEET},
+                                       {1, SHEET},
+                                       {SHEET, SHEET},
+                                       {SHEET + 1, SHEET + 5},
+                                       {SHEET + 5, SHEET + 5},
+                                       {SHEET + 6, SHEET + 10}})
         EXPECT_EQ(StashUI::SlotCount(owned), slots) << owned;
 
     SavedGame().Stashs.at(II_Key_Golden).Value = 3;

@@ -335,7 +335,7 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
         const Rect sheet = Find("SquadCapoDetail/Frame/Sheet").ScreenBounds();
         const Rect stats = Find("SquadCapoDetail/Frame/Sheet/Headshot").ScreenBounds();
         EXPECT_TRUE(sheet.Contains(stats.Min) && sheet.Contains(stats.Max)) << c.ratio;
-        const char* shown = c.heal ? "SquadCapoDetail/Frame/Sheet/HealButton"
+        const char* shown = c.heal      ? "SquadCapoDetail/Frame/Sheet/HealButton"
                             : c.revival ? "SquadCapoDetail/Frame/Sheet/RevivalButton"
                                         : nullptr;
         if (shown) {

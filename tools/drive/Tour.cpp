@@ -50,8 +50,7 @@ public:
             // A screen taken again keeps its number.
             auto known = std::find(order_.begin(), order_.end(), screen);
             if (known == order_.end()) known = order_.insert(order_.end(), screen);
-            const std::string file =
-                folder_ + "/" + FileName(static_cast<int>(known - order_.begin()) + 1, screen);
+            const std::string file = folder_ + "/" + FileName(static_cast<int>(known - order_.begin()) + 1, screen);
             driver_.Shot(file);
             for (const std::string& problem : driver_.Audit(probe_.Topmost ? probe_.Topmost() : nullptr)) {
                 if (told_.insert(problem).second) problems_.push_back(screen + " (" + file + "): " + problem);

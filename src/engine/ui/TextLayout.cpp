@@ -43,8 +43,8 @@ void TextLayout::FindClusters(const TextStyle& style, Fonts& fonts) {
         for (++end; end < std::ssize(characters) && Utf8::IsCombining(characters[end]);) ++end;
         const char32_t character = characters[first];
         const float size = text_.Looks[first].Size > 0 ? text_.Looks[first].Size : style.Size;
-        const bool takesNoRoom = character == U'\n' || character == U'\r' || character == ZERO_WIDTH_SPACE ||
-                                 character == WORD_JOINER;
+        const bool takesNoRoom =
+            character == U'\n' || character == U'\r' || character == ZERO_WIDTH_SPACE || character == WORD_JOINER;
 
         Measure measure{0, 0, breaks[end - 1], character == U'\n'};
         if (character == RichText::SPRITE) {

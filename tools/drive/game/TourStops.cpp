@@ -156,7 +156,8 @@ wait 1
              campaign.FightId = 14;
              campaign.LevelIncome = 4.16f;  // The income that fight 1-13 won.
              campaign.CapoIds = {4, 7, 22, 25, 28};
-             for (auto& [id, capo] : PersistData::instance().GameData.Managers) capo.Level = std::min(40, +capo.MaxLevel);
+             for (auto& [id, capo] : PersistData::instance().GameData.Managers)
+                 capo.Level = std::min(40, +capo.MaxLevel);
          },
          FIGHT_TAB + R"(
 tap Main/Tabs/Fight/Page/Modes/InstantFightButton

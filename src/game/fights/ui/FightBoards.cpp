@@ -214,8 +214,7 @@ void InstantFightRewardPanelUI::SetInfo(const std::string& pass, const std::stri
     FallLevelText->SetText(fail);
 }
 
-void InstantRewardItemUI::SetInfo(int itemId, int /*itemType*/, double num, std::uint8_t index,
-                                  std::uint8_t maxIndex) {
+void InstantRewardItemUI::SetInfo(int itemId, int /*itemType*/, double num, std::uint8_t index, std::uint8_t maxIndex) {
     if (const tagItemConfig* item = Config::instance().FindItem(itemId)) IconImage->SetSprite(item->ItemIcon);
     NumText->SetText("x" + NumberFormat::Default(num));
     GetNode().SetX(static_cast<float>(2 * index - maxIndex + 1) * REWARD_PITCH * 0.5f);
