@@ -209,19 +209,36 @@ TEST_F(StreetScreenTest, LeavingTheStreetClosesTheBoardAtOnce) {
 
 TEST_F(StreetScreenTest, TheStreetMovesWithTheFinger) {
     const Node& building = Building(1).GetNode();
-    const Vec2 before = building.ScreenBounds().Centre();
     // In the window's pixels, y down: 60 to the left and 40 down, within the first street's travel.
-    const Vec2 from{540, 900}, by{-60, 40};
-    platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
-    Step(0.02f);
-    for (int move = 1; move <= 10; ++move) {
-        const Vec2 at = from + by * (move / 10.f);
-        platform.Input.Push({WindowEvent::Kind::PointerMove, at.x, at.y});
+    const Vec2 by{-60, 40};
+    const auto drag = [&] {
+        const Vec2 before = building.ScreenBounds().Centre(), from{540, 900};
+        platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
         Step(0.02f);
-    }
-    EXPECT_THAT(building.ScreenBounds().Centre() - before, IsNear(Vec2{by.x, -by.y}));
-    platform.Input.Push({WindowEvent::Kind::PointerUp, from.x + by.x, from.y + by.y});
-    Step(0.02f);
+        for (int move = 1; move <= 10; ++move) {
+            const Vec2 at = from + by * (move / 10.f);
+            platform.Input.Push({WindowEvent::Kind::PointerMove, at.x, at.y});
+            Step(0.02f);
+        }
+        const Vec2 moved = building.ScreenBounds().Centre() - before;
+        platform.Input.Push({WindowEvent::Kind::PointerUp, from.x + by.x, from.y + by.y});
+        Step(0.02f);
+        return moved;
+    };
+    EXPECT_THAT(drag(), IsNear(Vec2{by.x, -by.y}));
+
+    // A building opened while a mission's glide is under way, and closed again, leaves the street to the finger.
+    Own(1, 3);
+    Camera().Move(0.5f, 0.5f);
+    Step(0.2f);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    Back();
+    Step(0.1f, 10);
+    EXPECT_FALSE(Camera().bMove);
+    EXPECT_FALSE(Camera().bZoom);
+    // Across, the first street's travel ends at the building; up and down the finger takes the street along.
+    EXPECT_NEAR(drag().y, -by.y, 0.01f);
 }
 
 TEST_F(StreetScreenTest, SavingTheCameraEndsItsGlideAndItsZoom) {
@@ -327,6 +344,19 @@ TEST_F(StreetScreenTest, TheLockSignSellsTheSlotAndTheNextGoesOnSaleWhenItStands
     EXPECT_FALSE(Widget(1).bEffectBuilding);
     EXPECT_TRUE(Building(2).GetNode().Find("Lock").IsActive());
     EXPECT_TRUE(Building(1).GetNode().Find("CircleProgressBar").IsActive());
+}
+
+// A purchase that lands before the street's first frame, when no building has its figure yet, is done at once.
+TEST_F(StreetScreenTest, ABuildingBoughtBeforeItsFirstFrameOpens) {
+    GameHandler::instance().SetCash(1e12);
+    BusinessManager::instance().LoadBusinessesUI();
+    Building(1).BuyWithCash();
+    Step(0.1f, 2);
+    EXPECT_FALSE(Widget(1).bEffectBuilding);
+    EXPECT_TRUE(Building(1).GetNode().Find("CircleProgressBar").IsActive());
+    EXPECT_TRUE(Building(2).GetNode().Find("Lock").IsActive());
+    Widget(1).BusinessClick(true);
+    EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
 }
 
 TEST_F(StreetScreenTest, CarsDriveTheirLanesAndComeBack) {

@@ -150,15 +150,13 @@ void BusinessHandler::SuccessfullyPurchase() {
     hub.HandleEvent(ET_Take_Business, business.BusinessId, 1);
     hub.HandleEvent(ET_Upgrade_Busi, business.BusinessId, 1);
     OnStartTimer();
-    if (BuildingAnimationController* animation = AnimationController.Get()) {
-        animation->Build(business.Id, business.BusinessId);
-    } else {
-        // Without a figure there is nothing to wait for.
-        BuildingAnimationController::OnHandleBuildDone(business.BusinessId);
-    }
+    BuildingAnimationController* animation = AnimationController.Get();
+    if (animation) animation->Build(business.Id, business.BusinessId);
     OnHandleBuySuccessBusiness(business.BusinessId);
     OnUpdateManagerBusiness();
     manager.UpdateTotalProfitPerSecond();
+    // Without a figure there is nothing to wait for: the construction ends after the purchase that began it.
+    if (!animation) BuildingAnimationController::OnHandleBuildDone(business.BusinessId);
 }
 
 // --- Levels
