@@ -418,6 +418,36 @@ TEST_F(StreetScreenTest, TheCapoBoardClosesOnceAfterAnAssignment) {
     EXPECT_EQ(Open(), 0);
 }
 
+// The card of the business's own capo gives the cut of the cycle that the business runs at, which was fixed when he
+// was assigned, whatever his skills have grown to since.
+TEST_F(StreetScreenTest, TheCapoCardShowsTheCutTheBusinessRunsAt) {
+    Own(1, 3);
+    BusinessModel& business = *Building(1).BusinessInfo;
+    AddCapo(7, business.BusinessType, 60);
+    business.ManagerId = 7;
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    AssignManagerUI& capos = AssignManagerUI::instance();
+    const Node& time = capos.GetNode().Find("ManagerActive/ProductionTime");
+    struct Case {
+        float ratio;
+        const char* shown;  // nullptr: no line
+    };
+    for (const Case& test : {Case{0.5f, "-50%"}, Case{0.2f, "-80%"}, Case{0.625f, "-38%"}, Case{1, nullptr}}) {
+        SCOPED_TRACE(test.ratio);
+        business.TimeCrunchRatio = test.ratio;
+        capos.ViewManager(Building(1));
+        Step(0.1f, 5);
+        ASSERT_TRUE(capos.IsShown());
+        EXPECT_EQ(time.IsActive(), test.shown != nullptr);
+        if (test.shown) {
+            EXPECT_EQ(time.Find<Text>("ProductionTimeText").GetText(), test.shown);
+        }
+        Back();
+        Step(0.1f, 5);
+    }
+}
+
 // The list names every business of the street, and says of each one that has a capo whether he automates it.
 TEST_F(StreetScreenTest, TheRankBuildingListSaysWhichCapoAutomates) {
     const auto rows = [] { return &RankBuildingInfoPopup::instance().GetNode().Find("Content"); };
