@@ -118,5 +118,7 @@ def publish(catalog):
         add("icons", f"skill_{skill}", medallion(color, picture), 160)
     for kind, draw in enumerate((things.heart, things.fist, things.crosshair, things.winged_shoe), 1):
         add("icons", f"booster_{kind}", draw(), 160)
+    # The clock of the cycle times on the upgrade board and its detail panel, under the name that they ask for.
+    add("hud", "clock", things.clock())
     add("hud", "particle_coin", things.coin(), 48)
     add("hud", "particle_bill", things.banknote(), 64)

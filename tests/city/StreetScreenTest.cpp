@@ -90,6 +90,10 @@ protected:
     static CameraMovement& Camera() { return CameraMovement::instance(); }
     static float Zoom() { return Camera::Main().OrthographicSize; }
     int Open() const { return BusinessManager::instance().CurUpgradeBusinessId; }
+    static std::string SpriteName(const Node& image) {
+        const Sprite* sprite = image.Get<Image>().GetSprite();
+        return sprite ? sprite->Name : "";
+    }
 };
 
 TEST_F(StreetScreenTest, TheStreetStandsWithOnlyItsFirstSlotForSale) {
@@ -320,6 +324,14 @@ TEST_F(StreetScreenTest, TheDetailPanelCountsTheCycleWithTheRatioOfTheAssignment
                 testing::HasSubstr(Seconds(business.TimerInSeconds * ratio)));
     const Node& skill = time.Find("Factors").GetChild(1);
     EXPECT_THAT(skill.Find<Text>("NumText").GetText(), testing::HasSubstr("x" + NumberFormat::Default(1.0 / ratio)));
+    // Cash and prices by the money icon, times by the clock.
+    const Node& content = BusinessDetailPanelUI::instance().GetNode().Find("Content");
+    for (const auto& [section, icon] : {std::pair{0, "icon_money"}, {2, "clock"}, {4, "icon_money"}}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(SpriteName(content.GetChild(section).Find("Factors").GetChild(0).Find("IconImage")), icon);
+        EXPECT_EQ(SpriteName(content.GetChild(section).Find("Result/IconImage")), icon);
+    }
+    EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
 }
 
 }  // namespace
@@ -628,6 +640,7 @@ TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
     ASSERT_EQ(panel.ChildCount(), 2);
     const Node& cash = panel.GetChild(0);
     EXPECT_EQ(cash.Find<Text>("Unit").GetText(), "Cash");
+    EXPECT_EQ(SpriteName(cash.Find("IconImage")), "icon_money");
     EXPECT_THAT(cash.Find<Text>("ToText").GetText(), testing::StartsWith(ConstValue::RED_COLOR_RICHTEXT));
     EXPECT_EQ(cash.Position().y, 200);
     const Node& automation = panel.GetChild(1);
