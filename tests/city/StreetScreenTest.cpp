@@ -157,6 +157,41 @@ TEST_F(StreetScreenTest, ATapFindsTheBuildingWhoseFigureIsDrawnInFront) {
     }
 }
 
+// The capo's ring hovers over the corner of the roof, with the sign of a free capo on it: a tap there is a tap on the
+// building, and a drag from there moves the street.
+TEST_F(StreetScreenTest, TheCapoRingIsPartOfTheBuildingUnderTheFinger) {
+    Own(1, 3);
+    Node& ring = Building(1).GetNode().Find("CircleProgressBar");
+    ring.SetActive(true);
+    ring.Find("NotifyAssignManager").SetActive(true);
+    Building(1).GetNode().Find("Lock").SetActive(false);
+    Step(0.05f);
+    for (const char* part : {"CircleProgressBar", "CircleProgressBar/NotifyAssignManager"}) {
+        SCOPED_TRACE(part);
+        Tap(Building(1).GetNode().Find(part));
+        EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
+        Back();
+        Step(0.1f, 6);
+    }
+    // Not while another tab covers the street.
+    Camera().bTakeBusinessWithFight = true;
+    Tap(ring);
+    EXPECT_EQ(Open(), 0);
+    Camera().bTakeBusinessWithFight = false;
+
+    const Vec2 before = ring.ScreenBounds().Centre(), from{before.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - before.y};
+    platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
+    Step(0.02f);
+    for (int move = 1; move <= 10; ++move) {
+        platform.Input.Push({WindowEvent::Kind::PointerMove, from.x, from.y - 4.f * static_cast<float>(move)});
+        Step(0.02f);
+    }
+    platform.Input.Push({WindowEvent::Kind::PointerUp, from.x, from.y - 40});
+    Step(0.02f);
+    EXPECT_GT(ring.ScreenBounds().Centre().y - before.y, 30);
+    EXPECT_EQ(Open(), 0);
+}
+
 TEST_F(StreetScreenTest, OneBoardOpensAtATimeAndTheBackKeyClosesIt) {
     Own(1, 3);
     Own(2, 1);
