@@ -33,7 +33,7 @@ protected:
 
         platform.Disk.SetResource("Prefabs/Progress/MissionTile.xml", R"(
             <Button with="MissionItemUI" size="290 136">
-              <Node name="Running"><Image name="Icon"/><Text name="TitleText"/><Image name="Fill"/>
+              <Node name="Running"><Image name="Icon"/><Text name="TitleText"/><Image name="Fill" amount="0"/>
                 <Text name="BarText"/></Node>
               <Node name="Completed" active="false"><Image name="Icon"/></Node>
             </Button>)");
@@ -93,6 +93,27 @@ TEST_F(MissionBar, TheTilesFollowTheActiveMissions) {
     Manager().OnHandleEvent(ET_Exchange_Capo, 0, 1);
     EXPECT_EQ(before.substr(0, 2), "0/");
     EXPECT_EQ(Part("Tiles/Mission_3/BarText").Get<Text>().GetText().substr(0, 2), "1/");
+}
+
+// A finished tile that the bar builds again, after a claim, fills its bar before it turns to its reward.
+TEST_F(MissionBar, AFinishedTileFillsUpBeforeItShowsItsReward) {
+    Manager().OnHandleEvent(ET_Use_Instant_Fight, 0, 1);
+    Step(1);
+    EXPECT_TRUE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+
+    Manager().OnHandleEvent(ET_Open_Safe, 0, 2);
+    Manager().ClaimMissionReward(1);
+    const auto fill = [this] { return Part("Tiles/Mission_2/Fill").Get<Image>().FillAmount(); };
+    EXPECT_EQ(Part("Tiles").GetChild(1).Scale().x, 1) << "not a newcomer";
+    EXPECT_LT(fill(), 1);
+    EXPECT_FALSE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+    Step(0.3);
+    EXPECT_GT(fill(), 0);
+    EXPECT_FALSE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+    Step(0.3);
+    EXPECT_EQ(fill(), 1);
+    EXPECT_TRUE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+    EXPECT_FALSE(Part("Tiles/Mission_2/Running").IsActiveSelf());
 }
 
 TEST_F(MissionBar, TheLastClaimLeavesTheWayToTheNextStreet) {

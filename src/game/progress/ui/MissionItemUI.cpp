@@ -59,7 +59,8 @@ void MissionItemUI::ShowMissionInfo(const MissionBase& mission) {
 void MissionItemUI::UpdateMissionProgress(const MissionBase& mission, bool bAnimate) {
     ProgressText->SetText(MissionProgressText(mission));
     filling_.Kill();
-    if (bAnimate && ProgressBarImage->FillAmount() < mission.Progress()) {
+    // A finished mission fills its bar before it turns to its reward, even when the bar is only being built again.
+    if ((bAnimate || mission.IsFinished()) && ProgressBarImage->FillAmount() < mission.Progress()) {
         filling_ = Tween::Fill(ProgressBarImage, mission.Progress(), ANIMATION_SECONDS);
         if (mission.IsFinished()) filling_.OnComplete(this, [this] { ShowCompleted(); });
     } else {
