@@ -10,6 +10,7 @@
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/InstantFightController.h"
+#include "game/fights/ui/EnemyInfoUI.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
 #include "game/shop/RewardedVideoManager.h"
@@ -465,6 +466,36 @@ TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     EXPECT_FLOAT_EQ(at.y, -25);
     FightUI::instance().HomeButtonClick();
     EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
+}
+
+// An enemy card before a fight shows its boss mark whether it lives or, in the world, has fallen; after a fight it
+// shows none. Before a fight the cards of a row stand 200 apart, after it 210.
+TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
+    Node& row = Instantiate("Prefabs/Fights/EnemyRow", *scene_);
+    Node& card = *row.Children().at(0);
+    struct Case {
+        std::uint8_t state, boss;
+        EFightType type;
+        float health;
+        bool alive, bar, mark;
+        float x;
+    };
+    for (const Case& c : {Case{EnemyInfoUI::PREPARE, 1, FT_ConquerTheWorld, 0, false, false, true, -200},
+                          Case{EnemyInfoUI::PREPARE, 1, FT_ConquerTheWorld, 0.5f, true, true, true, -200},
+                          Case{EnemyInfoUI::PREPARE, 0, FT_ConquerTheWorld, 0, false, false, false, -200},
+                          Case{EnemyInfoUI::PREPARE, 1, FT_CigarFight, 0, true, false, true, -200},
+                          Case{EnemyInfoUI::ALIVE, 1, FT_ConquerTheWorld, 0.5f, true, true, false, -210},
+                          Case{EnemyInfoUI::DIE, 1, FT_ConquerTheWorld, 0, false, false, false, -210}}) {
+        card.Get<EnemyInfoUI>().SetInfo(c.state, 101, 50, 0, 3, c.boss, c.type, c.health);
+        Frames(1);
+        const std::string at = std::to_string(c.state) + " boss " + std::to_string(c.boss) + " type " +
+                               std::to_string(c.type) + " health " + std::to_string(c.health);
+        EXPECT_EQ(card.Find("Alive").IsActive(), c.alive) << at;
+        EXPECT_EQ(card.Find("Dead").IsActive(), !c.alive) << at;
+        EXPECT_EQ(card.Find("Alive/HP").IsActive(), c.bar) << at;
+        EXPECT_EQ(card.Find("Boss").IsActive(), c.mark) << at;
+        EXPECT_FLOAT_EQ(card.Position().x, c.x) << at;
+    }
 }
 
 // A campaign win that offers the video, at 100 cigars and a multiplier of 2.
