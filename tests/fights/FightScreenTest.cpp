@@ -194,6 +194,27 @@ TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
     EXPECT_EQ(Game().CigarFight.FightId, 1);
 }
 
+// A dodge's mark still up as its capo dies goes with his bar.
+TEST_F(FightScreen, AFallenFightersMarkHidesWithHisBar) {
+    // The driver brings the display's last second, after the end.
+    Scene::instance().Root().CreateChild("Driver").Add<SceneMain>();
+    Game().CigarFight.CapoIds = {AddCapo(7, 1), -1, -1, -1, -1};
+    CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec = {{101, 30, 1, 1, ET_Normal}};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Node& mark = Find("Boards/FightScreen/Layer/Field/Capo1/Skill");
+    for (int frame = 0; frame < 1000 && Fight().Capos[0] && !Fight().Capos[0]->bDead; ++frame) {
+        mark.SetActive(true);
+        Frames(1);
+    }
+    ASSERT_TRUE(Fight().Capos[0] && Fight().Capos[0]->bDead);
+    // The death is shown at the end of its second, after the bar has drained.
+    Frames(25);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo1/HP").IsActive());
+    EXPECT_FALSE(mark.IsActive());
+}
+
 TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     std::vector<int> won;
     const Subscription heard =

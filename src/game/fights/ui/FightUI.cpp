@@ -477,7 +477,12 @@ void FightUI::UpdateUIWhenFight() {
             } else if (!fighter->bEffectBeforeDead) {
                 fighter->bEffectBeforeDead = true;
                 AnimationCapoFightHandler* animation = lane.animation;
-                Node* hp = lane.hp;
+                // The bar, its label and the dodge or headshot mark go with the death.
+                const auto die = [animation, hp = lane.hp, skill = &lane.skill->GetNode()] {
+                    animation->Die();
+                    hp->SetActive(false);
+                    skill->SetActive(false);
+                };
                 if (lane.fill->FillAmount() > 0) {
                     if (bCapo) {
                         animation->CapoMove(0, true);
@@ -486,13 +491,9 @@ void FightUI::UpdateUIWhenFight() {
                     }
                     lane.fill->SetFillAmount(0);
                     lane.hpText->SetText("0");
-                    Tween::Fill(*lane.trail, 0, fighter->TimeEffectBeforeDead).OnComplete(this, [animation, hp] {
-                        animation->Die();
-                        hp->SetActive(false);
-                    });
+                    Tween::Fill(*lane.trail, 0, fighter->TimeEffectBeforeDead).OnComplete(this, die);
                 } else {
-                    animation->Die();
-                    hp->SetActive(false);
+                    die();
                 }
             }
         }
