@@ -293,6 +293,59 @@ TEST_F(FightScreen, ACapoSeatedInALaterFightShowsHisPower) {
     EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo2/Power/AmountText"), std::to_string(PowerOf(2)));
 }
 
+// A locked mode's button names the rank that opens it, in the language shown.
+TEST_F(FightScreen, TheLockedModesNameTheRankThatOpensThem) {
+    Config::instance().m_SystemConfig.RankActiveInstantFight = 5;
+    Config::instance().m_SystemConfig.RankActiveConquerTheWorld = 6;
+    Node& tab = Find("Tabs/Fight");
+    for (const int language : {10, 34}) {
+        LocalizeManager::Instance().ChangeLanguage(language);
+        tab.SetActive(false);
+        tab.SetActive(true);
+        Frames(1);
+        const std::string rank = Localize(KeyConfigText::txt_rank_upper);
+        ASSERT_TRUE(Find("Tabs/Fight/Page/Modes/LockInstantFight").IsActive());
+        EXPECT_EQ(TextOf("Tabs/Fight/Page/Modes/LockInstantFight/Face/Label"), rank + " 5") << language;
+        ASSERT_TRUE(Find("Tabs/Fight/Page/Modes/LockWorld").IsActive());
+        EXPECT_EQ(TextOf("Tabs/Fight/Page/Modes/LockWorld/Face/Label"), rank + " 6") << language;
+    }
+}
+
+// Before a campaign or take-over fight the squad's health is whole, even when no capo is seated; a world squad's
+// shows its wounds.
+TEST_F(FightScreen, TheSquadsHealthBeforeTheFightIsWholeButInTheWorld) {
+    const auto summary = [this] {
+        return std::pair{TextOf("Boards/FightScreen/Layer/Squad/HP/BarText"),
+                         Find("Boards/FightScreen/Layer/Squad/HP/Fill").Get<Image>().FillAmount()};
+    };
+    Game().CigarFight.CapoIds = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{"0/0", 1}));
+    Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/2");
+    const std::string whole = std::to_string(ManagerCalculator::instance().GetHP(2));
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{whole + "/" + whole, 1}));
+    FightUI::instance().HomeButtonClick();
+    Game().CigarFight.CapoIds = {-1, -1, -1, -1, -1};
+    Fight().InitTakeBusinessWithFight(2);
+    Frames(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{"0/0", 1}));
+    FightUI::instance().HomeButtonClick();
+
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    Game().Managers[1].CurRatioHP_ConquerTheWorld = 0.5f;
+    Game().ConquerTheWorldData.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    Frames(1);
+    const int full = ManagerCalculator::instance().GetHP(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{std::to_string(full / 2) + "/" + std::to_string(full),
+                                                        static_cast<float>(full / 2) / full}));
+}
+
 TEST_F(FightScreen, TheInstantFightOffersItsCigarsAboveTheFamilyBonusOrLowerWithout) {
     FamilyCollectionController& family = FamilyCollectionController::instance();
     family.Init(Game());

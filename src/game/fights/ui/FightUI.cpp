@@ -303,14 +303,11 @@ void FightUI::UpdateCapoScrollview() {
 void FightUI::UpdatePower() {
     const FightHandler& fight = Fight();
     TotalFightPowerText->SetText(Total(fight.TotalFightPower));
-    const int hp = type_ == FT_ConquerTheWorld ? fight.CurTotalHPCTW : fight.TotalHP;
-    // An empty squad asks for capos rather than show a bar of nothing out of nothing.
-    if (fight.TotalHP > 0) {
-        CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
-    } else {
-        CurHPText->SetBuilder([] { return Localize(KeyConfigText::lbl_select_capos); });
-    }
-    ProgressHPImage->SetFillAmount(BarFill(hp, fight.TotalHP));
+    // Before the fight a campaign or take-over squad is whole; a world squad carries its wounds.
+    const bool world = type_ == FT_ConquerTheWorld;
+    const int hp = world ? fight.CurTotalHPCTW : fight.TotalHP;
+    CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
+    ProgressHPImage->SetFillAmount(world ? BarFill(hp, fight.TotalHP) : 1);
 }
 
 void FightUI::UpdatePowerEnemy() {
