@@ -6,6 +6,7 @@
 #include "game/core/config/ConstValueReward.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
+#include "game/core/framework/TimeFormat.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
@@ -421,6 +422,29 @@ TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 250);
     EXPECT_EQ(campaign.TotalIncome, 0);
     EXPECT_THAT(TextOf("Boards/CigarIncome/Frame/Sheet/FamilyBonus"), testing::StartsWith("+10% "));
+}
+
+// The claim's cigars stand 20 lower when no family bonus shows; the time since the last claim starts at the bar's left
+// end and rides with the end of its fill.
+TEST_F(FightScreen, TheIdleClaimsCigarsStandLowerWithoutABonusAndItsTimeRidesTheBar) {
+    const std::string sheet = "Boards/CigarIncome/Frame/Sheet/";
+    const float width = Find(sheet + "Bar").Size().x;
+    std::vector<float> heights;
+    for (const float multi : {1.25f, 1.0f}) {
+        Game().CigarFight.FamilyBonusMulti = multi;
+        CigarRewardIdleUI::instance().SetInfo(100, 900, 3600, 2);
+        Frames(1);
+        EXPECT_EQ(Find(sheet + "FamilyBonus").IsActive(), multi > 1);
+        heights.push_back(Find(sheet + "Cigars").Position().y);
+        EXPECT_FLOAT_EQ(Find(sheet + "Bar/Time").Position().x, -width / 2) << multi;
+        // A pause of 0.3 s, then a quarter of the cap counted in 0.75 s.
+        Frames(15);
+        EXPECT_NEAR(Find(sheet + "Bar/Fill").Get<Image>().FillAmount(), 0.25f, 1e-4f) << multi;
+        EXPECT_NEAR(Find(sheet + "Bar/Time").Position().x, -width / 2 + 0.25f * width, 0.01f) << multi;
+        EXPECT_EQ(TextOf(sheet + "Bar/Time/TimeText"), TimeFormat::FormatWithColon(900)) << multi;
+        CigarRewardIdleUI::instance().Hide();
+    }
+    EXPECT_FLOAT_EQ(heights[1], heights[0] - 20);
 }
 
 TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {

@@ -34,11 +34,15 @@ private:
     void OnHide() override;
     Routine CountUp(double idleTime, double maxTime);
 
+    Child<Node> Cigars{this, "Frame/Sheet/Cigars"}, IdleTimeTransform{this, "Frame/Sheet/Bar/Time"};
+    Child<Node> BaseProgressIdleTimeImage{this, "Frame/Sheet/Bar"};
     Child<Text> CigarText{this, "Frame/Sheet/Cigars/AmountText"}, FamilyBonusText{this, "Frame/Sheet/FamilyBonus"};
-    Child<Text> IdleTimeText{this, "Frame/Sheet/Bar/BarText"}, MaxIdleTimeText{this, "Frame/Sheet/MaxText"};
+    Child<Text> IdleTimeText{this, "Frame/Sheet/Bar/Time/TimeText"}, MaxIdleTimeText{this, "Frame/Sheet/MaxText"};
     Child<Image> ProgressIdleTimeImage{this, "Frame/Sheet/Bar/Fill"};
     Child<Text> Note2Text{this, "Frame/Sheet/Note"};
     double CigarIncome = 0;
+    // The amount's designed height, kept when it first comes alive: it stands 20 lower when no bonus shows.
+    float localPosYCigarRewardText = 0;
 };
 
 // The offer of the instant fight: two hours of cigars and up to ten fights, free once a day, then for diamonds.
