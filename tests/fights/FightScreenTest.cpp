@@ -4,6 +4,7 @@
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValueReward.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/TimeFormat.h"
@@ -345,6 +346,67 @@ TEST_F(FightScreen, TheSquadsHealthBeforeTheFightIsWholeButInTheWorld) {
     const int full = ManagerCalculator::instance().GetHP(1);
     EXPECT_EQ(summary(), (std::pair<std::string, float>{std::to_string(full / 2) + "/" + std::to_string(full),
                                                         static_cast<float>(full / 2) / full}));
+}
+
+// Each board of the fights closes with one click, by its close button, its other closing button or the back key.
+TEST_F(FightScreen, TheFightsBoardsClickAsTheyCloseByAButtonOrByTheBackKey) {
+    AudioManager::instance().Init();
+    std::vector<std::string>& heard = platform.Speaker.Effects;
+    const auto back = [this] {
+        platform.Input.Push({WindowEvent::Kind::Back});
+        Frames(1);
+    };
+    struct Case {
+        const char* board;
+        std::function<void()> open;
+        const char* button;
+    };
+    const std::vector<Case> boards{
+        {"Boards/CigarFight", [] { CigarFightBoard::instance().Show(); }, nullptr},
+        {"Boards/CigarIncome", [] { CigarRewardIdleUI::instance().SetInfo(100, 60, 3600, 2); },
+         "Boards/CigarIncome/Frame/Sheet/CollectButton"},
+        {"Boards/InstantFight", [] { InstantFightPanelUI::instance().SetInfo(); }, nullptr},
+        {"Boards/InstantFightReward", [] { InstantFightRewardPanelUI::instance().SetInfo("1 - 1", "None", {}); },
+         "Boards/InstantFightReward/Frame/Sheet/CollectButton"},
+    };
+    for (const Case& c : boards) {
+        const std::string close = std::string(c.board) + "/Frame/CloseButton";
+        // A button's path, or none for the back key.
+        std::vector<const char*> ways{close.c_str(), nullptr};
+        if (c.button) ways.push_back(c.button);
+        for (const char* way : ways) {
+            c.open();
+            Frames(4);
+            ASSERT_TRUE(Find(c.board).IsActive()) << c.board;
+            heard.clear();
+            if (way) {
+                Tap(way);
+            } else {
+                back();
+            }
+            EXPECT_FALSE(Find(c.board).IsActive()) << c.board << " by " << (way ? way : "the back key");
+            EXPECT_EQ(std::ranges::count(heard, ConstAudio::SOUND_CLICK), 1)
+                << c.board << " by " << (way ? way : "the back key");
+        }
+    }
+
+    // The fight's line-up board.
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    for (const bool button : {true, false}) {
+        Tap("Boards/FightScreen/Layer/Bottom/InfoButton");
+        ASSERT_TRUE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+        heard.clear();
+        if (button) {
+            Tap("Boards/FightScreen/Layer/LineUp/Frame/CloseButton");
+        } else {
+            back();
+        }
+        EXPECT_FALSE(Find("Boards/FightScreen/Layer/LineUp").IsActive()) << button;
+        EXPECT_EQ(std::ranges::count(heard, ConstAudio::SOUND_CLICK), 1) << button;
+        EXPECT_TRUE(Find("Boards/FightScreen/Layer").IsActive()) << button;
+    }
 }
 
 TEST_F(FightScreen, TheInstantFightOffersItsCigarsAboveTheFamilyBonusOrLowerWithout) {

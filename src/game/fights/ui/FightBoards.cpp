@@ -80,6 +80,11 @@ void ShowFightersLeft(Node& cards, bool bWin, EFightType fightType) {
     }
 }
 
+void ClickingBoard::HideBoard() {
+    PlayClick();
+    Hide();
+}
+
 // --- The next campaign fight
 
 void CigarFightBoard::OnCreate() {
@@ -112,7 +117,7 @@ void CigarFightBoard::OnShow() {
 // --- Idle cigars
 
 void CigarRewardIdleUI::OnCreate() {
-    Bind("Frame/Sheet/CollectButton", [this] { Hide(); });
+    Bind("Frame/Sheet/CollectButton", [this] { HideBoard(); });
     localPosYCigarRewardText = Cigars->Position().y;
 }
 
@@ -191,14 +196,13 @@ void InstantFightPanelUI::Update() {
 }
 
 void InstantFightPanelUI::Buy() {
-    PlayClick();
-    Hide();
+    HideBoard();
     if (const auto result = InstantFightController::instance().Buy())
         InstantFightRewardPanelUI::instance().SetInfo(result->Pass, result->Fail, result->Rewards);
 }
 
 void InstantFightRewardPanelUI::OnCreate() {
-    Bind("Frame/Sheet/CollectButton", [this] { Hide(); });
+    Bind("Frame/Sheet/CollectButton", [this] { HideBoard(); });
 }
 
 void InstantFightRewardPanelUI::SetInfo(const std::string& pass, const std::string& fail,

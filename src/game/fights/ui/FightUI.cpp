@@ -92,10 +92,7 @@ void FightUI::OnCreate() {
         PlayClick();
         ShowBoardCapoInfo(!BoardCapoInfoGO->IsActive());
     });
-    Bind("Layer/LineUp/Frame/CloseButton", [this] {
-        PlayClick();
-        ShowBoardCapoInfo(false);
-    });
+    Bind("Layer/LineUp/Frame/CloseButton", [this] { HideBoardCapoInfo(); });
     WhileAlive(BoardCapoInfoGO->Get<DropArea>().OnDrop, [this](DropReport& report) {
         if (report.TriggerKind != DropReport::Kind::Finished) return;
         if (report.Permission) {
@@ -176,7 +173,7 @@ void FightUI::CreateFight(EFightType type) {
     if (CameraMovement::Exists()) CameraMovement::instance().EffectZoomIn();
     BackSystem::Instance().AddAction(*this, [this] {
         if (BoardCapoInfoGO->IsActive()) {
-            ShowBoardCapoInfo(false);
+            HideBoardCapoInfo();
         } else if (Fight().m_MatchState == FightHandler::PREPARE_MATCH) {
             HomeButtonClick();
         }
@@ -342,6 +339,12 @@ void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
     }
     UpdateCapoScrollview();
     if (BoardCapoInfoGO->IsActive()) ShowBoardCapoInfo(true);
+}
+
+// Its close button and the back key close it with a click.
+void FightUI::HideBoardCapoInfo() {
+    PlayClick();
+    ShowBoardCapoInfo(false);
 }
 
 void FightUI::ShowBoardCapoInfo(bool shown) {
