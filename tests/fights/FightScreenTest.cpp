@@ -4,12 +4,15 @@
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValueReward.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
+#include "game/core/framework/TimeFormat.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/InstantFightController.h"
+#include "game/fights/ui/EnemyInfoUI.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
 #include "game/shop/RewardedVideoManager.h"
@@ -193,6 +196,27 @@ TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
     EXPECT_EQ(Game().CigarFight.FightId, 1);
 }
 
+// A dodge's mark still up as its capo dies goes with his bar.
+TEST_F(FightScreen, AFallenFightersMarkHidesWithHisBar) {
+    // The driver brings the display's last second, after the end.
+    Scene::instance().Root().CreateChild("Driver").Add<SceneMain>();
+    Game().CigarFight.CapoIds = {AddCapo(7, 1), -1, -1, -1, -1};
+    CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec = {{101, 30, 1, 1, ET_Normal}};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Node& mark = Find("Boards/FightScreen/Layer/Field/Capo1/Skill");
+    for (int frame = 0; frame < 1000 && Fight().Capos[0] && !Fight().Capos[0]->bDead; ++frame) {
+        mark.SetActive(true);
+        Frames(1);
+    }
+    ASSERT_TRUE(Fight().Capos[0] && Fight().Capos[0]->bDead);
+    // The death is shown at the end of its second, after the bar has drained.
+    Frames(25);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo1/HP").IsActive());
+    EXPECT_FALSE(mark.IsActive());
+}
+
 TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     std::vector<int> won;
     const Subscription heard =
@@ -271,6 +295,120 @@ TEST_F(FightScreen, ACapoSeatedInALaterFightShowsHisPower) {
     EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo2/Power/AmountText"), std::to_string(PowerOf(2)));
 }
 
+// A locked mode's button names the rank that opens it, in the language shown.
+TEST_F(FightScreen, TheLockedModesNameTheRankThatOpensThem) {
+    Config::instance().m_SystemConfig.RankActiveInstantFight = 5;
+    Config::instance().m_SystemConfig.RankActiveConquerTheWorld = 6;
+    Node& tab = Find("Tabs/Fight");
+    for (const int language : {10, 34}) {
+        LocalizeManager::Instance().ChangeLanguage(language);
+        tab.SetActive(false);
+        tab.SetActive(true);
+        Frames(1);
+        const std::string rank = Localize(KeyConfigText::txt_rank_upper);
+        ASSERT_TRUE(Find("Tabs/Fight/Page/Modes/LockInstantFight").IsActive());
+        EXPECT_EQ(TextOf("Tabs/Fight/Page/Modes/LockInstantFight/Face/Label"), rank + " 5") << language;
+        ASSERT_TRUE(Find("Tabs/Fight/Page/Modes/LockWorld").IsActive());
+        EXPECT_EQ(TextOf("Tabs/Fight/Page/Modes/LockWorld/Face/Label"), rank + " 6") << language;
+    }
+}
+
+// Before a campaign or take-over fight the squad's health is whole, even when no capo is seated; a world squad's
+// shows its wounds.
+TEST_F(FightScreen, TheSquadsHealthBeforeTheFightIsWholeButInTheWorld) {
+    const auto summary = [this] {
+        return std::pair{TextOf("Boards/FightScreen/Layer/Squad/HP/BarText"),
+                         Find("Boards/FightScreen/Layer/Squad/HP/Fill").Get<Image>().FillAmount()};
+    };
+    Game().CigarFight.CapoIds = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{"0/0", 1}));
+    Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/2");
+    const std::string whole = std::to_string(ManagerCalculator::instance().GetHP(2));
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{whole + "/" + whole, 1}));
+    FightUI::instance().HomeButtonClick();
+    Game().CigarFight.CapoIds = {-1, -1, -1, -1, -1};
+    Fight().InitTakeBusinessWithFight(2);
+    Frames(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{"0/0", 1}));
+    FightUI::instance().HomeButtonClick();
+
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    Game().Managers[1].CurRatioHP_ConquerTheWorld = 0.5f;
+    Game().ConquerTheWorldData.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    Frames(1);
+    const int full = ManagerCalculator::instance().GetHP(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{std::to_string(full / 2) + "/" + std::to_string(full),
+                                                        static_cast<float>(full / 2) / full}));
+}
+
+// Each board of the fights closes with one click, by its close button, its other closing button or the back key.
+TEST_F(FightScreen, TheFightsBoardsClickAsTheyCloseByAButtonOrByTheBackKey) {
+    AudioManager::instance().Init();
+    std::vector<std::string>& heard = platform.Speaker.Effects;
+    const auto back = [this] {
+        platform.Input.Push({WindowEvent::Kind::Back});
+        Frames(1);
+    };
+    struct Case {
+        const char* board;
+        std::function<void()> open;
+        const char* button;
+    };
+    const std::vector<Case> boards{
+        {"Boards/CigarFight", [] { CigarFightBoard::instance().Show(); }, nullptr},
+        {"Boards/CigarIncome", [] { CigarRewardIdleUI::instance().SetInfo(100, 60, 3600, 2); },
+         "Boards/CigarIncome/Frame/Sheet/CollectButton"},
+        {"Boards/InstantFight", [] { InstantFightPanelUI::instance().SetInfo(); }, nullptr},
+        {"Boards/InstantFightReward", [] { InstantFightRewardPanelUI::instance().SetInfo("1 - 1", "None", {}); },
+         "Boards/InstantFightReward/Frame/Sheet/CollectButton"},
+    };
+    for (const Case& c : boards) {
+        const std::string close = std::string(c.board) + "/Frame/CloseButton";
+        // A button's path, or none for the back key.
+        std::vector<const char*> ways{close.c_str(), nullptr};
+        if (c.button) ways.push_back(c.button);
+        for (const char* way : ways) {
+            c.open();
+            Frames(4);
+            ASSERT_TRUE(Find(c.board).IsActive()) << c.board;
+            heard.clear();
+            if (way) {
+                Tap(way);
+            } else {
+                back();
+            }
+            EXPECT_FALSE(Find(c.board).IsActive()) << c.board << " by " << (way ? way : "the back key");
+            EXPECT_EQ(std::ranges::count(heard, ConstAudio::SOUND_CLICK), 1)
+                << c.board << " by " << (way ? way : "the back key");
+        }
+    }
+
+    // The fight's line-up board.
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    for (const bool button : {true, false}) {
+        Tap("Boards/FightScreen/Layer/Bottom/InfoButton");
+        ASSERT_TRUE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+        heard.clear();
+        if (button) {
+            Tap("Boards/FightScreen/Layer/LineUp/Frame/CloseButton");
+        } else {
+            back();
+        }
+        EXPECT_FALSE(Find("Boards/FightScreen/Layer/LineUp").IsActive()) << button;
+        EXPECT_EQ(std::ranges::count(heard, ConstAudio::SOUND_CLICK), 1) << button;
+        EXPECT_TRUE(Find("Boards/FightScreen/Layer").IsActive()) << button;
+    }
+}
+
 TEST_F(FightScreen, TheInstantFightOffersItsCigarsAboveTheFamilyBonusOrLowerWithout) {
     FamilyCollectionController& family = FamilyCollectionController::instance();
     family.Init(Game());
@@ -346,6 +484,29 @@ TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
     EXPECT_EQ(GameHandler::instance().CurrentCigar, 250);
     EXPECT_EQ(campaign.TotalIncome, 0);
     EXPECT_THAT(TextOf("Boards/CigarIncome/Frame/Sheet/FamilyBonus"), testing::StartsWith("+10% "));
+}
+
+// The claim's cigars stand 20 lower when no family bonus shows; the time since the last claim starts at the bar's left
+// end and rides with the end of its fill.
+TEST_F(FightScreen, TheIdleClaimsCigarsStandLowerWithoutABonusAndItsTimeRidesTheBar) {
+    const std::string sheet = "Boards/CigarIncome/Frame/Sheet/";
+    const float width = Find(sheet + "Bar").Size().x;
+    std::vector<float> heights;
+    for (const float multi : {1.25f, 1.0f}) {
+        Game().CigarFight.FamilyBonusMulti = multi;
+        CigarRewardIdleUI::instance().SetInfo(100, 900, 3600, 2);
+        Frames(1);
+        EXPECT_EQ(Find(sheet + "FamilyBonus").IsActive(), multi > 1);
+        heights.push_back(Find(sheet + "Cigars").Position().y);
+        EXPECT_FLOAT_EQ(Find(sheet + "Bar/Time").Position().x, -width / 2) << multi;
+        // A pause of 0.3 s, then a quarter of the cap counted in 0.75 s.
+        Frames(15);
+        EXPECT_NEAR(Find(sheet + "Bar/Fill").Get<Image>().FillAmount(), 0.25f, 1e-4f) << multi;
+        EXPECT_NEAR(Find(sheet + "Bar/Time").Position().x, -width / 2 + 0.25f * width, 0.01f) << multi;
+        EXPECT_EQ(TextOf(sheet + "Bar/Time/TimeText"), TimeFormat::FormatWithColon(900)) << multi;
+        CigarRewardIdleUI::instance().Hide();
+    }
+    EXPECT_FLOAT_EQ(heights[1], heights[0] - 20);
 }
 
 TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {
@@ -465,6 +626,36 @@ TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     EXPECT_FLOAT_EQ(at.y, -25);
     FightUI::instance().HomeButtonClick();
     EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
+}
+
+// An enemy card before a fight shows its boss mark whether it lives or, in the world, has fallen; after a fight it
+// shows none. Before a fight the cards of a row stand 200 apart, after it 210.
+TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
+    Node& row = Instantiate("Prefabs/Fights/EnemyRow", *scene_);
+    Node& card = *row.Children().at(0);
+    struct Case {
+        std::uint8_t state, boss;
+        EFightType type;
+        float health;
+        bool alive, bar, mark;
+        float x;
+    };
+    for (const Case& c : {Case{EnemyInfoUI::PREPARE, 1, FT_ConquerTheWorld, 0, false, false, true, -200},
+                          Case{EnemyInfoUI::PREPARE, 1, FT_ConquerTheWorld, 0.5f, true, true, true, -200},
+                          Case{EnemyInfoUI::PREPARE, 0, FT_ConquerTheWorld, 0, false, false, false, -200},
+                          Case{EnemyInfoUI::PREPARE, 1, FT_CigarFight, 0, true, false, true, -200},
+                          Case{EnemyInfoUI::ALIVE, 1, FT_ConquerTheWorld, 0.5f, true, true, false, -210},
+                          Case{EnemyInfoUI::DIE, 1, FT_ConquerTheWorld, 0, false, false, false, -210}}) {
+        card.Get<EnemyInfoUI>().SetInfo(c.state, 101, 50, 0, 3, c.boss, c.type, c.health);
+        Frames(1);
+        const std::string at = std::to_string(c.state) + " boss " + std::to_string(c.boss) + " type " +
+                               std::to_string(c.type) + " health " + std::to_string(c.health);
+        EXPECT_EQ(card.Find("Alive").IsActive(), c.alive) << at;
+        EXPECT_EQ(card.Find("Dead").IsActive(), !c.alive) << at;
+        EXPECT_EQ(card.Find("Alive/HP").IsActive(), c.bar) << at;
+        EXPECT_EQ(card.Find("Boss").IsActive(), c.mark) << at;
+        EXPECT_FLOAT_EQ(card.Position().x, c.x) << at;
+    }
 }
 
 // A campaign win that offers the video, at 100 cigars and a multiplier of 2.

@@ -80,6 +80,11 @@ void ShowFightersLeft(Node& cards, bool bWin, EFightType fightType) {
     }
 }
 
+void ClickingBoard::HideBoard() {
+    PlayClick();
+    Hide();
+}
+
 // --- The next campaign fight
 
 void CigarFightBoard::OnCreate() {
@@ -112,7 +117,8 @@ void CigarFightBoard::OnShow() {
 // --- Idle cigars
 
 void CigarRewardIdleUI::OnCreate() {
-    Bind("Frame/Sheet/CollectButton", [this] { Hide(); });
+    Bind("Frame/Sheet/CollectButton", [this] { HideBoard(); });
+    localPosYCigarRewardText = Cigars->Position().y;
 }
 
 void CigarRewardIdleUI::SetInfo(double cigar, double idleTime, double maxTime, int totalCapoUnlock) {
@@ -122,8 +128,11 @@ void CigarRewardIdleUI::SetInfo(double cigar, double idleTime, double maxTime, i
     FamilyBonusText->GetNode().SetActive(multi > 1);
     const int percent = CigarFightIncomeHandler::FamilyBonusPercent(multi);
     FamilyBonusText->SetBuilder([percent] { return FamilyBonusLine(percent); });
+    Cigars->SetY(localPosYCigarRewardText - (multi > 1 ? 0 : 20));
     CigarText->SetText("x0");
     IdleTimeText->SetText(TimeFormat::FormatWithColon(0));
+    Tween::KillAll(*IdleTimeTransform);
+    IdleTimeTransform->SetX(-BaseProgressIdleTimeImage->Size().x / 2);
     MaxIdleTimeText->SetText(Optimizer::JoinString("MAX ", totalCapoUnlock * 30 / 60.0f, "h"));
     Note2Text->SetBuilder([totalCapoUnlock] {
         return Optimizer::Format(Localize(KeyConfigText::lbl_jp_your_capos), {std::to_string(totalCapoUnlock)});
@@ -138,6 +147,8 @@ Routine CigarRewardIdleUI::CountUp(double idleTime, double maxTime) {
     const auto duration = static_cast<float>(part + 0.5);
     const int steps = static_cast<int>(duration * 10);
     Tween::Fill(*ProgressIdleTimeImage, static_cast<float>(part), duration);
+    const float width = BaseProgressIdleTimeImage->Size().x;
+    Tween::MoveX(*IdleTimeTransform, static_cast<float>(-width / 2 + part * width), duration);
     StartRoutine(Util::ShowEffectAscTime(Handle<Text>(&*IdleTimeText), 0, idleTime, idleTime, duration, steps));
     StartRoutine(Util::ShowEffectAscNumber(Handle<Text>(&*CigarText), 0, CigarIncome, CigarIncome, duration, steps));
 }
@@ -185,14 +196,13 @@ void InstantFightPanelUI::Update() {
 }
 
 void InstantFightPanelUI::Buy() {
-    PlayClick();
-    Hide();
+    HideBoard();
     if (const auto result = InstantFightController::instance().Buy())
         InstantFightRewardPanelUI::instance().SetInfo(result->Pass, result->Fail, result->Rewards);
 }
 
 void InstantFightRewardPanelUI::OnCreate() {
-    Bind("Frame/Sheet/CollectButton", [this] { Hide(); });
+    Bind("Frame/Sheet/CollectButton", [this] { HideBoard(); });
 }
 
 void InstantFightRewardPanelUI::SetInfo(const std::string& pass, const std::string& fail,
