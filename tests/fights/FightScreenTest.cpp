@@ -628,6 +628,28 @@ TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
 }
 
+// The next fight's rewards stand 340 apart, centred, each moved by half of what its amount lacks of 210.
+TEST_F(FightScreen, TheFightBoardsRewardsAreCentredByTheirAmounts) {
+    constexpr int TWO_ITEMS = 2003;
+    Config::instance().m_RewardConfig.m_RewardMap[TWO_ITEMS] = {
+        TWO_ITEMS, RT_CigarFight, {{II_Cigar, 0}, {II_Cash, 50}}};
+    for (const auto& [reward, shown] : {std::pair{CIGAR_REWARD, 1}, {TWO_ITEMS, 2}}) {
+        CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].RewardId = reward;
+        CigarFightBoard::instance().Show();
+        Frames(4);
+        const std::vector<Node*> slots = Find("Boards/CigarFight/Frame/Sheet/Rewards").Children();
+        for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+            ASSERT_EQ(slots[index]->IsActive(), index < shown) << reward << " " << index;
+            if (index >= shown) continue;
+            const float width = slots[index]->Find<Text>("AmountText").MeasuredSize().x;
+            EXPECT_GT(width, 0);
+            EXPECT_FLOAT_EQ(slots[index]->Position().x, (2 * index + 1 - shown) * 340 * 0.5f + (210 - width) * 0.5f)
+                << reward << " " << index;
+        }
+        CigarFightBoard::instance().Hide();
+    }
+}
+
 // An enemy card before a fight shows its boss mark whether it lives or, in the world, has fallen; after a fight it
 // shows none. Before a fight the cards of a row stand 200 apart, after it 210.
 TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
