@@ -556,6 +556,21 @@ TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) 
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
 }
 
+// The group waiting for the first fight is a shallow V, 180 apart, the middle figure the lowest and the largest.
+TEST_F(FightScreen, TheFirstFightsGroupStandsInAShallowVWithTheMiddleLowestAndLargest) {
+    const std::vector<Node*> figures = Find("Tabs/Fight/Page/Street/BeginGroup/Figures").Children();
+    ASSERT_EQ(figures.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const int d = std::abs(2 - i);
+        EXPECT_FLOAT_EQ(figures[i]->Position().x, 180.0f * (i - 2)) << i;
+        EXPECT_NEAR(figures[i]->Position().y, 60.0f * d - 40, 1e-3f) << i;
+        EXPECT_FLOAT_EQ(figures[i]->Scale().x, 1 + 0.2f * (1 - 0.5f * d)) << i;
+    }
+    EXPECT_LT(figures[2]->Position().y, figures[1]->Position().y);
+    EXPECT_LT(figures[1]->Position().y, figures[0]->Position().y);
+    EXPECT_GT(figures[2]->Scale().x, figures[1]->Scale().x);
+}
+
 // Before the first win the group of five stands where the battle will be, and the ladder offers the first fight; after
 // it, the campaign's income per minute shows. Either way the places beside the fight button stand clear of it.
 TEST_F(FightScreen, TheLaddersPlacesStandClearOfTheFightButtonBeforeAndAfterTheFirstWin) {
