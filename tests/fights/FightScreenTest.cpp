@@ -1,5 +1,9 @@
+#include <random>
+
 #include "FightFixture.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/capos/FamilyCollectionController.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
@@ -15,6 +19,7 @@
 #include "game/fights/ui/EnemyInfoUI.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
+#include "game/fights/ui/FighterAnimationController.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
@@ -779,6 +784,45 @@ TEST_F(FightScreen, TheStreetBehindTheBattleScrollsDownTheLanesAndJoinsAPeriodOn
         EXPECT_GT(std::max(first.Position().x, second.Position().x), 0);
     }
     EXPECT_TRUE(jumped);
+}
+
+// In every lane the enemy falls inside the strip, in full, on seeds drawn anew. A figure is 250 tall at a scale of
+// 0.46, standing on its feet.
+TEST_F(FightScreen, TheStreetBattlesEnemiesFallInSightInEveryLane) {
+    std::vector<tagEnemy>& row = CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec;
+    row.clear();
+    for (int enemy = 101; enemy <= 105; ++enemy) row.push_back({enemy, 1, 1, 1, ET_Normal});
+    Game().CigarFight.FightId = 2;
+    Game().CigarFight.PreCigarFightCapoIds = {1, 2, 3, 4, 5};
+    const Vec2 half = Find("Tabs/Fight/Page/Street").Size() * 0.5f;
+    const Rect strip{-half, half};
+    std::random_device device;
+    for (int draw = 0; draw < 3; ++draw) {
+        const std::uint64_t seed = device();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random::Generator() = RandomGenerator(seed);
+        PersistData::OnLoadDataComplete();
+        Frames(1);
+        Lanes<int> falls{};
+        Lanes<bool> falling{};
+        for (int frame = 0; frame < 250; ++frame) {
+            Frames(1);
+            for (int lane = 0; lane < LANE_COUNT; ++lane) {
+                Node& holder = Find("Tabs/Fight/Page/Street/Battle/Enemy" + std::to_string(lane + 1));
+                Node& figure = *holder.Children().at(0);
+                const bool dying = figure.Get<SkeletonAnimation>().GetCurrent(0)->AnimationName() ==
+                                   figure.Get<FighterAnimationController>().dieAnimationName;
+                if (dying && !falling[lane]) {
+                    ++falls[lane];
+                    const Vec2 feet = holder.Position();
+                    EXPECT_TRUE(strip.Contains(feet - Vec2{40, 0}) && strip.Contains(feet + Vec2{40, 250 * 0.46f}))
+                        << "lane " << lane << " falls at " << feet.x << ", " << feet.y;
+                }
+                falling[lane] = dying;
+            }
+        }
+        for (int lane = 0; lane < LANE_COUNT; ++lane) EXPECT_GE(falls[lane], 2) << "lane " << lane;
+    }
 }
 
 TEST_F(FightScreen, TheStreetBattleTakesUpTheSavedCampaignOnceItIsRead) {

@@ -28,8 +28,9 @@ constexpr float STREET_DRIFT = 0.4f;
 constexpr Vec2 STREET_PERIOD{832, 404};
 constexpr float VOLLEY_SECONDS = 1, SHOT_SECONDS = 0.8f, CAPO_HIT_CHANCE = 0.2f;
 
-// The capos stand in a slanting column; each lane runs up to the right from its capo.
-Vec2 CapoPlace(int lane) { return {-330 + 62.0f * lane, 120 - 58.0f * lane}; }
+// The capos stand in a slanting column right of the strip's middle, clear of the ladder's title above it; each lane
+// runs up to the right from its capo, so that every enemy walks in from the strip's right and falls inside it.
+Vec2 CapoPlace(int lane) { return {-45 + 41.0f * lane, -45 - 47.5f * lane}; }
 
 // The group that waits for the first fight, figure 0 to 4 from the left: a shallow V, the middle figure the lowest and
 // the largest. A world unit is a hundred pixels of the strip.
