@@ -700,6 +700,34 @@ TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
     }
 }
 
+// The line-up's list shows two whole rows of capos above the fight button, and its panel leaves every seat in sight.
+TEST_F(FightScreen, TheLineUpShowsTwoWholeRowsOfCaposAboveTheFightButton) {
+    for (int id = 7; id <= 12; ++id) AddCapo(id, 10);
+    for (const auto& [id, capo] : Game().Managers) Game().Managers[id].CurRatioHP_ConquerTheWorld = 1;
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    Game().ConquerTheWorldData.CapoIds = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    // Once the camera has zoomed in.
+    Frames(6);
+    const Rect list = Find("Boards/FightScreen/Layer/Bottom/Capos").ScreenBounds();
+    const std::vector<Node*> tiles = Find("Boards/FightScreen/Layer/Bottom/Capos/Content").Children();
+    ASSERT_EQ(tiles.size(), 12u);
+    for (int tile = 0; tile < 10; ++tile) {
+        const Rect shown = tiles[tile]->ScreenBounds();
+        EXPECT_TRUE(list.Contains(shown.Min) && list.Contains(shown.Max)) << "tile " << tile;
+    }
+    EXPECT_FALSE(list.Overlaps(Find("Boards/FightScreen/Layer/Bottom/FightButton").ScreenBounds()));
+    const float panelTop = Find("Boards/FightScreen/Layer/Bottom").ScreenBounds().Max.y;
+    for (int seat = 1; seat <= 5; ++seat) {
+        const Rect marker = Find("Boards/FightScreen/Layer/Field/Seat" + std::to_string(seat)).ScreenBounds();
+        EXPECT_GT(marker.Min.y, panelTop) << "seat " << seat;
+    }
+}
+
 // A campaign win that offers the video, at 100 cigars and a multiplier of 2.
 struct VideoClaim : FightScreen {
     VideoClaim() {
