@@ -1,5 +1,9 @@
+#include <random>
+
 #include "FightFixture.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/capos/FamilyCollectionController.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
@@ -15,6 +19,7 @@
 #include "game/fights/ui/EnemyInfoUI.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
+#include "game/fights/ui/FighterAnimationController.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
@@ -556,6 +561,21 @@ TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) 
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
 }
 
+// The group waiting for the first fight is a shallow V, 180 apart, the middle figure the lowest and the largest.
+TEST_F(FightScreen, TheFirstFightsGroupStandsInAShallowVWithTheMiddleLowestAndLargest) {
+    const std::vector<Node*> figures = Find("Tabs/Fight/Page/Street/BeginGroup/Figures").Children();
+    ASSERT_EQ(figures.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const int d = std::abs(2 - i);
+        EXPECT_FLOAT_EQ(figures[i]->Position().x, 180.0f * (i - 2)) << i;
+        EXPECT_NEAR(figures[i]->Position().y, 60.0f * d - 40, 1e-3f) << i;
+        EXPECT_FLOAT_EQ(figures[i]->Scale().x, 1 + 0.2f * (1 - 0.5f * d)) << i;
+    }
+    EXPECT_LT(figures[2]->Position().y, figures[1]->Position().y);
+    EXPECT_LT(figures[1]->Position().y, figures[0]->Position().y);
+    EXPECT_GT(figures[2]->Scale().x, figures[1]->Scale().x);
+}
+
 // Before the first win the group of five stands where the battle will be, and the ladder offers the first fight; after
 // it, the campaign's income per minute shows. Either way the places beside the fight button stand clear of it.
 TEST_F(FightScreen, TheLaddersPlacesStandClearOfTheFightButtonBeforeAndAfterTheFirstWin) {
@@ -628,6 +648,28 @@ TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
 }
 
+// The next fight's rewards stand 340 apart, centred, each moved by half of what its amount lacks of 210.
+TEST_F(FightScreen, TheFightBoardsRewardsAreCentredByTheirAmounts) {
+    constexpr int TWO_ITEMS = 2003;
+    Config::instance().m_RewardConfig.m_RewardMap[TWO_ITEMS] = {
+        TWO_ITEMS, RT_CigarFight, {{II_Cigar, 0}, {II_Cash, 50}}};
+    for (const auto& [reward, shown] : {std::pair{CIGAR_REWARD, 1}, {TWO_ITEMS, 2}}) {
+        CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].RewardId = reward;
+        CigarFightBoard::instance().Show();
+        Frames(4);
+        const std::vector<Node*> slots = Find("Boards/CigarFight/Frame/Sheet/Rewards").Children();
+        for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+            ASSERT_EQ(slots[index]->IsActive(), index < shown) << reward << " " << index;
+            if (index >= shown) continue;
+            const float width = slots[index]->Find<Text>("AmountText").MeasuredSize().x;
+            EXPECT_GT(width, 0);
+            EXPECT_FLOAT_EQ(slots[index]->Position().x, (2 * index + 1 - shown) * 340 * 0.5f + (210 - width) * 0.5f)
+                << reward << " " << index;
+        }
+        CigarFightBoard::instance().Hide();
+    }
+}
+
 // An enemy card before a fight shows its boss mark whether it lives or, in the world, has fallen; after a fight it
 // shows none. Before a fight the cards of a row stand 200 apart, after it 210.
 TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
@@ -655,6 +697,34 @@ TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
         EXPECT_EQ(card.Find("Alive/HP").IsActive(), c.bar) << at;
         EXPECT_EQ(card.Find("Boss").IsActive(), c.mark) << at;
         EXPECT_FLOAT_EQ(card.Position().x, c.x) << at;
+    }
+}
+
+// The line-up's list shows two whole rows of capos above the fight button, and its panel leaves every seat in sight.
+TEST_F(FightScreen, TheLineUpShowsTwoWholeRowsOfCaposAboveTheFightButton) {
+    for (int id = 7; id <= 12; ++id) AddCapo(id, 10);
+    for (const auto& [id, capo] : Game().Managers) Game().Managers[id].CurRatioHP_ConquerTheWorld = 1;
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    Game().ConquerTheWorldData.CapoIds = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    // Once the camera has zoomed in.
+    Frames(6);
+    const Rect list = Find("Boards/FightScreen/Layer/Bottom/Capos").ScreenBounds();
+    const std::vector<Node*> tiles = Find("Boards/FightScreen/Layer/Bottom/Capos/Content").Children();
+    ASSERT_EQ(tiles.size(), 12u);
+    for (int tile = 0; tile < 10; ++tile) {
+        const Rect shown = tiles[tile]->ScreenBounds();
+        EXPECT_TRUE(list.Contains(shown.Min) && list.Contains(shown.Max)) << "tile " << tile;
+    }
+    EXPECT_FALSE(list.Overlaps(Find("Boards/FightScreen/Layer/Bottom/FightButton").ScreenBounds()));
+    const float panelTop = Find("Boards/FightScreen/Layer/Bottom").ScreenBounds().Max.y;
+    for (int seat = 1; seat <= 5; ++seat) {
+        const Rect marker = Find("Boards/FightScreen/Layer/Field/Seat" + std::to_string(seat)).ScreenBounds();
+        EXPECT_GT(marker.Min.y, panelTop) << "seat " << seat;
     }
 }
 
@@ -742,6 +812,45 @@ TEST_F(FightScreen, TheStreetBehindTheBattleScrollsDownTheLanesAndJoinsAPeriodOn
         EXPECT_GT(std::max(first.Position().x, second.Position().x), 0);
     }
     EXPECT_TRUE(jumped);
+}
+
+// In every lane the enemy falls inside the strip, in full, on seeds drawn anew. A figure is 250 tall at a scale of
+// 0.46, standing on its feet.
+TEST_F(FightScreen, TheStreetBattlesEnemiesFallInSightInEveryLane) {
+    std::vector<tagEnemy>& row = CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec;
+    row.clear();
+    for (int enemy = 101; enemy <= 105; ++enemy) row.push_back({enemy, 1, 1, 1, ET_Normal});
+    Game().CigarFight.FightId = 2;
+    Game().CigarFight.PreCigarFightCapoIds = {1, 2, 3, 4, 5};
+    const Vec2 half = Find("Tabs/Fight/Page/Street").Size() * 0.5f;
+    const Rect strip{-half, half};
+    std::random_device device;
+    for (int draw = 0; draw < 3; ++draw) {
+        const std::uint64_t seed = device();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random::Generator() = RandomGenerator(seed);
+        PersistData::OnLoadDataComplete();
+        Frames(1);
+        Lanes<int> falls{};
+        Lanes<bool> falling{};
+        for (int frame = 0; frame < 250; ++frame) {
+            Frames(1);
+            for (int lane = 0; lane < LANE_COUNT; ++lane) {
+                Node& holder = Find("Tabs/Fight/Page/Street/Battle/Enemy" + std::to_string(lane + 1));
+                Node& figure = *holder.Children().at(0);
+                const bool dying = figure.Get<SkeletonAnimation>().GetCurrent(0)->AnimationName() ==
+                                   figure.Get<FighterAnimationController>().dieAnimationName;
+                if (dying && !falling[lane]) {
+                    ++falls[lane];
+                    const Vec2 feet = holder.Position();
+                    EXPECT_TRUE(strip.Contains(feet - Vec2{40, 0}) && strip.Contains(feet + Vec2{40, 250 * 0.46f}))
+                        << "lane " << lane << " falls at " << feet.x << ", " << feet.y;
+                }
+                falling[lane] = dying;
+            }
+        }
+        for (int lane = 0; lane < LANE_COUNT; ++lane) EXPECT_GE(falls[lane], 2) << "lane " << lane;
+    }
 }
 
 TEST_F(FightScreen, TheStreetBattleTakesUpTheSavedCampaignOnceItIsRead) {

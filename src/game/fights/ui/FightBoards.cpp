@@ -36,6 +36,8 @@ OSTREL_COMPONENT(DefeatFightUI);
 namespace {
 
 constexpr float REWARD_PITCH = 240;
+// The fight and enemy boards' reward slots stand 340 apart; each centres its item and an amount of up to 210.
+constexpr float REWARD_SLOT_PITCH = 340, REWARD_SLOT_TEXT = 210;
 
 std::string FamilyBonusLine(int percent) {
     return Optimizer::JoinString("+", percent, "% ", KeyConfigText::txt_family_bonus);
@@ -55,10 +57,12 @@ void ShowRewardTiles(Node& row, const std::vector<FightReward::Item>& items) {
     for (std::size_t index = 0; index < count; ++index) {
         Node& tile = *row.Children()[index];
         tile.SetActive(true);
-        tile.SetPosition({(2.0f * index - count + 1) * REWARD_PITCH / 2, tile.Position().y});
         if (const tagItemConfig* item = Config::instance().FindItem(items[index].ItemId))
             tile.Find<Image>("Icon").SetSprite(item->ItemIcon);
-        tile.Find<Text>("AmountText").SetText("x" + NumberFormat::Default(items[index].Amount));
+        Text& amount = tile.Find<Text>("AmountText");
+        amount.SetText("x" + NumberFormat::Default(items[index].Amount));
+        const float shortfall = REWARD_SLOT_TEXT - amount.MeasuredSize().x;
+        tile.SetPosition({(2.0f * index + 1 - count) * REWARD_SLOT_PITCH * 0.5f + shortfall * 0.5f, tile.Position().y});
     }
 }
 
