@@ -52,7 +52,7 @@ TEST_F(DesktopTest, BadInputIsOneLineThatNamesTheCause) {
         {{}, "window = 10x10\n", "settings.conf:1: the window size \"10x10\""},
         // A key is a secret: the line names the setting, never the value.
         {{}, "ads_app_key = 5ecret00\n", "settings.conf:1: ads_app_key must be 8 hexadecimal characters"},
-        // Empty values, as the first run's file explains them, are the defaults: the run gets as far as the display.
+        // Empty values, as the first run's file explains them, are read: the run gets as far as the display.
         {{}, "data_dir =\nwindow =\nclock_url =\nads_app_key =\n", "no display"},
         {{"--settings", folder / "none.conf"}, nullptr, "none.conf does not exist"},
         {{"--data-dir", "/dev/null/data"}, nullptr, "the data folder /dev/null/data"},
