@@ -15,6 +15,7 @@
 #include "game/core/config/ConstKeyPrefs.h"
 #include "game/core/framework/TimeUtil.h"
 #include "game/progress/ExclusiveContractController.h"
+#include "game/safes/FreeSafeController.h"
 #include "platform/Preferences.h"
 #include "support/WholeGame.h"
 
@@ -35,13 +36,21 @@ void Run(WholeGame& game, double seconds) {
 }
 
 // A game some weeks in, saved: the busiest street run by capos, the contract's first level earned on both tracks and
-// left unclaimed, a colony and the cigar campaign paying, and the day's allowances spent.
-MemoryFiles PlayedUntilAway(std::uint64_t seed) {
+// left unclaimed, a colony and the cigar campaign paying, the free safe opened, and the day's allowances spent.
+struct Saved {
+    MemoryFiles disk;
+    int diamonds = 0;
+};
+
+Saved PlayedUntilAway(std::uint64_t seed) {
     WholeGame game;
     game.platform.Time.Seed = seed;
     game.Start();
     Run(game, LOAD_SECONDS + 1);
     OstrelProbe().MakeBusiest();
+    // What the street earns must show beside the purse: the short cuts' money would swallow it.
+    GameHandler::instance().SetCash(0);
+    FreeSafeController::instance().SetTimerWaitFreeSafe();
     Run(game, 2);
     ExclusiveContractController& contract = ExclusiveContractController::instance();
     contract.PurchaseUnlockPremiumSuccess();
@@ -63,8 +72,9 @@ MemoryFiles PlayedUntilAway(std::uint64_t seed) {
           ConstKeyPrefs::NUMBER_FREE_GIFT_PER_DAY, ConstKeyPrefs::NUMBER_ADS_HEAL_CAPO_PER_DAY,
           ConstKeyPrefs::NUMBER_VIDEO_BOOSTER_CTW_PER_DAY})
         prefs.SetInt(allowance, 0);
+    const int diamonds = GameHandler::instance().CurrentDiamond;
     EXPECT_EQ(game.Quit(), 0);
-    return game.platform.Disk;
+    return {game.platform.Disk, diamonds};
 }
 
 // What the player has and what the day has counted, once the start is over.
@@ -128,11 +138,16 @@ TEST(LoadQuit, AQuitAtAnyMomentOfALoadPaysWhatTheStartOwesExactlyOnce) {
         const std::uint64_t seed = device();
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::cout << "seed " << seed << "\n";
-        const MemoryFiles disk = PlayedUntilAway(seed);
-        const Tally whole = StartAway(disk, seed, std::nullopt);
+        const Saved saved = PlayedUntilAway(seed);
+        const Tally whole = StartAway(saved.disk, seed, std::nullopt);
+        // The start paid what the save was owed: more offline income than a few seconds of play make, the season's
+        // diamonds, and the check-in's contract points.
+        ASSERT_GT(whole.at("cash and stored profit"), 60 * whole.at("income per second"));
+        ASSERT_GT(whole.at("diamonds"), saved.diamonds);
         ASSERT_EQ(whole.at("contract level"), 0);
+        ASSERT_GT(whole.at("contract points"), 0);
         for (double cut = 0; cut < LOAD_SECONDS; cut += CUT_EVERY) {
-            const Tally found = StartAway(disk, seed, cut);
+            const Tally found = StartAway(saved.disk, seed, cut);
             for (const auto& [name, expected] : whole) {
                 const auto figure = found.find(name);
                 ASSERT_NE(figure, found.end()) << name;
