@@ -18,9 +18,9 @@ OSTREL_COMPONENT(MissionItemUI);
 
 namespace {
 
-// The tiles share the bar's plate, three at the most.
-constexpr float BAR_WIDTH = 884, TILE_GAP = 6;
-constexpr int SHARES = 3;
+// Tiles stand 360 apart, centred, in a row 1080 wide that the bar shrinks to its plate; a lone tile takes the whole
+// row. Each tile's face is drawn at the size of the screen, a few pixels short of its place.
+constexpr float ROW_WIDTH = 1080, TILE_SPACING = 360, TILE_GAP = 6;
 constexpr float ANIMATION_SECONDS = 0.5f;
 
 }  // namespace
@@ -35,9 +35,12 @@ void MissionItemUI::Init(const MissionBase& mission) {
     MissionId = mission.Id();
     Node& tile = GetNode();
     tile.SetName("Mission_" + std::to_string(MissionId));
-    const float pitch = BAR_WIDTH / static_cast<float>(std::clamp(mission.maxIndex, 1, SHARES));
-    tile.SetSize({pitch - TILE_GAP, tile.Size().y});
-    tile.SetX(pitch / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
+    const float width = mission.maxIndex <= 1 ? ROW_WIDTH : TILE_SPACING;
+    tile.SetSize({width, tile.Size().y});
+    tile.SetX(TILE_SPACING / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
+    const float shrink = tile.Parent()->Scale().x;
+    FaceGO->SetScale(1 / shrink);
+    FaceGO->SetSize({width * shrink - TILE_GAP, tile.Size().y * shrink});
     Bind("", [this] { ShowDetailMission(); });
     if (mission.bNewMission) {
         tile.SetScale({0, 1});
