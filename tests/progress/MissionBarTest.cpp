@@ -32,11 +32,11 @@ protected:
         RankConfig::instance().m_MaxRank = 3;
 
         platform.Disk.SetResource("Prefabs/Progress/MissionTile.xml", R"(
-            <Button with="MissionItemUI" size="360 166"><Node name="Face">
+            <Button with="MissionItemUI" size="360 166">
               <Node name="Running"><Image name="Icon"/><Text name="TitleText"/><Image name="Fill" amount="0"/>
                 <Text name="BarText"/></Node>
               <Node name="Completed" active="false"><Image name="Icon"/></Node>
-            </Node></Button>)");
+            </Button>)");
         platform.Disk.SetResource("Prefabs/Progress/MissionNotice.xml", R"(
             <Node with="NotifyMissionCompleteUI"><Node name="Flash"/><Image name="MissionIcon"/>
               <Text name="TitleText"/><Image name="Fill"/><Text name="BarText"/><Image name="RewardIcon"/></Node>)");
@@ -78,9 +78,9 @@ protected:
 // Tiles stand 360 apart, centred, and a claim puts the newcomer in the claimed one's place.
 TEST_F(MissionBar, TheTilesFollowTheActiveMissions) {
     EXPECT_THAT(Tiles(), ElementsAre("Mission_1 at -180", "Mission_2 at 180"));
-    // The row is shrunk to the plate; a tile's face is drawn at the screen's size, a little short of its place.
+    // The row is shrunk to the plate; a tile's look is drawn at the screen's size, a little short of its place.
     Step(1);
-    const Rect face = Part("Tiles/Mission_2/Face").ScreenBounds();
+    const Rect face = Part("Tiles/Mission_2/Running").ScreenBounds();
     EXPECT_NEAR(face.Size().x, 360 * 0.8185185f - 6, 0.01f);
     EXPECT_NEAR(face.Centre().x - Part("Tiles").ScreenBounds().Centre().x, 180 * 0.8185185f, 0.01f);
     EXPECT_EQ(Part("Counter/BarText").Get<Text>().GetText(), "0/4");

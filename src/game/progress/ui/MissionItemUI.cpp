@@ -19,8 +19,9 @@ OSTREL_COMPONENT(MissionItemUI);
 namespace {
 
 // Tiles stand 360 apart, centred, in a row 1080 wide that the bar shrinks to its plate; a lone tile takes the whole
-// row. Each tile's face is drawn at the size of the screen, a few pixels short of its place.
-constexpr float ROW_WIDTH = 1080, TILE_SPACING = 360, TILE_GAP = 6;
+// row. The two looks of a tile are drawn at the size of the screen, the running one a few pixels short of the tile's
+// place and the completed one within it.
+constexpr float ROW_WIDTH = 1080, TILE_SPACING = 360, TILE_GAP = 6, COMPLETED_INSET = 20;
 constexpr float ANIMATION_SECONDS = 0.5f;
 
 }  // namespace
@@ -39,8 +40,11 @@ void MissionItemUI::Init(const MissionBase& mission) {
     tile.SetSize({width, tile.Size().y});
     tile.SetX(TILE_SPACING / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
     const float shrink = tile.Parent()->Scale().x;
-    FaceGO->SetScale(1 / shrink);
-    FaceGO->SetSize({width * shrink - TILE_GAP, tile.Size().y * shrink});
+    const Vec2 face{width * shrink - TILE_GAP, tile.Size().y * shrink};
+    RunningGO->SetScale(1 / shrink);
+    RunningGO->SetSize(face);
+    CompletedGO->SetScale(1 / shrink);
+    CompletedGO->SetSize(face - Vec2{COMPLETED_INSET, COMPLETED_INSET});
     Bind("", [this] { ShowDetailMission(); });
     if (mission.bNewMission) {
         tile.SetScale({0, 1});
@@ -76,7 +80,10 @@ void MissionItemUI::ShowCompleted() {
     AudioManager::instance().PlaySound(ConstAudio::SOUND_NOTI_MISSION_DONE);
     RunningGO->SetActive(false);
     CompletedGO->SetActive(true);
-    Tween::Scale(CompletedGO, 1.06f, ANIMATION_SECONDS).SetEase(Ease::Linear).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+    // A pulse of 6 %, whatever the scale that keeps the look at the screen's size.
+    Tween::Scale(CompletedGO, CompletedGO->Scale().x * 1.06f, ANIMATION_SECONDS)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
 
 void MissionItemUI::ShowDetailMission() const {

@@ -24,7 +24,7 @@ private:
     void ShowCompleted();
     void ShowDetailMission() const;
 
-    Child<Node> FaceGO{this, "Face"}, RunningGO{this, "Running"}, CompletedGO{this, "Completed"};
+    Child<Node> RunningGO{this, "Running"}, CompletedGO{this, "Completed"};
     Child<Image> IconImage{this, "Running/Icon"}, ProgressBarImage{this, "Fill"};
     Child<Image> RewardItemImage{this, "Completed/Icon"};
     Child<Text> TitleText{this, "TitleText"}, ProgressText{this, "BarText"};
