@@ -2,7 +2,10 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -131,10 +134,12 @@ TEST_F(StreetScreenTest, ATapFindsTheBuildingWhoseFigureIsDrawnInFront) {
     Own(2, 3);
     const auto kind = [this](std::size_t slot) { return Building(slot).BusinessInfo->BusinessId; };
     const Vec2 first = Building(1).GetNode().Position();
-    // The second building stands up and to the right of the first, behind it, as every later slot is drawn.
-    Building(2).GetNode().SetPosition(first + Vec2{2.0f, 2.1f});
-    // Bought before the street was built, it has no lock sign.
-    Building(1).GetNode().Find("Lock").SetActive(false);
+    // The second building stands up and to the right of the first, behind it. Both were bought before the street was
+    // built, so neither has a lock sign.
+    Building(2).BusinessInfo->PosX = first.x + 2.0f;
+    Building(2).BusinessInfo->PosY = first.y + 2.1f;
+    BusinessManager::instance().LoadBusinessesUI();
+    Step(0.1f);
     const auto tapAt = [this](Vec2 world) {
         const Vec2 at = Camera::WorldToScreen(world);
         for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
@@ -404,6 +409,161 @@ TEST_F(StreetScreenTest, ABuildingBoughtBeforeItsFirstFrameOpens) {
     EXPECT_TRUE(Building(2).GetNode().Find("Lock").IsActive());
     Widget(1).BusinessClick(true);
     EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
+}
+
+// The street's depth: a thing on the ground at world (x, y) lies a = y + x / 2 along the avenues and b = y - x / 2
+// across them, further off as either grows.
+struct Ground {
+    float a, b;
+    static Ground Of(Vec2 world) { return {world.y + world.x / 2, world.y - world.x / 2}; }
+};
+
+Matrix ToWorld(const Node& node) { return Camera::WorldToScreenMatrix().Inverse() * node.LocalToScreen(); }
+
+bool InPolygon(const std::vector<Vec2>& polygon, Vec2 point) {
+    bool inside = false;
+    Vec2 from = polygon.back();
+    for (const Vec2 to : polygon) {
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
+            inside = !inside;
+        from = to;
+    }
+    return inside;
+}
+
+// A business as it is drawn: the outline of its figure, in the world, and the ground that the figure stands on, which
+// is the box under its three lowest corners.
+struct Figure {
+    std::string name;
+    std::uint64_t depth = 0;
+    std::vector<Vec2> outline;
+    Rect bounds;
+    float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+
+    bool Overlaps(const Rect& box) const {
+        if (!bounds.Overlaps(box)) return false;
+        const Rect both = bounds.Intersection(box);
+        for (float x = both.Min.x; x <= both.Max.x; x += 0.08f) {
+            for (float y = both.Min.y; y <= both.Max.y; y += 0.08f) {
+                if (InPolygon(outline, {x, y})) return true;
+            }
+        }
+        return false;
+    }
+    // +1 when the point of the ground is in front of the figure, -1 behind it, 0 beside or under it.
+    int Side(Vec2 world) const {
+        const Ground g = Ground::Of(world);
+        const bool front = g.a < a0 || g.b<b0, behind = g.a> a1 || g.b > b1;
+        return front == behind ? 0 : front ? 1 : -1;
+    }
+};
+
+// Each street of the rank table, with its buildings, its props and its cars: whatever is drawn over a building stands
+// in front of it, and whatever stands in front of a building is drawn over it.
+TEST_F(StreetScreenTest, EveryStreetIsDrawnFromTheBackToTheFront) {
+    for (const auto& [rank, slots] : RankConfig::instance().m_Ranks) {
+        SCOPED_TRACE("rank " + std::to_string(rank));
+        Game().RankId = rank;
+        MapHandler::instance().LoadMap(rank);
+        BusinessManager::instance().LoadBusinessFromConfig(rank);
+        BusinessManager::instance().LoadBusinessesUI();
+        Step(0.05f);
+
+        std::map<const Component*, std::uint64_t> depths;
+        std::size_t sequence = 0;
+        SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
+            depths[&component] = placement.Depth(sequence++);
+        });
+        std::vector<Figure> figures;
+        for (BusinessHandler* building : BusinessManager::instance().Buildings()) {
+            const Node& art = building->GetNode().Find("Animation").GetChild(0);
+            Figure& figure = figures.emplace_back();
+            figure.name = building->GetNode().Name();
+            figure.depth = depths.at(&art.Get<SkeletonAnimation>());
+            const Matrix toWorld = ToWorld(art);
+            for (const Vec2 corner : art.Get<Collider>().Polygon()) figure.outline.push_back(toWorld * corner);
+            figure.bounds = {figure.outline.front(), figure.outline.front()};
+            for (const Vec2 corner : figure.outline) figure.bounds = figure.bounds.Union({corner, corner});
+            const auto lowest = [&](auto better) {
+                return *std::ranges::min_element(figure.outline, [&](Vec2 p, Vec2 q) { return better(p, q); });
+            };
+            const Vec2 front = lowest([](Vec2 p, Vec2 q) { return p.y < q.y; });
+            const Vec2 left = lowest([](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+            const Vec2 right = lowest([](Vec2 p, Vec2 q) { return p.x > q.x || (p.x == q.x && p.y < q.y); });
+            figure.a0 = Ground::Of(front).a;
+            figure.b0 = Ground::Of(front).b;
+            figure.a1 = Ground::Of(right).a;
+            figure.b1 = Ground::Of(left).b;
+        }
+
+        // One thing of the map: its picture's rectangle and where it stands, in the world.
+        struct Thing {
+            std::string name;
+            const Component* drawn;
+            const Node* node;
+            Rect Bounds() const {
+                const Matrix toWorld = ToWorld(*node);
+                if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(drawn)) {
+                    const Rect own = sprite->GetSprite()->LocalRect();
+                    return toWorld.Bounds({own.Min / PIXELS_PER_UNIT, own.Max / PIXELS_PER_UNIT});
+                }
+                return toWorld.Bounds(static_cast<const SkeletonAnimation*>(drawn)->Bounds());
+            }
+        };
+        std::vector<Thing> things;
+        const Node& map = *MapHandler::instance().MapPanel->Children().front();
+        for (const char* part : {"Town", "Traffic"}) {
+            for (const SpriteRenderer* sprite : map.Find(part).GetAll<SpriteRenderer>())
+                things.push_back({sprite->GetSprite()->Name, sprite, &sprite->GetNode()});
+            for (const SkeletonAnimation* figure : map.Find(part).GetAll<SkeletonAnimation>())
+                things.push_back({figure->GetNode().Name().empty() ? "a figure" : figure->GetNode().Name(), figure,
+                                  &figure->GetNode()});
+        }
+        std::set<std::string> faults;
+        const auto check = [&](const Thing& thing, const std::string& where) {
+            const Rect box = thing.Bounds();
+            const Vec2 at = ToWorld(*thing.node).Origin;
+            for (const Figure& figure : figures) {
+                if (!figure.Overlaps(box)) continue;
+                const int side = figure.Side(at);
+                const bool over = depths.at(thing.drawn) > figure.depth;
+                if (side == 1 && !over) faults.insert(thing.name + where + " is drawn under " + figure.name);
+                if (side == -1 && over)
+                    faults.insert(thing.name + where + " is drawn over " + figure.name + " behind it");
+            }
+        };
+        const auto place = [](const Node& node) {
+            const Vec2 at = node.Position();
+            return " at " + std::to_string(at.x) + " " + std::to_string(at.y);
+        };
+        for (const Thing& thing : things) {
+            if (thing.node->TryGetInParents<MoveCar>()) continue;
+            check(thing, place(*thing.node));
+        }
+        // A car along the whole of its lane.
+        for (MoveCar* lane : map.GetAll<MoveCar>()) {
+            const Thing car{"a car", lane->GetNode().GetAll<SkeletonAnimation>().front(),
+                            &lane->GetNode().GetAll<SkeletonAnimation>().front()->GetNode()};
+            const std::vector<Vec2>& ways = lane->Ways();
+            const std::string from = " of the lane from " + std::to_string(ways[0].x) + " " + std::to_string(ways[0].y);
+            for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
+                for (float t = 0; t <= 1; t += 0.1f / (ways[i + 1] - ways[i]).Length()) {
+                    lane->GetNode().SetPosition(ways[i] + (ways[i + 1] - ways[i]) * t);
+                    check(car, from);
+                }
+            }
+            lane->GetNode().SetPosition(ways.front());
+        }
+        // And the buildings among themselves.
+        for (const Figure& near : figures) {
+            for (const Figure& far : figures) {
+                if (&near == &far || !(near.a1 <= far.a0 || near.b1 <= far.b0) || !far.Overlaps(near.bounds)) continue;
+                if (near.depth < far.depth) faults.insert(near.name + " is drawn under " + far.name + " behind it");
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
 }
 
 TEST_F(StreetScreenTest, CarsDriveTheirLanesAndComeBack) {
