@@ -11,6 +11,7 @@
 #include "game/shop/IAPManager.h"
 #include "game/shop/LuckySpinController.h"
 #include "game/shop/PiggyBankController.h"
+#include "game/shop/StoreReviewService.h"
 #include "game/shop/ui/LuckySpinPanel.h"
 #include "game/shop/ui/PackBoards.h"
 #include "game/shop/ui/PiggyBankUI.h"
@@ -165,6 +166,21 @@ TEST_F(BoardTest, OnlyFiveStarsReachTheReviewSheet) {
     Step();
     EXPECT_FALSE(RateAppPanelUI::instance().IsShown());
     EXPECT_EQ(platform.Reviews.Requests, 1);
+}
+
+// The store is asked for a review flow, and only once that request has answered without an error is the flow it gave
+// launched; each request has a handle of its own, and nothing is tried again.
+TEST_F(BoardTest, AReviewIsRequestedThenLaunchedUnlessTheRequestFails) {
+    StoreReviewService::Instance().Rate();
+    Step(3);
+    EXPECT_THAT(platform.Reviews.Calls, testing::ElementsAre("request", "polled", "launch scripted review", "polled"));
+
+    platform.Reviews.Calls.clear();
+    platform.Reviews.RequestError = "no review today";
+    StoreReviewService::Instance().Rate();
+    Step(3);
+    EXPECT_THAT(platform.Reviews.Calls, testing::ElementsAre("request", "polled"));
+    EXPECT_EQ(platform.Reviews.Requests, 2);
 }
 
 }  // namespace
