@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/capos/CardExchange.h"
 #include "game/capos/EvolveConfig.h"
@@ -174,6 +175,22 @@ TEST_F(CapoScreens, ACapoNotOwnedShowsOnlyWhoHeIs) {
     EXPECT_EQ(TextOf(Detail("ManagerNameText")), capo.Name);
     EXPECT_TRUE(Detail("BoardLegendaryCapoGO").IsActiveSelf());
     EXPECT_FALSE(Detail("BoardRareCapoGO").IsActiveSelf());
+}
+
+// A star row shows the stars reached in the picture of their tier, then an empty star "icon_star" for each still to
+// reach up to the rarity's last, and nothing past that.
+TEST_F(CapoScreens, TheStarRowShowsTheStarsStillToReachAsEmptyStars) {
+    ManagerModel& capo = Capo(ConstValue::RARE, 1);
+    ASSERT_EQ(capo.Star, 1);
+    ASSERT_EQ(capo.MaxStar, 2);
+    OpenDetail(capo);
+    const Node& row = Detail("StarsImage");
+    std::vector<std::string> shown;
+    for (int i = 0; i < row.ChildCount(); ++i) {
+        const Node& image = row.GetChild(i);
+        shown.push_back(image.IsActiveSelf() ? image.Get<Image>().GetSprite()->Name : "-");
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("icon_star_1", "icon_star", "-", "-", "-"));
 }
 
 // A capo not owned has no buttons, so his board gives up their band: the note on where he is found comes right under

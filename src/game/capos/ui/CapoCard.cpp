@@ -55,7 +55,7 @@ void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo) {
     for (int i = 0; i < row.ChildCount(); ++i) {
         Node& image = row.GetChild(i);
         image.SetActive(i < shown || i < upTo);
-        image.Get<Image>().SetSprite(i < shown ? tier : "icon_star_empty");
+        image.Get<Image>().SetSprite(i < shown ? tier : "icon_star");
     }
 }
 
