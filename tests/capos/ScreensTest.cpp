@@ -270,7 +270,7 @@ TEST_F(CapoScreens, TheSkillTooltipShowsTheLevelReachedAndTheNextOne) {
     // A rare capo's first slot at 24: level 1, then level 2 at 25.
     tooltip.SetInfo(0, SID_INCREASE_INCOME, capo.ManagerId, 24, ConstValue::RARE);
     EXPECT_EQ(title("LSTitleText").GetText(), "Lv.1");
-    EXPECT_EQ(title("LSTitleText").GetColor(), ConstValueCapo::LEVEL_SKILL_UNLOCK_COLOR);
+    EXPECT_EQ(title("LSTitleText").GetColor(), (Color{1, 1, 0, 1}));
     EXPECT_EQ(title("LSContentText").GetText(), income.GetContent(1, ConstValue::RARE, capo.ManagerId));
     EXPECT_FALSE(node.Find("LSReqText").IsActiveSelf());
     EXPECT_TRUE(node.Find("NextLS").IsActiveSelf());
