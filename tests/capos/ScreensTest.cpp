@@ -314,6 +314,38 @@ TEST_F(CapoScreens, ASecondTapOnTheSameSkillHidesItsTooltip) {
     Tap(Detail("SkillsGO/Skill2"));
     EXPECT_TRUE(tooltip.IsActiveSelf());
     EXPECT_EQ(TextOf(tooltip.Find("TitleSkillText")), cruncher);
+    // Its top stands 50 under the middle of the slot tapped, and it is 520 wide.
+    EXPECT_NEAR(tooltip.ScreenBounds().Max.y, Detail("SkillsGO/Skill2").ScreenPosition().y - 50, 0.5f);
+    EXPECT_FLOAT_EQ(tooltip.Size().x, 520);
+}
+
+// The tooltip is as tall as its texts: the title's band (its text and 30), the level's block, 30, and the next
+// level's block, each block its title, its content and its requirement when shown.
+TEST_F(CapoScreens, TheSkillTooltipIsAsTallAsItsTexts) {
+    const ManagerModel& capo = Capo(ConstValue::RARE, 1);
+    OpenDetail(capo);
+    Node& node = Detail("TooltipSkillGO");
+    node.SetActive(true);
+    TooltipSkillUI& tooltip = node.Get<TooltipSkillUI>();
+    const auto tall = [&](const char* path) { return node.Find(path).IsActiveSelf() ? node.Find(path).Size().y : 0; };
+    const auto expected = [&] {
+        const float current = tall("LSTitleText") + tall("LSContentText") + tall("LSReqText");
+        const float next = node.Find("NextLS").IsActiveSelf()
+                               ? tall("NextLSTitleText") + tall("NextLSContentText") + tall("NextLSReqText")
+                               : 0;
+        return tall("TitleSkillText") + 30 + current + 30 + next;
+    };
+    // Locked, with both requirements; at its top, with one block; and a legendary capo's long content.
+    tooltip.SetInfo(2, SID_TIME_CRUNCHER, capo.ManagerId, 10, ConstValue::LEGENDARY);
+    const float locked = node.Size().y;
+    EXPECT_FLOAT_EQ(locked, expected());
+    EXPECT_GT(tall("LSReqText"), 0);
+    EXPECT_FLOAT_EQ(node.Find("NextLSReqText").Position().y, -(tall("NextLSTitleText") + tall("NextLSContentText")));
+    tooltip.SetInfo(0, SID_INCREASE_INCOME, capo.ManagerId, 25, ConstValue::RARE);
+    EXPECT_FLOAT_EQ(node.Size().y, expected());
+    EXPECT_LT(node.Size().y, locked);
+    for (const char* text : {"TitleSkillText", "LSTitleText", "LSContentText", "NextLSContentText"})
+        EXPECT_FALSE(node.Find(text).Get<Text>().Overflows()) << text;
 }
 
 // One tile a condition, 170 apart and centred; an own-cards tile short of cards is grey, and the button with it.

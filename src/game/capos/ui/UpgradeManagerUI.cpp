@@ -24,6 +24,8 @@ OSTREL_COMPONENT(UpgradeManagerUI);
 namespace {
 
 constexpr float WORKING_BOARD_SECONDS = 2, UPGRADE_VFX_SECONDS = 1;
+// The skill tooltip's top, under the middle of its slot, in reference pixels.
+constexpr float TOOLTIP_DROP = 50;
 constexpr float GAIN_RISE = 34, GAIN_SECONDS = 3 * ConstValueBusiness::TIME_EFFECT_UPGRADE, GAIN_LINGER = 0.3f;
 
 KeyConfigText RarityKey(std::uint8_t rarity) {
@@ -222,6 +224,9 @@ void UpgradeManagerUI::ShowTooltipSkill(std::uint8_t skillIndex) {
     TooltipSkillGO->SetActive(!again || !TooltipSkillGO->IsActiveSelf());
     curTooltipSkill = skillIndex;
     if (!TooltipSkillGO->IsActiveSelf()) return;
+    // Its own x, and a little under the middle of the slot tapped.
+    const Node& slot = GetNode().Find("SkillsGO/Skill" + std::to_string(skillIndex + 1));
+    TooltipSkillGO->SetScreenPosition({TooltipSkillGO->ScreenPosition().x, slot.ScreenPosition().y - TOOLTIP_DROP});
     const ManagerModel& capo = Capo();
     TooltipSkillGO->Get<TooltipSkillUI>().SetInfo(skillIndex, capo.Skills.at(skillIndex), capo.ManagerId, capo.Level,
                                                   capo.RarityType);
