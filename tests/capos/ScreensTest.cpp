@@ -173,6 +173,7 @@ TEST_F(CapoScreens, ACapoNotOwnedShowsOnlyWhoHeIs) {
         EXPECT_FALSE(Detail(part).IsActiveSelf()) << part;
     }
     EXPECT_EQ(TextOf(Detail("ManagerNameText")), capo.Name);
+    EXPECT_EQ(Detail("RarityText").Get<Text>().GetOutline(), ConstValueCapo::LEGENDARY_COLOR);
     EXPECT_TRUE(Detail("BoardLegendaryCapoGO").IsActiveSelf());
     EXPECT_FALSE(Detail("BoardRareCapoGO").IsActiveSelf());
 }

@@ -49,6 +49,15 @@ void ShowFamily(Image& image, std::uint8_t country) {
     if (const char* icon = KnownFamilyIcon(country)) image.SetSprite(icon);
 }
 
+void OutlineRarity(Text& label, std::uint8_t rarity) {
+    switch (rarity) {
+        case ConstValue::RARE: label.SetOutline(ConstValueCapo::RARE_COLOR); break;
+        case ConstValue::EPIC: label.SetOutline(ConstValueCapo::EPIC_COLOR); break;
+        case ConstValue::LEGENDARY: label.SetOutline(ConstValueCapo::LEGENDARY_COLOR); break;
+        default: break;
+    }
+}
+
 void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo) {
     const int shown = star == 0 ? 0 : (star - 1) % 5 + 1;
     const std::string tier = "icon_star_" + std::to_string(star == 0 ? 1 : (star - 1) / 5 + 1);

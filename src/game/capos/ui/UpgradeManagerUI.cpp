@@ -34,12 +34,6 @@ KeyConfigText RarityKey(std::uint8_t rarity) {
     return KeyConfigText::lbl_rare_upper;
 }
 
-Color RarityColor(std::uint8_t rarity) {
-    if (rarity == ConstValue::EPIC) return ConstValueCapo::EPIC_COLOR;
-    if (rarity == ConstValue::LEGENDARY) return ConstValueCapo::LEGENDARY_COLOR;
-    return ConstValueCapo::RARE_COLOR;
-}
-
 // The band of the level-up and evolve buttons, which a capo not owned does not have.
 constexpr float UNOWNED_SAVING = 180;
 
@@ -95,7 +89,7 @@ void UpgradeManagerUI::OnShow() {
         .SetActive(true);
     const KeyConfigText rarity = RarityKey(capo.RarityType);
     RarityText->SetBuilder([rarity] { return Localize(rarity); });
-    RarityText->SetColor(RarityColor(capo.RarityType));
+    CapoCard::OutlineRarity(*RarityText, capo.RarityType);
     UpgradeGO->SetActive(capo.Unlocked);
     LevelGO->SetActive(capo.Unlocked);
     StarGO->SetActive(capo.Unlocked);
