@@ -2,6 +2,7 @@
 // key on a loaded new game.
 #include <gmock/gmock.h>
 
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "game/capos/EvolveConfig.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/SkillManager.h"
+#include "game/capos/ui/CapoCard.h"
 #include "game/capos/ui/CardExchangeUI.h"
 #include "game/capos/ui/ManagerController.h"
 #include "game/capos/ui/SkillPopupsUI.h"
@@ -192,6 +194,24 @@ TEST_F(CapoScreens, TheStarRowShowsTheStarsStillToReachAsEmptyStars) {
         shown.push_back(image.IsActiveSelf() ? image.Get<Image>().GetSprite()->Name : "-");
     }
     EXPECT_THAT(shown, testing::ElementsAre("icon_star_1", "icon_star", "-", "-", "-"));
+}
+
+// A type or a family that no picture stands for leaves the card's pictures as they were.
+TEST_F(CapoScreens, ACardKeepsItsPicturesForATypeOrFamilyItDoesNotKnow) {
+    Node& card = Instantiate("Prefabs/Kit/CapoCard", Scene::instance().Root());
+    ManagerModel capo = Capo(ConstValue::RARE, 1);
+    struct Case {
+        std::uint8_t type, family;
+        const char *typeIcon, *familyIcon;
+    };
+    for (const Case& c : {Case{3, 2, "icon_trader", "icon_yakuza"}, Case{0, 0, "icon_trader", "icon_yakuza"},
+                          Case{1, 3, "icon_force", "icon_gangstar"}, Case{4, 255, "icon_force", "icon_gangstar"}}) {
+        capo.ManagerType = c.type;
+        capo.Country = c.family;
+        CapoCard::Fill(card, capo);
+        EXPECT_EQ(card.Find<Image>("TypeImage").GetSprite()->Name, c.typeIcon) << int(c.type);
+        EXPECT_EQ(card.Find<Image>("CountryImage").GetSprite()->Name, c.familyIcon) << int(c.family);
+    }
 }
 
 // A capo not owned has no buttons, so his board gives up their band: the note on where he is found comes right under
@@ -430,22 +450,38 @@ TEST_F(CapoScreens, TheBackKeyLeavesTheConfirmationWithThePicksAndClaimsTheResul
 }
 
 // Four cards a row: the last row of the owned capos is filled out. The tab's badge counts who can level up now.
+// The owned capos' last row is filled out with empty cells and a blank row follows; the header of those to be found
+// stands 120 above where the row after the blank one would be, rows being 340 apart, with or without any to find.
 TEST_F(CapoScreens, TheRosterFillsItsLastRowAndTheBadgeCountsWhoCanLevel) {
-    int owned = 0;
-    for (auto& [id, capo] : SavedGame().Managers) {
-        capo.Unlocked = owned < 5;
-        owned += capo.Unlocked;
-        capo.Level = 1;
-        capo.MaxLevel = 20;
+    const auto own = [](int count) {
+        int owned = 0;
+        for (auto& [id, capo] : SavedGame().Managers) {
+            capo.Unlocked = owned < count;
+            owned += capo.Unlocked;
+            capo.Level = 1;
+            capo.MaxLevel = 20;
+        }
+        return owned;
+    };
+    const Node& page = Scene::instance().Root().Find("Main/Tabs/Capo");
+    const Node& grid = page.Find("OwnedGrid");
+    const int all = static_cast<int>(SavedGame().Managers.size());
+    for (const auto& [count, empty, rows] :
+         {std::tuple{5, 7, 3}, {8, 4, 3}, {1, 7, 2}, {all, 4 + (4 - all % 4) % 4, 0}}) {
+        ASSERT_EQ(own(count), count);
+        ManagerController::instance().LoadManagers(false);
+        game.Frames(2);
+        int cards = 0, cells = 0;
+        for (const Node* child : grid.Children()) (child->Name().starts_with("Capo_") ? cards : cells)++;
+        EXPECT_EQ(cards, count);
+        EXPECT_EQ(cells, empty) << count;
+        const Node& header = page.Find("ToBeFound");
+        EXPECT_TRUE(header.IsActiveSelf()) << count;
+        const float firstRow = grid.GetChild(0).ScreenPosition().y;
+        const int shownRows = rows > 0 ? rows : (count + empty) / 4;
+        EXPECT_NEAR(firstRow - header.ScreenPosition().y, shownRows * 340 - 120, 0.5f) << count;
     }
-    ASSERT_EQ(owned, 5);
-    ManagerController::instance().LoadManagers(false);
-    game.Frames(2);
-    const Node& grid = Scene::instance().Root().Find("Main/Tabs/Capo").Find("OwnedGrid");
-    int cards = 0, cells = 0;
-    for (const Node* child : grid.Children()) (child->Name().starts_with("Capo_") ? cards : cells)++;
-    EXPECT_EQ(cards, 5);
-    EXPECT_EQ(cells, 3);
+    own(5);
 
     const Node& tab = Scene::instance().Root().Find("Main/Hud").Find("BottomBar/Capo");
     GameHandler::instance().SetCigar(0);

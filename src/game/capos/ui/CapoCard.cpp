@@ -29,11 +29,6 @@ const char* KnownFamilyIcon(int country) {
     }
 }
 
-const char* FamilyIcon(int country) {
-    const char* icon = KnownFamilyIcon(country);
-    return icon ? icon : "icon_mafia";
-}
-
 }  // namespace
 
 const char* TypeIcon(int type) {
@@ -82,8 +77,8 @@ void FillOwned(Node& card, const ManagerModel& capo) {
     card.Find<Image>("Face").SetSprite(Portrait(capo.ManagerId));
     card.Find<Image>("Rim").SetSprite("capo_frame_" + std::to_string(capo.RarityType));
     card.Find("Crown").SetActive(capo.RarityType == ConstValue::LEGENDARY);
-    card.Find<Image>("TypeImage").SetSprite(TypeIcon(capo.ManagerType));
-    card.Find<Image>("CountryImage").SetSprite(FamilyIcon(capo.Country));
+    ShowType(card.Find<Image>("TypeImage"), capo.ManagerType);
+    ShowFamily(card.Find<Image>("CountryImage"), capo.Country);
     card.Find<Text>("LevelText").SetText(std::to_string(capo.Level));
     ShowStars(card.Find("Stars"), std::max<std::uint8_t>(capo.Star, 1));
 }
