@@ -655,6 +655,28 @@ TEST_F(StreetScreenTest, TheCapoCardShowsTheCutTheBusinessRunsAt) {
     }
 }
 
+// A capo's row gives his level as "Lv." and the number in white, and the bubble of a skill opens over the skill tapped.
+TEST_F(StreetScreenTest, ACapoRowNamesHisLevelAndOpensASkillsBubbleOverIt) {
+    Own(1, 3);
+    AddCapo(7, Building(1).BusinessInfo->BusinessType, 200, {1, 2, 3}).RarityType = 3;
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    AssignManagerUI::instance().ViewManager(Building(1));
+    Step(0.1f, 5);
+    const Node& row = AssignManagerUI::instance().GetNode().Find("List/Content").GetChild(0);
+    EXPECT_EQ(row.Find<Text>("ManagerButton/LevelText").GetText(), "Lv.<color=white>200</color>");
+    const Node& tooltip = row.Find("SkillTooltip");
+    for (const char* skill : {"Skills/Skill1", "Skills/Skill3"}) {
+        const Node& icon = row.Find(skill);
+        ASSERT_TRUE(icon.IsActive()) << skill;
+        Tap(icon);
+        ASSERT_TRUE(tooltip.IsActive()) << skill;
+        EXPECT_NEAR(tooltip.ScreenPosition().x, icon.ScreenPosition().x, 0.5f) << skill;
+        EXPECT_LE(tooltip.ScreenBounds().Max.x, row.ScreenBounds().Max.x) << skill;
+        EXPECT_GE(tooltip.ScreenBounds().Min.x, row.ScreenBounds().Min.x) << skill;
+    }
+}
+
 // The list names every business of the street, and says of each one that has a capo whether he automates it.
 TEST_F(StreetScreenTest, TheRankBuildingListSaysWhichCapoAutomates) {
     const auto rows = [] { return &RankBuildingInfoPopup::instance().GetNode().Find("Content"); };

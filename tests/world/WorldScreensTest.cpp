@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/capos/ui/CapoPanelUI.h"
 #include "game/core/config/Config.h"
+#include "game/core/config/ConstValue.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
@@ -328,6 +329,7 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
         Rules().ShowDetailCapo(1, c.ratio == 0);
         Frames(1);
         ASSERT_TRUE(Shown("Boards/SquadCapoDetail")) << c.ratio;
+        EXPECT_EQ(Find("SquadCapoDetail/Frame/Sheet/RarityText").Get<Text>().GetOutline(), ConstValueCapo::RARE_COLOR);
         Frames(4);
         Shot("world-capo-" + std::to_string(static_cast<int>(c.ratio * 100)) + "-" + std::to_string(c.healsLeft));
         EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/HealButton"), c.heal) << c.ratio << " " << c.healsLeft;

@@ -106,6 +106,12 @@ void Text::Configure(Attributes& attributes) {
     if (std::string key; attributes.Read("key", key)) SetBuilder([key] { return TextSource::instance().Lookup(key); });
 }
 
+void Text::SetOutline(Color outline) {
+    // The outline's glyphs are drawn once with the others, or not at all.
+    if ((outline.a > 0) != (outline_.a > 0)) cache_->generation.reset();
+    outline_ = outline;
+}
+
 void Text::OnEnable() {
     if (grow_ != Grow::None) Changed();
 }

@@ -39,6 +39,9 @@ public:
 
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // Transparent for none.
+    Color GetOutline() const { return outline_; }
+    void SetOutline(Color outline);
 
     // For typing a text out: the layout is that of the whole, and only so many characters show. Negative shows all.
     void SetVisibleCharacters(int count) { visibleCharacters_ = count; }

@@ -200,10 +200,10 @@ void LuckySpinPanel::ShowResult() {
 void LuckySpinPanel::ClaimReward() {
     PlayClick();
     GetNode().Find("Result").SetActive(false);
-    const bool bonus = Wheel().bBonusSpin;
     Wheel().ClaimReward();
     SetSpinning(false);
-    if (bonus) DrawBonusBar();
+    // From the progress, which a bonus has put back to 0 by now, whether this claim or a save in the turn settled it.
+    DrawBonusBar();
     DrawSpinControls(Wheel().bFreeSpin);
 }
 

@@ -114,6 +114,7 @@ void DetailCapoInCTW_UI::Show(int capoId, bool died) {
             default: return Localize(KeyConfigText::lbl_rare);
         }
     });
+    CapoCard::OutlineRarity(*RarityText, rarity);
     LevelText->SetText(std::to_string(capo->Level) + "/" + std::to_string(capo->MaxLevel));
     CapoCard::ShowStars(*StarsImage, capo->Star, capo->MaxStar);
     FillAmountHP->SetFillAmount(capo->CurRatioHP_ConquerTheWorld);
