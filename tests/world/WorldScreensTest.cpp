@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "game/core/hub/SceneMain.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/FightHandler.h"
+#include "game/shop/RewardedVideoManager.h"
 #include "game/world/CTWBoosterController.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
@@ -245,6 +247,54 @@ TEST_F(WorldScreensTest, MidnightClosesTheBoardsOfYesterdaysFights) {
     EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
     EXPECT_GT(Rules().fTimerWaitRefresh, 3600);
     // The back key has nothing of theirs left to close: it closes the map.
+    Back();
+    Frames(4);
+    EXPECT_FALSE(Shown("Boards/World"));
+}
+
+// Midnight makes the whole squad whole again: a hurt capo's details close with the squad, and a heal, from a board
+// drawn before the capo was made whole or called straight, spends none of the day's heal videos on him.
+TEST_F(WorldScreensTest, MidnightClosesACaposDetailsAndNoHealIsSpentOnAWholeCapo) {
+    ManagerModel& capo = Game().Managers[1];
+    capo.ManagerId = 1;
+    capo.Unlocked = true;
+    capo.RarityType = capo.Star = capo.MaxStar = 1;
+    capo.Level = capo.MaxLevel = 1;
+    capo.CurRatioHP_ConquerTheWorld = 0.5f;
+    Rules().numberHealCapoRemain = 6;
+    OpenMap();
+    CapoPanelUI::instance().Show();
+    Frames(4);
+    Tap("Capo_1");
+    Frames(4);
+    ASSERT_TRUE(Shown("SquadCapoDetail/Frame/Sheet/HealButton"));
+    Rules().fTimerWaitRefresh = 0.05;
+    Frames(2);
+    EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, 1);
+    EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
+    EXPECT_FALSE(Shown("Boards/Squad"));
+    EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
+    Frames(4);
+
+    // A board left over from before, with a video ready: its heal asks for no video and spends nothing.
+    capo.CurRatioHP_ConquerTheWorld = 0.5f;
+    Rules().ShowDetailCapo(1, false);
+    Frames(4);
+    ASSERT_TRUE(Shown("SquadCapoDetail/Frame/Sheet/HealButton"));
+    capo.CurRatioHP_ConquerTheWorld = 1;
+    platform.Videos.Ready = true;
+    RewardedVideoManager::instance().Init();
+    Tap("SquadCapoDetail/Frame/Sheet/HealButton");
+    Frames(4);
+    EXPECT_EQ(std::ranges::count(platform.Videos.Calls, "show DefaultRewardedVideo"), 0);
+    EXPECT_EQ(Rules().numberHealCapoRemain, 6);
+    Rules().HealCapo(1);
+    EXPECT_EQ(Rules().numberHealCapoRemain, 6);
+    EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, 1);
+    Back();
+    EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
+
+    // The back key has nothing of the squad's left to close: it closes the map.
     Back();
     Frames(4);
     EXPECT_FALSE(Shown("Boards/World"));

@@ -25,6 +25,12 @@ OSTREL_COMPONENT(DetailCapoInCTW_UI);
 namespace {
 
 constexpr float HEAL_OFFERED_AT = 0.8f;
+
+// Hurt, not down, and with a heal video left today.
+bool NeedsHeal(const ManagerModel& capo) {
+    return capo.CurRatioHP_ConquerTheWorld > 0 && capo.CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT &&
+           ConquerTheWorldController::instance().numberHealCapoRemain > 0;
+}
 // The height of the revive or heal button with its margin under the stats.
 constexpr float ACTION_ROOM = 170;
 
@@ -132,7 +138,7 @@ void DetailCapoInCTW_UI::Show(int capoId, bool died) {
     RevivalButton->SetActive(died);
     RevivalDiamondCostText->SetText(std::to_string(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
     RevivalButton->SetGrey(!GameHandler::instance().CanBuyDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
-    HealButton->SetActive(!died && capo->CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT && heals > 0);
+    HealButton->SetActive(!died && NeedsHeal(*capo));
     HealRemainText->SetText(Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, heals, ConstValue::END_RICHTEXT,
                                                   "/", ConstValue::MAX_ADS_HEAL_CAPO_CTW_PER_DAY));
     // A capo who needs nothing leaves no empty room at the foot of the board.
@@ -156,6 +162,9 @@ void DetailCapoInCTW_UI::Revive() {
 
 void DetailCapoInCTW_UI::Heal() {
     PlayClick();
+    // Judged on the capo as he is now, not as the board was drawn.
+    const ManagerModel* capo = PersistData::instance().GetManager(CapoId);
+    if (!capo || !NeedsHeal(*capo)) return;
     RewardedVideoManager& videos = RewardedVideoManager::instance();
     if (!videos.IsRewardVideoAvailable()) return;
     HealButton->SetActive(false);

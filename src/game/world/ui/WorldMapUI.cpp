@@ -18,6 +18,7 @@
 #include "game/world/ui/BlackMarketUI.h"
 #include "game/world/ui/BoosterScreens.h"
 #include "game/world/ui/ContinentDetailsUI.h"
+#include "game/world/ui/SquadCapoDetailUI.h"
 #include "game/world/ui/TributeBoardUI.h"
 
 namespace ostrel {
@@ -215,6 +216,7 @@ void ConquerTheWorldPanelUI::ShowTributeIdleRewardPanel(int colonyId) {
 void ConquerTheWorldPanelUI::RefreshConquerTheWorld() {
     UpdateContinentUI();
     // Yesterday's squad and fights are gone: what showed them closes, and the back key next closes the map.
+    DetailCapoInCTW_UI::instance().Hide();
     CapoPanelUI::instance().Hide();
     DetailEnemyPanelUI::instance().Hide();
     DetailContinentPanelUI::instance().Hide();
