@@ -241,7 +241,8 @@ void ConquerTheWorldController::RevivalCapo(int capoId) {
 
 void ConquerTheWorldController::HealCapo(int capoId) {
     ManagerModel* capo = PersistData::instance().GetManager(capoId);
-    if (!capo) return;
+    // A capo at full health (the midnight reset came first) costs none of the day's heal videos.
+    if (!capo || capo->CurRatioHP_ConquerTheWorld >= 1) return;
     if (numberHealCapoRemain > 0) {
         --numberHealCapoRemain;
         Prefs().SetInt(ConstKeyPrefs::NUMBER_ADS_HEAL_CAPO_PER_DAY, numberHealCapoRemain);
