@@ -401,6 +401,52 @@ TEST_F(CapoScreens, TheEvolutionBoardLaysOutItsConditionsAndWaitsForThem) {
     EXPECT_THAT(tiles.GetChild(1).Position(), IsAtX(85));
 }
 
+// Choosing a tile raises the board to (screen height - 946) x -0.5 + 600 for the candidates under it: 113 on a screen
+// of 1080 x 1920. A candidate's row reads 0 cards set aside until a pick redraws it: in its own list the rows picked
+// and let go, in every other list all rows. Closing the candidates leaves the chosen tile's frame on.
+TEST_F(CapoScreens, TheEvolutionBoardRisesForItsCandidatesAndCountsWhatIsSetAside) {
+    for (auto& [id, capo] : SavedGame().Managers) capo.Unlocked = false;
+    ManagerModel& capo = Capo(ConstValue::EPIC, 1);
+    capo.CapoNumber = 3;
+    ManagerModel* other = nullptr;
+    for (auto& [id, record] : SavedGame().Managers) {
+        if (id == capo.ManagerId || record.RarityType != ConstValue::EPIC || record.ManagerType != capo.ManagerType)
+            continue;
+        other = &record;
+        break;
+    }
+    ASSERT_NE(other, nullptr);
+    other->Unlocked = true;
+    other->CapoNumber = 2;
+    tagEvolve& next = EvolveConfig::instance().MapEvolve[static_cast<std::uint8_t>(capo.Star + 1)];
+    next.ArrConditions = {
+        {1, 2, 0, 0, ConstValue::EPIC}, {2, 0, 1, 0, ConstValue::EPIC}, {3, 0, 1, 0, ConstValue::EPIC}};
+    UpgradeStarUI::instance().Open(capo.ManagerId);
+    game.Frames(5);
+    const Node& board = Boards().Find("Evolve");
+    const Node& tiles = board.Find("CapoConditions");
+    const auto count = [&](const ManagerModel& candidate) {
+        return TextOf(board.Find("CapoEligibleList/Content/Candidate_" + std::to_string(candidate.ManagerId))
+                          .Find("CapoNumText"));
+    };
+    Tap(tiles.GetChild(1));
+    EXPECT_FLOAT_EQ(board.Find("Frame").Position().y, 113);
+    EXPECT_EQ(count(capo), "0/3") << "two of his cards are set aside for his own tile, but the row is fresh";
+    EXPECT_EQ(count(*other), "0/2");
+    Tap(board.Find("CapoEligibleList/Content/Candidate_" + std::to_string(other->ManagerId)));
+    EXPECT_EQ(count(*other), "1/2");
+    EXPECT_EQ(count(capo), "0/3");
+    Tap(tiles.GetChild(2));
+    EXPECT_EQ(count(capo), "2/3");
+    EXPECT_EQ(count(*other), "1/2");
+
+    Tap(board.Find("CloseBoardCapoEligibleButton"));
+    EXPECT_FALSE(board.Find("BoardCapoEligibleGO").IsActiveSelf());
+    EXPECT_FLOAT_EQ(board.Find("Frame").Position().y, 0);
+    EXPECT_TRUE(tiles.GetChild(2).Find("CapoSelectedImage").IsActiveSelf());
+    EXPECT_FALSE(tiles.GetChild(1).Find("CapoSelectedImage").IsActiveSelf());
+}
+
 // The back key does what the close button does: on the confirmation it returns to the picks, on the result it claims
 // the capo, once.
 TEST_F(CapoScreens, TheBackKeyLeavesTheConfirmationWithThePicksAndClaimsTheResult) {

@@ -59,7 +59,14 @@ TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
     Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
     EXPECT_TRUE(Shown("OpenSafe/ResultCapoPanel"));
     Play(1);
-    EXPECT_EQ(screen->Find("OpenSafe/ResultCapoPanel/ListCapoPanel").ChildCount(), 1);
+    const Node& list = screen->Find("OpenSafe/ResultCapoPanel/ListCapoPanel");
+    ASSERT_EQ(list.ChildCount(), 1);
+    // One card, with the one card that it stands for, in the middle of the first row, 120 under the list's top.
+    const Node& card = list.GetChild(0);
+    EXPECT_EQ(card.Find<Text>("Count").GetText(), "x1");
+    EXPECT_FLOAT_EQ(card.Position().x, 0);
+    EXPECT_FLOAT_EQ(card.Position().y, list.Size().y / 2 - 120);
+    EXPECT_FLOAT_EQ(card.Scale().x, 1);
     Tap("OpenSafe/ResultCapoPanel/ResultCapoConfirmButton");
     EXPECT_FALSE(Shown("OpenSafe/BackgroundOpenSafeGO"));
     EXPECT_FALSE(ConfirmBuySafePanelUI::instance().IsShown()) << "the purchase board goes with the reveal";
