@@ -297,9 +297,11 @@ TEST_F(WorldScreensTest, MidnightClosesACaposDetailsAndNoHealIsSpentOnAWholeCapo
     Frames(2);
     EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, 1);
     EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
+    // The squad slides away in 0.32 s.
+    EXPECT_FALSE(CapoPanelUI::instance().IsShown());
+    Frames(4);
     EXPECT_FALSE(Shown("Boards/Squad"));
     EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
-    Frames(4);
 
     // A board left over from before, with a video ready: its heal asks for no video and spends nothing.
     capo.CurRatioHP_ConquerTheWorld = 0.5f;
