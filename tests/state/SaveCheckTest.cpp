@@ -17,7 +17,7 @@ namespace {
 TEST(SaveCheck, AGameThatTheTablesDoNotKnowMakesNoSense) {
     HeadlessPlatform platform;
     Engine engine(platform);
-    RankConfig::instance().m_Ranks[1] = {};
+    RankConfig::instance().m_Ranks[1].resize(3);
     ManagerConfig::instance().m_Managers.resize(2);
     ManagerConfig::instance().m_Managers[0].ManagerId = 4;
     ManagerConfig::instance().m_Managers[1].ManagerId = 9;
@@ -57,6 +57,8 @@ TEST(SaveCheck, AGameThatTheTablesDoNotKnowMakesNoSense) {
         {"a capo under another's id", [](GameDataModel& game) { game.Managers[9].ManagerId = 4; }},
         {"a business run by nobody known", [](GameDataModel& game) { game.Businesses[1].ManagerId = 9; }},
         {"a profit that is no number", [](GameDataModel& game) { game.Businesses[0].ProfitStorage = NAN; }},
+        {"more businesses than the street has",
+         [](GameDataModel& game) { game.Businesses.resize(4, game.Businesses.front()); }},
         {"too many missions", [](GameDataModel& game) { game.Missions.resize(256); }},
         {"a business of a kind that the table lacks", [](GameDataModel& game) { game.Businesses[0].BusinessId = 0; }},
         {"a campaign squad with a capo of no record", [](GameDataModel& game) { game.CigarFight.CapoIds[4] = 9; }},

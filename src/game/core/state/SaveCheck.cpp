@@ -73,6 +73,9 @@ std::optional<std::string> FindNonsense(const GameDataModel& game) {
             return "capo " + std::to_string(id) + " is unknown";
         if (std::optional<std::string> nonsense = FindNonsense(capo)) return nonsense;
     }
+    // Each business of the save is a building of the street.
+    if (game.Businesses.size() > RankConfig::instance().m_Ranks.at(game.RankId).size())
+        return "it has more businesses than its street";
     for (const BusinessModel& business : game.Businesses) {
         if (business.ManagerId >= 1 && !game.Managers.contains(business.ManagerId))
             return "business " + std::to_string(business.Id) + " has capo " + std::to_string(business.ManagerId) +
