@@ -115,7 +115,7 @@ float BusinessHandler::GetDelayTimeAutoCollect() const {
 void BusinessHandler::TakeBusiness() { OnHandleTakeBusiness(BusinessInfo->BusinessId); }
 
 void BusinessHandler::BuyWithCash() {
-    GameHandler::instance().AddCash(-BusinessInfo->BuyCost);
+    if (!GameHandler::instance().SpendCash(BusinessInfo->BuyCost)) return;
     SuccessfullyPurchase();
 }
 
@@ -193,13 +193,19 @@ int BusinessHandler::UpgradeStep() const {
     const BusinessModel& business = *BusinessInfo;
     const int affordable = BusinessCalculator::instance().GetMaxStepUpgrade(business.BaseCost, business.CostMultiplier,
                                                                             business.BusinessLevel, InvestorFactor());
-    return std::min(SupLevel(business.BusinessLevel) - business.BusinessLevel, affordable);
+    const int most = SupLevel(business.BusinessLevel) - business.BusinessLevel;
+    int step = std::min(most, affordable);
+    // Within rounding of a boundary the closed form counts a level more or less than the cash pays for.
+    const GameHandler& hub = GameHandler::instance();
+    while (step > 1 && !hub.CanBuy(TotalStoreCost(step))) --step;
+    while (step < most && hub.CanBuy(TotalStoreCost(step + 1))) ++step;
+    return step;
 }
 
 void BusinessHandler::Upgrade(int step) {
     BusinessModel& business = *BusinessInfo;
     GameHandler& hub = GameHandler::instance();
-    hub.AddCash(-TotalStoreCost(step));
+    if (!hub.SpendCash(TotalStoreCost(step))) return;
     const int milestone = SupLevel(business.BusinessLevel);
     const double before = GetProfit(business.BusinessLevel);
     business.BusinessLevel = business.BusinessLevel + step;

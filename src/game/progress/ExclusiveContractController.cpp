@@ -146,8 +146,7 @@ void ExclusiveContractController::AddContractPoint(int addPoint, bool bFireEvent
 
 bool ExclusiveContractController::BuyContractPoint() {
     GameHandler& game = GameHandler::instance();
-    if (IsAtTopLevel() || !game.CanBuyDiamond(GetDiamondCostAddContractPoint())) return false;
-    game.AddDiamond(-GetDiamondCostAddContractPoint());
+    if (IsAtTopLevel() || !game.SpendDiamond(GetDiamondCostAddContractPoint())) return false;
     AddContractPoint(POINTS_PER_LEVEL, true);
     return true;
 }

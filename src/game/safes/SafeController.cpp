@@ -46,14 +46,12 @@ void SafeController::Init() {
 // --- Openings
 
 void SafeController::BuySafe(std::uint8_t safeType, int numberSafe) {
-    GameHandler::instance().AddDiamond(-numberSafe * Safe(safeType).DiamondCost);
+    if (!GameHandler::instance().SpendDiamond(numberSafe * Safe(safeType).DiamondCost)) return;
     BeginOpening(safeType, numberSafe);
 }
 
 bool SafeController::BuySafeWithKey(std::uint8_t safeType, int numberSafe) {
-    ItemInStashModel* keys = SavedGame().Stashs.Find(Safe(safeType).ItemId);
-    if (!keys || keys->Value < numberSafe) return false;
-    keys->Value -= numberSafe;
+    if (!GameHandler::instance().SpendItem(Safe(safeType).ItemId, numberSafe)) return false;
     BeginOpening(safeType, numberSafe);
     OnHandleNotifyUpdateSafe(false);
     return true;
