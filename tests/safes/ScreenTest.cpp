@@ -168,6 +168,12 @@ TEST_F(SafeScreens, TheFreeSafeOpensOnceThenWaitsOrTakesAVideo) {
     EXPECT_FALSE(Shown("ConfirmBuySafe/BuyFreeButton"));
     EXPECT_TRUE(Shown("ConfirmBuySafe/BuyWithAdsButton"));
     EXPECT_TRUE(Shown("ConfirmBuySafe/TimerWaitFreeSafeGO"));
+    // The countdown starts 16 after the caption's text, and the clock ends 16 before it.
+    const Node& caption = screen->Find("ConfirmBuySafe/TimerWaitFreeSafeGO");
+    const float half = caption.Get<Text>().MeasuredSize().x / 2;
+    EXPECT_GT(half, 0);
+    EXPECT_FLOAT_EQ(caption.Find("TimerWaitFreeSafeText").Position().x, half + 16);
+    EXPECT_FLOAT_EQ(caption.Find("Clock").Position().x, -half - 16);
     for (int frame = 0; frame < 2000 && !free.bFreeSafe; ++frame) {
         Play(0.1);
         free.Update();
