@@ -101,6 +101,16 @@ protected:
     static ConquerTheWorldModel& World() { return Game().ConquerTheWorldData; }
     static ContinentModel& Continent(int id) { return *World().Continents.Find(id); }
     static ConquerTheWorldController& Rules() { return ConquerTheWorldController::instance(); }
+    // An owned capo of the squad, rare, of one star and level 1, with that share of his health today.
+    static ManagerModel& SquadCapo(int id, float health) {
+        ManagerModel& capo = Game().Managers[id];
+        capo.ManagerId = id;
+        capo.Unlocked = true;
+        capo.RarityType = capo.Star = capo.MaxStar = 1;
+        capo.Level = capo.MaxLevel = 1;
+        capo.CurRatioHP_ConquerTheWorld = health;
+        return capo;
+    }
 
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -280,12 +290,7 @@ TEST_F(WorldScreensTest, MidnightClosesTheBoardsOfYesterdaysFights) {
 // Midnight makes the whole squad whole again: a hurt capo's details close with the squad, and a heal, from a board
 // drawn before the capo was made whole or called straight, spends none of the day's heal videos on him.
 TEST_F(WorldScreensTest, MidnightClosesACaposDetailsAndNoHealIsSpentOnAWholeCapo) {
-    ManagerModel& capo = Game().Managers[1];
-    capo.ManagerId = 1;
-    capo.Unlocked = true;
-    capo.RarityType = capo.Star = capo.MaxStar = 1;
-    capo.Level = capo.MaxLevel = 1;
-    capo.CurRatioHP_ConquerTheWorld = 0.5f;
+    ManagerModel& capo = SquadCapo(1, 0.5f);
     Rules().numberHealCapoRemain = 6;
     OpenMap();
     CapoPanelUI::instance().Show();
@@ -385,11 +390,7 @@ TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
 }
 
 TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
-    ManagerModel& capo = Game().Managers[1];
-    capo.ManagerId = 1;
-    capo.Unlocked = true;
-    capo.RarityType = capo.Star = capo.MaxStar = 1;
-    capo.Level = capo.MaxLevel = 1;
+    ManagerModel& capo = SquadCapo(1, 1);
     GameHandler::instance().CurrentDiamond = 10;
     struct Case {
         float ratio;
@@ -482,12 +483,7 @@ TEST_F(WorldScreensTest, TheMarketShowsACaposBustAndItsConfirmationHisFaceBeside
 
 // A chance at its cap is marked; below it the mark is gone and the chance stands 12 higher.
 TEST_F(WorldScreensTest, AChanceBelowItsCapStandsTwelveHigherThanAtIt) {
-    ManagerModel& capo = Game().Managers[1];
-    capo.ManagerId = 1;
-    capo.Unlocked = true;
-    capo.RarityType = capo.Star = capo.MaxStar = 1;
-    capo.Level = capo.MaxLevel = 1;
-    capo.CurRatioHP_ConquerTheWorld = 1;
+    ManagerModel& capo = SquadCapo(1, 1);
     const auto y = [this](const char* stat) {
         return Find(std::string("SquadCapoDetail/Frame/Sheet/") + stat + "/ValueText").Position().y;
     };
@@ -513,14 +509,7 @@ TEST_F(WorldScreensTest, AChanceBelowItsCapStandsTwelveHigherThanAtIt) {
 // A down capo's card greys his face, drops his health bar and blinks a call to revive him: still for 0.3 s, gone in
 // 0.2 s, and back the same way. His tap opens his details with the revival; once revived his card is whole again.
 TEST_F(WorldScreensTest, ADownCaposCardBlinksACallToReviveHim) {
-    for (const auto& [id, ratio] : {std::pair{1, 0.f}, std::pair{2, 0.5f}}) {
-        ManagerModel& capo = Game().Managers[id];
-        capo.ManagerId = id;
-        capo.Unlocked = true;
-        capo.RarityType = capo.Star = capo.MaxStar = 1;
-        capo.Level = capo.MaxLevel = 1;
-        capo.CurRatioHP_ConquerTheWorld = ratio;
-    }
+    for (const auto& [id, ratio] : {std::pair{1, 0.f}, std::pair{2, 0.5f}}) SquadCapo(id, ratio);
     GameHandler::instance().CurrentDiamond = 10;
     CapoPanelUI::instance().Show();
     Frames(1);
@@ -558,12 +547,8 @@ TEST_F(WorldScreensTest, AWorldFightIsPlayedByTapsOnTheFightScreenBeneathTheMap)
     // Beneath the world's boards, as in the game.
     for (Node* board : Find("Boards").Children())
         if (board != &screen) board->SetAsLastSibling();
-    ManagerModel& capo = Game().Managers[1];
-    capo.ManagerId = 1;
-    capo.Unlocked = true;
-    capo.RarityType = capo.Star = capo.MaxStar = 1;
+    ManagerModel& capo = SquadCapo(1, 1);
     capo.Level = capo.MaxLevel = 20;
-    capo.CurRatioHP_ConquerTheWorld = 1;
     World().CapoIds = {1, -1, -1, -1, -1};
     OpenMap();
     Tap("Continents/Africa/FightingGO/FightButton");

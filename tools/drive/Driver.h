@@ -209,8 +209,10 @@ public:
         std::uint64_t allocations = 0;
     };
     FrameCost MeasureFrame();
-    // What a player would see wrong on screen: a shown text that leaves its box or is a raw key name, and an enabled
-    // button of the topmost screen that no tap reaches, even after its list is scrolled to it. One line each.
+    // What a player would see wrong on screen: a shown text that leaves its box, whose letters spill out of it, that
+    // leaves a number alone on a line or is a raw key name; a text or a tappable control that another control of its
+    // screen, or a notice, lies over in part; and an enabled button of the topmost screen that no tap reaches, even
+    // after its list is scrolled to it. One line each.
     std::vector<std::string> Audit(const Node* topmost);
 
     // Throws StepFailure for a missing sprite, clip or text since the last call.
