@@ -22,7 +22,7 @@ TEST_F(Rolls, FirstOpeningsFollowTheScript) {
             for (auto& [id, opened] : SavedGame().Safes) opened.NumberOpened = 0;
             for (auto& [id, capo] : SavedGame().Managers) capo.Unlocked = false;
             Seed(seed);
-            EXPECT_THAT(Open(safe), AnyOf(Eq(4), Eq(6)));
+            EXPECT_THAT(Open(safe), AnyOf(Eq(4), Eq(7)));
             EXPECT_THAT(Open(safe), AnyOf(Eq(2), Eq(5)));
             EXPECT_EQ(Open(safe), 3);
             const int fourth = Open(safe);

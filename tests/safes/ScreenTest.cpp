@@ -157,7 +157,7 @@ TEST_F(SafeScreens, TheFreeSafeOpensOnceThenWaitsOrTakesAVideo) {
     Tap("OpenSafe/OpenSafePanel/OpenSafeButton");
     Play(3);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_THAT(heard[0].open, testing::ElementsAre(testing::AnyOf(4, 6))) << "the script's first capo";
+    EXPECT_THAT(heard[0].open, testing::ElementsAre(testing::AnyOf(4, 7))) << "the script's first capo";
     Play(2);
     Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
     Play(1.5);

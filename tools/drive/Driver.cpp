@@ -25,7 +25,10 @@ namespace ostrel {
 std::string AsRead(std::string text) {
     for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
         text.replace(at, 2, " ");
-    for (std::size_t at; (at = text.find("\xE2\x81\xA0")) != std::string::npos;) text.erase(at, 3);
+    // The word joiner and the zero-width space, which only hold characters together or let a line break between them.
+    for (const char* nothing : {"\xE2\x81\xA0", "\xE2\x80\x8B"}) {
+        for (std::size_t at; (at = text.find(nothing)) != std::string::npos;) text.erase(at, 3);
+    }
     return text;
 }
 
@@ -461,7 +464,7 @@ std::vector<Driver::Seen> Driver::Look() {
                  tappable,
                  true,
                  {ToWindow({part->Min.x, part->Max.y}), ToWindow({part->Max.x, part->Min.y})}};
-        for (const Text* text : texts) one.Texts.push_back(text->PlainText());
+        for (const Text* text : texts) one.Texts.push_back(AsRead(text->PlainText()));
         if (const Button* button = node.TryGet<Button>()) one.Enabled = button->IsInteractable();
         seen.push_back(std::move(one));
     });

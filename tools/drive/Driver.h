@@ -132,8 +132,9 @@ public:
     GameQuit() : StepFailure("the game quit") {}
 };
 
-// A text as a script writes it: a space that holds two words on one line is a space, and the mark that holds two
-// characters together is nothing.
+// A text as a player reads it and a script writes it: a space that holds two words on one line is a space, and the
+// marks that hold two characters together or let a line break between them are nothing. Every reading of a shown text
+// goes through it: the look of the autoplay, the follower, expect and list.
 std::string AsRead(std::string text);
 
 // Plays the game as a player would, through pointer and key events only, on a simulated clock and as fast as it can.

@@ -1,5 +1,7 @@
 #include "game/safes/SafeController.h"
 
+#include <iterator>
+
 #include "engine/runtime/Random.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/core/config/ConstValue.h"
@@ -100,8 +102,8 @@ int SafeController::RandCapo(std::uint8_t safeType, int totalNumberOpenSafe) con
 }
 
 int SafeController::ScriptedCapo(int totalNumberOpenSafe) const {
-    if (totalNumberOpenSafe == 1) return PickOne({4, 6});
-    if (totalNumberOpenSafe == 2) return PickOne({2, 5});
+    if (totalNumberOpenSafe == 1) return PickOne({std::begin(FIRST_OPENING), std::end(FIRST_OPENING)});
+    if (totalNumberOpenSafe == 2) return PickOne({std::begin(SECOND_OPENING), std::end(SECOND_OPENING)});
     if (totalNumberOpenSafe == 3) return 3;
     const CapoIds missing = GetListLockCapo(ConstValue::RARE);
     return missing.empty() ? RandCapo(ConstValue::RARE) : PickOne(missing);
