@@ -41,6 +41,13 @@ TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
     Play(0.5);
     EXPECT_EQ(screen->Find<Text>("ConfirmBuySafe/DescriptionCBSText2").PlainText(), "Open 10 more for a sure epic");
     EXPECT_FALSE(Shown("ConfirmBuySafe/Buyx1Button")) << "a key is held";
+    // The safe's icon ends 20 before the title's text, and the drop rates' button starts 20 after it.
+    const Rect title = screen->Find("ConfirmBuySafe/TitleText").ScreenBounds();
+    const float half = screen->Find<Text>("ConfirmBuySafe/TitleText").MeasuredSize().x / 2;
+    EXPECT_NEAR(screen->Find("ConfirmBuySafe/SafeIconCBSImage").ScreenBounds().Max.x, title.Centre().x - half - 20,
+                0.5f);
+    EXPECT_NEAR(screen->Find("ConfirmBuySafe/DetailSafeButton").ScreenBounds().Min.x, title.Centre().x + half + 20,
+                0.5f);
     Tap("ConfirmBuySafe/Buyx1WithKeyButton");
     EXPECT_EQ(SavedGame().Stashs.at(II_Key_Golden).Value, 0);
     EXPECT_TRUE(Shown("OpenSafe/OpenSafePanel"));

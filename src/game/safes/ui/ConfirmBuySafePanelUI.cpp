@@ -49,6 +49,8 @@ Routine SkipWaitByVideo() {
 }  // namespace
 
 void ConfirmBuySafePanelUI::OnCreate() {
+    Node& plate = GetNode().Find("TitlePlate");
+    for (const char* icon : {"SafeIconCBSImage", "DetailSafeButton"}) GetNode().Find(icon).SetParent(plate);
     Bind("DetailSafeButton", [this] { ShowDropRate(); });
     Bind("BuyFreeButton", [this] { BuyFreeClick(); });
     Bind("BuyWithAdsButton", [this] { BuyWithAdsClick(); });
@@ -76,10 +78,10 @@ void ConfirmBuySafePanelUI::Redraw() {
                                 : mystery ? KeyConfigText::lbl_mystery_safe
                                           : KeyConfigText::lbl_golden_safe;
     board.Find<Text>("TitleText").SetBuilder([title] { return Localize(title); });
-    board.Find<Image>("SafeIconCBSImage")
-        .SetSprite(free      ? "free_safe_item"
-                   : mystery ? "mystery_safe_item"
-                             : "golden_safe_item");
+    const char* icon = free ? "free_safe_item" : mystery ? "mystery_safe_item" : "golden_safe_item";
+    board.Find<Image>("SafeIconCBSImage").SetSprite(icon);
+    board.Find<Image>("SafePicture").SetSprite(icon);
+    PlaceTitleIcons();
     board.Find("BackgroundCapoCBSImage/0").SetActive(!mystery);
     board.Find("BackgroundCapoCBSImage/1").SetActive(mystery);
     board.Find("GroupEpicGO").SetActive(!mystery);
@@ -143,6 +145,16 @@ void ConfirmBuySafePanelUI::Redraw() {
         for (const char* hidden : {"BuyFreeButton", "BuyWithAdsButton", "TimerWaitFreeSafeGO"})
             board.Find(hidden).SetActive(false);
     }
+}
+
+// 20 from either end of the title's text, whatever its length in the language shown.
+void ConfirmBuySafePanelUI::PlaceTitleIcons() {
+    constexpr float GAP = 20;
+    Node& board = GetNode();
+    const Text& title = board.Find<Text>("TitleText");
+    const float half = title.MeasuredSize().x / 2, middle = title.GetNode().Position().x;
+    board.Find("SafeIconCBSImage").SetX(middle - half - GAP);
+    board.Find("DetailSafeButton").SetX(middle + half + GAP);
 }
 
 void ConfirmBuySafePanelUI::ShowFreeButtons() {

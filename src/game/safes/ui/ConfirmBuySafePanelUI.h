@@ -25,6 +25,7 @@ private:
     void OnShow() override;
     void Update() override;
     void Redraw();
+    void PlaceTitleIcons();
     void ShowFreeButtons();
     void StartOpening(bool bUseKey);
 
