@@ -84,6 +84,8 @@ void SdlWindow::Translate(const SDL_Event& event) {
                     display_.Resize();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: display_.Resize(); break;
+                // What covered the window took its picture: it is shown whole again.
+                case SDL_WINDOWEVENT_EXPOSED: display_.Repaint(); break;
                 default: break;
             }
             break;
