@@ -150,7 +150,7 @@ private:
         }
         if (screen_ < SCREENS) {
             if (!screenFrom_) screenFrom_ = now;
-            if (screen_ == STREET) {
+            if (screen_ == STREET && !screenProcessor_) {
                 // The street, once every board has closed and stayed closed.
                 for (Board* board : Scene::instance().Root().GetAll<Board>()) {
                     if (board->IsShown()) {
@@ -162,20 +162,29 @@ private:
             if (!screenProcessor_ && now - screenFrom_ > SCREEN_SETTLE_SECONDS) {
                 screenProcessor_ = ProcessorSeconds();
                 measuredFrom_ = now;
+                updates_ = 0;
+                repainted_ = 0;
             }
+            ++updates_;
+            repainted_ += display_->Repainted();
             if (now - screenFrom_ < SCREEN_SETTLE_SECONDS + SCREEN_SECONDS) return;
             const double share = (ProcessorSeconds() - screenProcessor_) / (now - measuredFrom_);
+            const auto tell = [&](const std::string& name) {
+                Say((name + "_cpu_share").c_str(), share);
+                Say((name + "_fps").c_str(), updates_ / (now - measuredFrom_));
+                Say((name + "_repainted").c_str(), repainted_ / updates_);
+            };
             if (screen_ == BOARD) {
                 Say("board_shown", Board::IsAnyShown());
-                Say("board_cpu_share", share);
+                tell("board");
             } else if (screen_ == STREET) {
                 Say("rss_mb", ResidentMegabytes());
-                Say("street_cpu_share", share);
-            } else {
-                tabShare_ = std::max(tabShare_, share);
+                tell("street");
+            } else if (share > tabShare_) {
+                tabShare_ = share;
+                tell("tab");
             }
             if (++screen_ >= STREET + 1 && screen_ < SCREENS) GameUI::instance().OpenTab(TABS[screen_ - STREET - 1]);
-            if (screen_ == SCREENS) Say("tab_cpu_share", tabShare_);
             screenFrom_ = screenProcessor_ = 0;
             return;
         }
@@ -217,7 +226,8 @@ private:
     Subscription waits_;
     double announcedWaits_ = 0;
     int frames_ = 0, framesBefore_ = 0;
-    int screen_ = BOARD;
+    int screen_ = BOARD, updates_ = 0;
+    double repainted_ = 0;
     double begun_ = 0, playable_ = 0, screenFrom_ = 0, screenProcessor_ = 0, measuredFrom_ = 0, tabShare_ = 0,
            minimiseAsked_ = 0, minimisedFrom_ = 0, processorBefore_ = 0;
     bool told_ = false;
@@ -353,9 +363,11 @@ int Compare(const std::string& self, int runs, const std::string& window) {
     const double floorShare = Median(floor["floor_cpu_share"]);
     std::printf("floor_cpu_share %.3f (%s) in a window of %s\n", floorShare, spread(floor["floor_cpu_share"]).c_str(),
                 window.c_str());
-    for (const char* name : {"street_cpu_share", "board_cpu_share", "tab_cpu_share"}) {
-        std::printf("%s %.3f (%s) ratio %.2f\n", name, Median(game[name]), spread(game[name]).c_str(),
-                    Median(game[name]) / floorShare);
+    for (const std::string name : {"street", "board", "tab"}) {
+        const std::vector<double>& shares = game[name + "_cpu_share"];
+        std::printf("%s_cpu_share %.3f (%s) ratio %.2f   at %.1f frames a second, %.2f of the window painted again\n",
+                    name.c_str(), Median(shares), spread(shares).c_str(), Median(shares) / floorShare,
+                    Median(game[name + "_fps"]), Median(game[name + "_repainted"]));
     }
     if (Median(game["board_shown"]) < 1)
         std::printf("# no board greeted the player: the board's share is the street's\n");

@@ -326,8 +326,34 @@ void SdlDisplay::Prepare(const DrawList& frame) {
             const int b = std::min(painted.bottom, static_cast<int>(std::ceil(y1)) + 1);
             const Triangle triangle{batch.firstIndex + static_cast<int>(first), l / square_, t / square_,
                                     (r - 1) / square_, (b - 1) / square_};
+            // A long thin triangle, as a beam of light across the street, touches few of the squares of its box.
+            const SDL_FPoint* corners[] = {&vertices_[indices[first]].position, &vertices_[indices[first + 1]].position,
+                                           &vertices_[indices[first + 2]].position};
+            const auto touches = [&](int x, int y) {
+                const float left = static_cast<float>(x * square_ - 1),
+                            right = static_cast<float>((x + 1) * square_ + 1);
+                const float top = static_cast<float>(y * square_ - 1),
+                            bottom = static_cast<float>((y + 1) * square_ + 1);
+                for (int edge = 0; edge < 3; ++edge) {
+                    const SDL_FPoint& a = *corners[edge];
+                    const SDL_FPoint& b = *corners[(edge + 1) % 3];
+                    const SDL_FPoint& c = *corners[(edge + 2) % 3];
+                    const auto side = [&](float px, float py) {
+                        return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+                    };
+                    const float inside = side(c.x, c.y);
+                    if (inside == 0) return true;
+                    // Every corner of the square beyond this edge: the triangle is all on the other side.
+                    if (side(left, top) * inside < 0 && side(right, top) * inside < 0 &&
+                        side(left, bottom) * inside < 0 && side(right, bottom) * inside < 0)
+                        return false;
+                }
+                return true;
+            };
+            const bool wide = triangle.right > triangle.left + 1 || triangle.bottom > triangle.top + 1;
             for (int y = triangle.top; y <= triangle.bottom; ++y) {
                 for (int x = triangle.left; x <= triangle.right; ++x) {
+                    if (wide && !touches(x, y)) continue;
                     std::uint64_t& square = squares_[static_cast<std::size_t>(y) * columns_ + x];
                     square = Mix(square, hash);
                 }
