@@ -364,6 +364,16 @@ void SdlDisplay::Prepare(const DrawList& frame) {
         painted_.push_back(painted);
         after_.insert(after_.end(), squares_.begin(), squares_.end());
     }
+    // A window's picture is painted upside down, as the window itself is, so that each triangle covers the same pixels
+    // as it would there; it is shown turned over.
+    if (picture_) {
+        for (SDL_Vertex& vertex : vertices_) vertex.position.y = static_cast<float>(outputHeight_) - vertex.position.y;
+    }
+}
+
+SDL_Rect SdlDisplay::Placed(int left, int top, int right, int bottom) const {
+    if (picture_) return {left, outputHeight_ - bottom, right - left, bottom - top};
+    return {left, top, right - left, bottom - top};
 }
 
 // The squares over which something else is painted than in the last frame, and those whose layer below no longer
@@ -485,9 +495,10 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
 // Paints these squares again from what lies below the batch from, black or the layer below, up to the batch to, and
 // nothing elsewhere.
 void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
-    const SDL_Rect area{squares.left * square_, squares.top * square_,
-                        std::min((squares.right + 1) * square_, outputWidth_) - squares.left * square_,
-                        std::min((squares.bottom + 1) * square_, outputHeight_) - squares.top * square_};
+    const int left = squares.left * square_, top = squares.top * square_;
+    const int right = std::min((squares.right + 1) * square_, outputWidth_);
+    const int bottom = std::min((squares.bottom + 1) * square_, outputHeight_);
+    const SDL_Rect area = Placed(left, top, right, bottom);
     SDL_RenderSetClipRect(renderer_, &area);
     if (from > 0) {
         SDL_RenderCopy(renderer_, under_, &area, &area);
@@ -498,9 +509,9 @@ void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, 
     }
     for (int batch = from; batch < to; ++batch) {
         const Painted& painted = painted_[batch];
-        const int left = std::max(painted.left, area.x), top = std::max(painted.top, area.y);
-        const int right = std::min(painted.right, area.x + area.w), bottom = std::min(painted.bottom, area.y + area.h);
-        if (left >= right || top >= bottom) continue;
+        const int clipLeft = std::max(painted.left, left), clipTop = std::max(painted.top, top);
+        const int clipRight = std::min(painted.right, right), clipBottom = std::min(painted.bottom, bottom);
+        if (clipLeft >= clipRight || clipTop >= clipBottom) continue;
         indices_.clear();
         for (int index = painted.firstTriangle; index < painted.lastTriangle; ++index) {
             const Triangle& triangle = triangles_[index];
@@ -517,7 +528,7 @@ void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, 
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        const SDL_Rect clip{left, top, right - left, bottom - top};
+        const SDL_Rect clip = Placed(clipLeft, clipTop, clipRight, clipBottom);
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_RenderGeometry(renderer_, painted.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
@@ -541,7 +552,7 @@ void SdlDisplay::Present(const DrawList& frame) {
         if (picture_) {
             SDL_SetRenderTarget(renderer_, nullptr);
             SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+            SDL_RenderCopyEx(renderer_, picture_, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
         }
         if (!target_) SDL_RenderPresent(renderer_);
     }
@@ -568,7 +579,13 @@ std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {
     // A window's own picture is gone once shown: the one kept is read.
     if (picture_) SDL_SetRenderTarget(renderer_, picture_);
     const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    if (picture_) SDL_SetRenderTarget(renderer_, nullptr);
+    if (picture_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        for (int row = 0; row < height / 2; ++row) {
+            std::swap_ranges(pixels.begin() + row * width, pixels.begin() + (row + 1) * width,
+                             pixels.begin() + (height - 1 - row) * width);
+        }
+    }
     if (read != 0) throw std::runtime_error(SdlFailure("cannot take a picture"));
     return pixels;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Canvas.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -108,6 +109,8 @@ private:
     void FindChanges();
     void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const;
     void Paint(const DrawList& frame, const Squares& squares, int from, int to);
+    // A rectangle of output pixels, from and to, as the picture being painted places it.
+    SDL_Rect Placed(int left, int top, int right, int bottom) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
