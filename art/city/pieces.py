@@ -141,10 +141,17 @@ class Layout:
         if self.sees(a, b, margin):
             self.flat.append(element("SpriteRenderer", sprite=f"street_{name}", pos=self.position(a, b), **attributes))
 
+    def depth(self, a, b):
+        """The drawing order of what stands at (a, b): by the distance across the avenues, further off first.
+
+        The buildings of the street take theirs by the same rule from their place, y - x / 2 in pixels, and each lane
+        of cars from the line that it drives along, so that the three sort among each other."""
+        x, y = self.pixels(a, b)
+        return -round(y - x / 2)
+
     def add(self, tag, a, b, margin=160, children=(), **attributes):
         if self.sees(a, b, margin):
-            order = round(-self.pixels(a, b)[1])
-            self.standing.append((order, tag, children, {"pos": self.position(a, b), **attributes}))
+            self.standing.append((self.depth(a, b), tag, children, {"pos": self.position(a, b), **attributes}))
 
     def stand(self, name, a, b, margin=160, **attributes):
         self.add("SpriteRenderer", a, b, margin, sprite=f"street_{name}", **attributes)
@@ -159,13 +166,16 @@ class Layout:
     def monument(self, name, a, b):
         if name == "fountain":
             self.animate("Fountain", a, b)
+        elif name == "crane":
+            # Smaller, and a little to the left, so that its jib keeps within the gap between the buildings either side.
+            self.stand(name, a - 8, b + 8, 260, scale=(.8, .8))
         elif name == "wheel":
             wheel = element("SpriteRenderer", sprite="street_wheel", pos=(0, 1.04), with_="BallRotate")
             self.add("Node", a, b, 260, [wheel, element("SpriteRenderer", sprite="street_wheel_stand")])
         else:
             self.stand(name, a, b, 260)
 
-    def far_to_near(self, ordered):
-        """With `ordered`, each piece carries its depth, so that buildings and cars can be sorted among them."""
-        return [element(tag, children, **attributes, order=order if ordered else None)
+    def far_to_near(self):
+        """Each piece carries its depth, so that buildings and cars are sorted among them."""
+        return [element(tag, children, **attributes, order=order)
                 for order, tag, children, attributes in sorted(self.standing, key=lambda piece: piece[0])]

@@ -62,7 +62,7 @@ class Street:
             for i in range(-8, 10, 2):
                 self._block(i, j)
         ground = element("Node", self.layout.flat, name="Ground", layer="Ground")
-        town = element("Node", self.layout.far_to_near(ordered=True), name="Town", layer="Building")
+        town = element("Node", self.layout.far_to_near(), name="Town", layer="Building")
         traffic = element("Node", self._traffic(), name="Traffic", layer="Building")
         return element("Node", [element("Node", [ground, town, traffic], name="Tilemap")], name=name)
 
@@ -116,7 +116,8 @@ class Street:
             return
         layout.lamp(self.district.lamp, a + 166, b - 128)
         layout.stand(self.district.tree, a - 156, b + 170)
-        layout.stand(self.dice.choice(self.district.clutter), a - 156, b + 60)
+        # Beside the building, and behind its front, so that it never stands before the building's face and sign.
+        layout.stand(self.dice.choice(self.district.clutter), a - 156, b + 130)
         self._person(a - 150, b - 50, "chat")
         self._person(a - 30, b - 136, "stroll")
 
@@ -144,12 +145,12 @@ class Street:
         return round(self.dice.uniform(.8, 1.25), 2)
 
     def _lane(self, places):
-        """Drives the visible stretch of a line of places, from and to just out of sight."""
+        """Drives the visible stretch of a line of places along an avenue, from and to just out of sight."""
         seen = [place for place in places if self.layout.sees(*place, 160)]
         if len(seen) < 20:
             return []
         ends = ", ".join("%g %g" % self.layout.position(*place) for place in (seen[0], seen[-1]))
-        return [element("MoveCar", path=ends, speed=2)]
+        return [element("MoveCar", path=ends, speed=2, orderInLayer=self.layout.depth(*seen[0]))]
 
     def _traffic(self):
         groups = []
@@ -158,16 +159,20 @@ class Street:
             lanes = self._lane([(a, middle - LANE) for a in along]) + self._lane([(-a, middle + LANE) for a in along])
             if lanes:
                 groups.append(element("GroupCar", lanes * 2))
-        return groups + self._turning_traffic()
+        return groups + self._quay_traffic()
 
-    def _turning_traffic(self):
-        """One car that comes down a cross street to the quay, and one that leaves by it."""
+    def _quay_traffic(self):
+        """One car each way along the quay, from and to far out of sight. Every car keeps to one avenue, since a lane
+        is drawn at one depth: one that turned down a cross street would pass before some buildings and behind
+        others."""
         middle = BLOCK_START + BLOCK_LENGTH + ROAD / 2
         shore = self.rows[0] * LOT + BLOCK_FRONT - ROAD / 2
         far = max(self.layout.reach) + BLOCK_DEPTH + LOT
-        routes = [[(middle - LANE, far), (middle - LANE, shore + LANE), (-far, shore + LANE)],
-                  [(-far, shore - LANE), (middle + LANE, shore - LANE), (middle + LANE, far)]]
-        return [element("GroupCar", [element("MoveCar", speed=2, path=", ".join(
+        # The far end lies a cross street's length beyond the corner of the quay.
+        inbound, outbound = shore + LANE, shore - LANE
+        routes = [[(middle - LANE + far - inbound, inbound), (middle - LANE, inbound), (-far, inbound)],
+                  [(-far, outbound), (middle + LANE, outbound), (middle + LANE + far - outbound, outbound)]]
+        return [element("GroupCar", [element("MoveCar", speed=2, orderInLayer=self.layout.depth(*route[0]), path=", ".join(
             "%g %g" % self.layout.position(*place) for place in route)) for route in routes])]
 
 

@@ -69,7 +69,7 @@ def street_icons():
         "spin": things.wheel(), "piggy": things.piggy(), "money": things.money_bag(), "broom": things.broom(),
         "sale": things.price_tag(), "developer": things.wrench(), "lock": things.padlock(), "clock": things.clock(),
         "auto": things.gear(), "upgrade": upgrade(), "power": things.fist(), "instant": things.bolt(),
-        "star": star(0, 4, 48), "video": things.film(), "info": roundel("i", BLUE),
+        "gold_star": star(0, 4, 48), "video": things.film(), "info": roundel("i", BLUE),
         "check": sign("M-32 2L-10 26 34-26", "#6BE86F"), "plus": sign("M-32 0H32M0-32V32"),
         "close": sign("M-27-27L27 27M27-27L-27 27"), "arrow_left": sign("M14-32L-20 0 14 32"),
         "arrow_right": sign("M-14-32L20 0-14 32"),
@@ -96,7 +96,7 @@ def board_icons():
         "evolve": marked(star(0, 4, 48), upgrade()), "blitz_coin": things.coin(group(things.bolt(RED, 5), scale=.6)),
         "family": group(EMBLEMS["yakuza"], -25, -18, .56, -14) + group(EMBLEMS["gangstar"], 25, -18, .56, 14)
         + group(EMBLEMS["mafia"], 0, 14, .72),
-        "star_empty": star(0, 4, 48, "#1C2440", "#2B3558"),
+        "star": star(0, 4, 48, "#1C2440", "#2B3558"),
         **{f"star_{tier}": star(0, 4, 46, *colors, 12) for tier, colors in enumerate(STAR_TIERS, 1)},
         **{f"timed_cash_{duration}": timed(things.cash(), duration) for duration in DURATIONS},
         **{f"timed_cigar_{duration}": timed(things.cigar(), duration) for duration in DURATIONS},
@@ -118,5 +118,7 @@ def publish(catalog):
         add("icons", f"skill_{skill}", medallion(color, picture), 160)
     for kind, draw in enumerate((things.heart, things.fist, things.crosshair, things.winged_shoe), 1):
         add("icons", f"booster_{kind}", draw(), 160)
+    # The clock of the cycle times on the upgrade board and its detail panel, under the name that they ask for.
+    add("hud", "clock", things.clock())
     add("hud", "particle_coin", things.coin(), 48)
     add("hud", "particle_bill", things.banknote(), 64)

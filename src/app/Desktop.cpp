@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -139,6 +140,11 @@ int Play(const DesktopSettings& settings, const Program& program) {
     } catch (const std::exception& error) {
         throw std::runtime_error(std::string("cannot start: ") + error.what());
     }
+    // Xlib ends the process when the display has gone and this returns: the game saves before, as a quit does.
+    window.OnDisplayLost([&](const std::string& why) {
+        Fail(why);
+        std::_Exit(engine.Shutdown());
+    });
     double last = clock.MonotonicSeconds();
     while (!engine.WantsToQuit()) {
         const double now = clock.MonotonicSeconds();
@@ -149,7 +155,14 @@ int Play(const DesktopSettings& settings, const Program& program) {
         const double due = now + 1.0 / window.FramesPerSecond(), left = due - clock.MonotonicSeconds();
         if (left > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
-    return engine.Shutdown();
+    const std::string lost = window.WindowLost();
+    if (!lost.empty()) Fail(lost);
+    const int status = engine.Shutdown();
+    // The rest only closes the window and the sound, and writes nothing. A window that is gone cannot be closed:
+    // Xlib would end the process on the attempt, once the display has its own handlers back.
+    if (!lost.empty()) std::_Exit(status);
+    window.OnDisplayLost([status](const std::string&) { std::_Exit(status); });
+    return status;
 }
 
 }  // namespace

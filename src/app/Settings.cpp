@@ -118,8 +118,10 @@ std::string DefaultSettingsText() {
            "# The window's size in points, such as 540x960; empty to fit the screen.\n"
            "# window =\n"
            "\n"
-           "# The server that tells the true time; empty to play offline.\n"
-           "# clock_url =\n"
+           "# The web site whose clock the game trusts over the computer's; empty to play offline.\n"
+           "# clock_url = " +
+           defaults.ClockUrl +
+           "\n"
            "\n"
            "# Opens the developer tools.\n"
            "# developer = false\n"

@@ -12,11 +12,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The web site whose answers date the game's clock, so that setting the computer's date forwards skips no wait: a home
+// page that has long been there, over a secure line.
+inline constexpr char DEFAULT_CLOCK_URL[] = "https://www.wikipedia.org/";
+
 // What the flags and the settings file decide for a desktop run. A flag wins over the file.
 struct DesktopSettings {
-    std::string DataFolder;     // Empty: $XDG_DATA_HOME/ostrel.
-    int Width = 0, Height = 0;  // In window points; 0 fits the screen.
-    std::string ClockUrl;       // Empty: offline.
+    std::string DataFolder;                    // Empty: $XDG_DATA_HOME/ostrel.
+    int Width = 0, Height = 0;                 // In window points; 0 fits the screen.
+    std::string ClockUrl = DEFAULT_CLOCK_URL;  // Empty: offline, on the computer's clock.
     bool Developer = false;
     std::optional<std::string> AdsAppKey;  // None: the build's own.
     std::string DevServerAddress = "127.0.0.1";

@@ -92,6 +92,14 @@ void Engine::Handle(const WindowEvent& event) {
             scene.NotifyPause(false);
             break;
         case Kind::Restored: state_->minimised = false; break;
+        case Kind::FocusLost:
+            // A desktop's way to the background: the game left open behind other work is kept, and goes on. A
+            // minimised window has saved already.
+            if (state_->minimised) break;
+            pointer.Cancel();
+            scene.NotifyPause(true);
+            scene.NotifyPause(false);
+            break;
         case Kind::Background:
             state_->inBackground = true;
             pointer.Cancel();

@@ -36,6 +36,10 @@ public:
     virtual void CreateFolder(const std::string& path) = 0;
     // Removes a file, or a folder with all that is in it; a missing one is no error.
     virtual void Remove(const std::string& path) = 0;
+    // Takes away the right to write the file; Remove still removes it.
+    virtual void MakeReadOnly(const std::string& path) = 0;
+    // Shows the file to the person at the computer, in what the system opens such files with.
+    virtual void Open(const std::string& path) = 0;
 };
 
 inline std::string BackupPath(const std::string& path) { return path + ".bak"; }

@@ -18,6 +18,7 @@ struct WindowEvent {
         Enter,
         Minimised,  // The game saves, then goes on simulating without drawing.
         Restored,
+        FocusLost,   // Another window came to the front: the game saves and plays on.
         Background,  // The game saves and gets no frames until Foreground.
         Foreground,
         Quit,

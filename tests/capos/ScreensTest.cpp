@@ -2,12 +2,15 @@
 // key on a loaded new game.
 #include <gmock/gmock.h>
 
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/capos/CardExchange.h"
 #include "game/capos/EvolveConfig.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/SkillManager.h"
+#include "game/capos/ui/CapoCard.h"
 #include "game/capos/ui/CardExchangeUI.h"
 #include "game/capos/ui/ManagerController.h"
 #include "game/capos/ui/SkillPopupsUI.h"
@@ -172,8 +175,43 @@ TEST_F(CapoScreens, ACapoNotOwnedShowsOnlyWhoHeIs) {
         EXPECT_FALSE(Detail(part).IsActiveSelf()) << part;
     }
     EXPECT_EQ(TextOf(Detail("ManagerNameText")), capo.Name);
+    EXPECT_EQ(Detail("RarityText").Get<Text>().GetOutline(), ConstValueCapo::LEGENDARY_COLOR);
     EXPECT_TRUE(Detail("BoardLegendaryCapoGO").IsActiveSelf());
     EXPECT_FALSE(Detail("BoardRareCapoGO").IsActiveSelf());
+}
+
+// A star row shows the stars reached in the picture of their tier, then an empty star "icon_star" for each still to
+// reach up to the rarity's last, and nothing past that.
+TEST_F(CapoScreens, TheStarRowShowsTheStarsStillToReachAsEmptyStars) {
+    ManagerModel& capo = Capo(ConstValue::RARE, 1);
+    ASSERT_EQ(capo.Star, 1);
+    ASSERT_EQ(capo.MaxStar, 2);
+    OpenDetail(capo);
+    const Node& row = Detail("StarsImage");
+    std::vector<std::string> shown;
+    for (int i = 0; i < row.ChildCount(); ++i) {
+        const Node& image = row.GetChild(i);
+        shown.push_back(image.IsActiveSelf() ? image.Get<Image>().GetSprite()->Name : "-");
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("icon_star_1", "icon_star", "-", "-", "-"));
+}
+
+// A type or a family that no picture stands for leaves the card's pictures as they were.
+TEST_F(CapoScreens, ACardKeepsItsPicturesForATypeOrFamilyItDoesNotKnow) {
+    Node& card = Instantiate("Prefabs/Kit/CapoCard", Scene::instance().Root());
+    ManagerModel capo = Capo(ConstValue::RARE, 1);
+    struct Case {
+        std::uint8_t type, family;
+        const char *typeIcon, *familyIcon;
+    };
+    for (const Case& c : {Case{3, 2, "icon_trader", "icon_yakuza"}, Case{0, 0, "icon_trader", "icon_yakuza"},
+                          Case{1, 3, "icon_force", "icon_gangstar"}, Case{4, 255, "icon_force", "icon_gangstar"}}) {
+        capo.ManagerType = c.type;
+        capo.Country = c.family;
+        CapoCard::Fill(card, capo);
+        EXPECT_EQ(card.Find<Image>("TypeImage").GetSprite()->Name, c.typeIcon) << int(c.type);
+        EXPECT_EQ(card.Find<Image>("CountryImage").GetSprite()->Name, c.familyIcon) << int(c.family);
+    }
 }
 
 // A capo not owned has no buttons, so his board gives up their band: the note on where he is found comes right under
@@ -253,7 +291,7 @@ TEST_F(CapoScreens, TheSkillTooltipShowsTheLevelReachedAndTheNextOne) {
     // A rare capo's first slot at 24: level 1, then level 2 at 25.
     tooltip.SetInfo(0, SID_INCREASE_INCOME, capo.ManagerId, 24, ConstValue::RARE);
     EXPECT_EQ(title("LSTitleText").GetText(), "Lv.1");
-    EXPECT_EQ(title("LSTitleText").GetColor(), ConstValueCapo::LEVEL_SKILL_UNLOCK_COLOR);
+    EXPECT_EQ(title("LSTitleText").GetColor(), (Color{1, 1, 0, 1}));
     EXPECT_EQ(title("LSContentText").GetText(), income.GetContent(1, ConstValue::RARE, capo.ManagerId));
     EXPECT_FALSE(node.Find("LSReqText").IsActiveSelf());
     EXPECT_TRUE(node.Find("NextLS").IsActiveSelf());
@@ -297,6 +335,38 @@ TEST_F(CapoScreens, ASecondTapOnTheSameSkillHidesItsTooltip) {
     Tap(Detail("SkillsGO/Skill2"));
     EXPECT_TRUE(tooltip.IsActiveSelf());
     EXPECT_EQ(TextOf(tooltip.Find("TitleSkillText")), cruncher);
+    // Its top stands 50 under the middle of the slot tapped, and it is 520 wide.
+    EXPECT_NEAR(tooltip.ScreenBounds().Max.y, Detail("SkillsGO/Skill2").ScreenPosition().y - 50, 0.5f);
+    EXPECT_FLOAT_EQ(tooltip.Size().x, 520);
+}
+
+// The tooltip is as tall as its texts: the title's band (its text and 30), the level's block, 30, and the next
+// level's block, each block its title, its content and its requirement when shown.
+TEST_F(CapoScreens, TheSkillTooltipIsAsTallAsItsTexts) {
+    const ManagerModel& capo = Capo(ConstValue::RARE, 1);
+    OpenDetail(capo);
+    Node& node = Detail("TooltipSkillGO");
+    node.SetActive(true);
+    TooltipSkillUI& tooltip = node.Get<TooltipSkillUI>();
+    const auto tall = [&](const char* path) { return node.Find(path).IsActiveSelf() ? node.Find(path).Size().y : 0; };
+    const auto expected = [&] {
+        const float current = tall("LSTitleText") + tall("LSContentText") + tall("LSReqText");
+        const float next = node.Find("NextLS").IsActiveSelf()
+                               ? tall("NextLSTitleText") + tall("NextLSContentText") + tall("NextLSReqText")
+                               : 0;
+        return tall("TitleSkillText") + 30 + current + 30 + next;
+    };
+    // Locked, with both requirements; at its top, with one block; and a legendary capo's long content.
+    tooltip.SetInfo(2, SID_TIME_CRUNCHER, capo.ManagerId, 10, ConstValue::LEGENDARY);
+    const float locked = node.Size().y;
+    EXPECT_FLOAT_EQ(locked, expected());
+    EXPECT_GT(tall("LSReqText"), 0);
+    EXPECT_FLOAT_EQ(node.Find("NextLSReqText").Position().y, -(tall("NextLSTitleText") + tall("NextLSContentText")));
+    tooltip.SetInfo(0, SID_INCREASE_INCOME, capo.ManagerId, 25, ConstValue::RARE);
+    EXPECT_FLOAT_EQ(node.Size().y, expected());
+    EXPECT_LT(node.Size().y, locked);
+    for (const char* text : {"TitleSkillText", "LSTitleText", "LSContentText", "NextLSContentText"})
+        EXPECT_FALSE(node.Find(text).Get<Text>().Overflows()) << text;
 }
 
 // One tile a condition, 170 apart and centred; an own-cards tile short of cards is grey, and the button with it.
@@ -329,6 +399,52 @@ TEST_F(CapoScreens, TheEvolutionBoardLaysOutItsConditionsAndWaitsForThem) {
     ASSERT_EQ(tiles.ChildCount(), 2);
     EXPECT_THAT(tiles.GetChild(0).Position(), IsAtX(-85));
     EXPECT_THAT(tiles.GetChild(1).Position(), IsAtX(85));
+}
+
+// Choosing a tile raises the board to (screen height - 946) x -0.5 + 600 for the candidates under it: 113 on a screen
+// of 1080 x 1920. A candidate's row reads 0 cards set aside until a pick redraws it: in its own list the rows picked
+// and let go, in every other list all rows. Closing the candidates leaves the chosen tile's frame on.
+TEST_F(CapoScreens, TheEvolutionBoardRisesForItsCandidatesAndCountsWhatIsSetAside) {
+    for (auto& [id, capo] : SavedGame().Managers) capo.Unlocked = false;
+    ManagerModel& capo = Capo(ConstValue::EPIC, 1);
+    capo.CapoNumber = 3;
+    ManagerModel* other = nullptr;
+    for (auto& [id, record] : SavedGame().Managers) {
+        if (id == capo.ManagerId || record.RarityType != ConstValue::EPIC || record.ManagerType != capo.ManagerType)
+            continue;
+        other = &record;
+        break;
+    }
+    ASSERT_NE(other, nullptr);
+    other->Unlocked = true;
+    other->CapoNumber = 2;
+    tagEvolve& next = EvolveConfig::instance().MapEvolve[static_cast<std::uint8_t>(capo.Star + 1)];
+    next.ArrConditions = {
+        {1, 2, 0, 0, ConstValue::EPIC}, {2, 0, 1, 0, ConstValue::EPIC}, {3, 0, 1, 0, ConstValue::EPIC}};
+    UpgradeStarUI::instance().Open(capo.ManagerId);
+    game.Frames(5);
+    const Node& board = Boards().Find("Evolve");
+    const Node& tiles = board.Find("CapoConditions");
+    const auto count = [&](const ManagerModel& candidate) {
+        return TextOf(board.Find("CapoEligibleList/Content/Candidate_" + std::to_string(candidate.ManagerId))
+                          .Find("CapoNumText"));
+    };
+    Tap(tiles.GetChild(1));
+    EXPECT_FLOAT_EQ(board.Find("Frame").Position().y, 113);
+    EXPECT_EQ(count(capo), "0/3") << "two of his cards are set aside for his own tile, but the row is fresh";
+    EXPECT_EQ(count(*other), "0/2");
+    Tap(board.Find("CapoEligibleList/Content/Candidate_" + std::to_string(other->ManagerId)));
+    EXPECT_EQ(count(*other), "1/2");
+    EXPECT_EQ(count(capo), "0/3");
+    Tap(tiles.GetChild(2));
+    EXPECT_EQ(count(capo), "2/3");
+    EXPECT_EQ(count(*other), "1/2");
+
+    Tap(board.Find("CloseBoardCapoEligibleButton"));
+    EXPECT_FALSE(board.Find("BoardCapoEligibleGO").IsActiveSelf());
+    EXPECT_FLOAT_EQ(board.Find("Frame").Position().y, 0);
+    EXPECT_TRUE(tiles.GetChild(2).Find("CapoSelectedImage").IsActiveSelf());
+    EXPECT_FALSE(tiles.GetChild(1).Find("CapoSelectedImage").IsActiveSelf());
 }
 
 // The back key does what the close button does: on the confirmation it returns to the picks, on the result it claims
@@ -380,22 +496,38 @@ TEST_F(CapoScreens, TheBackKeyLeavesTheConfirmationWithThePicksAndClaimsTheResul
 }
 
 // Four cards a row: the last row of the owned capos is filled out. The tab's badge counts who can level up now.
+// The owned capos' last row is filled out with empty cells and a blank row follows; the header of those to be found
+// stands 120 above where the row after the blank one would be, rows being 340 apart, with or without any to find.
 TEST_F(CapoScreens, TheRosterFillsItsLastRowAndTheBadgeCountsWhoCanLevel) {
-    int owned = 0;
-    for (auto& [id, capo] : SavedGame().Managers) {
-        capo.Unlocked = owned < 5;
-        owned += capo.Unlocked;
-        capo.Level = 1;
-        capo.MaxLevel = 20;
+    const auto own = [](int count) {
+        int owned = 0;
+        for (auto& [id, capo] : SavedGame().Managers) {
+            capo.Unlocked = owned < count;
+            owned += capo.Unlocked;
+            capo.Level = 1;
+            capo.MaxLevel = 20;
+        }
+        return owned;
+    };
+    const Node& page = Scene::instance().Root().Find("Main/Tabs/Capo");
+    const Node& grid = page.Find("OwnedGrid");
+    const int all = static_cast<int>(SavedGame().Managers.size());
+    for (const auto& [count, empty, rows] :
+         {std::tuple{5, 7, 3}, {8, 4, 3}, {1, 7, 2}, {all, 4 + (4 - all % 4) % 4, 0}}) {
+        ASSERT_EQ(own(count), count);
+        ManagerController::instance().LoadManagers(false);
+        game.Frames(2);
+        int cards = 0, cells = 0;
+        for (const Node* child : grid.Children()) (child->Name().starts_with("Capo_") ? cards : cells)++;
+        EXPECT_EQ(cards, count);
+        EXPECT_EQ(cells, empty) << count;
+        const Node& header = page.Find("ToBeFound");
+        EXPECT_TRUE(header.IsActiveSelf()) << count;
+        const float firstRow = grid.GetChild(0).ScreenPosition().y;
+        const int shownRows = rows > 0 ? rows : (count + empty) / 4;
+        EXPECT_NEAR(firstRow - header.ScreenPosition().y, shownRows * 340 - 120, 0.5f) << count;
     }
-    ASSERT_EQ(owned, 5);
-    ManagerController::instance().LoadManagers(false);
-    game.Frames(2);
-    const Node& grid = Scene::instance().Root().Find("Main/Tabs/Capo").Find("OwnedGrid");
-    int cards = 0, cells = 0;
-    for (const Node* child : grid.Children()) (child->Name().starts_with("Capo_") ? cards : cells)++;
-    EXPECT_EQ(cards, 5);
-    EXPECT_EQ(cells, 3);
+    own(5);
 
     const Node& tab = Scene::instance().Root().Find("Main/Hud").Find("BottomBar/Capo");
     GameHandler::instance().SetCigar(0);

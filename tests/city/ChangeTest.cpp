@@ -4,6 +4,8 @@
 #include "game/capos/ManagerCalculator.h"
 #include "game/capos/SkillManager.h"
 #include "game/city/BuildingAnimationController.h"
+#include "game/city/BusinessCalculator.h"
+#include "game/core/config/ConstValue.h"
 
 namespace ostrel {
 namespace {
@@ -82,6 +84,49 @@ TEST_F(ChangeTest, TheMaxStepStopsAtTheNextMilestone) {
     BusinessManager::instance().StepUpgrade = 0;
     record.BusinessLevel = 30;
     EXPECT_EQ(business.UpgradeStep(), 1);
+}
+
+// Cash one unit in the last place below the price of a count of levels, found by walking the counts of every level of
+// each slot up to level 500: the closed form offers that count, which the cash does not pay for. With the price of
+// the slot's formulas and no capo.
+TEST_F(ChangeTest, AtTheEdgeOfACountTheMaxStepBuysOnlyWhatTheCashPays) {
+    struct Case {
+        int slot, level, offered;
+        double cash;
+    };
+    const Case cases[] = {
+        {1, 250, 35, 0x1.b79d68adeb5ffp+44}, {2, 150, 50, 0x1.ca058faf05dffp+43}, {3, 101, 19, 0x1.36e35cad25fffp+41},
+        {4, 50, 48, 0x1.2bb144f1b1e5fp+47},  {5, 25, 23, 0x1.0d997a773d45fp+47},  {6, 1, 17, 0x1.9d7bf8c9765cfp+49},
+        {7, 1, 2, 0x1.0392b02b79f4fp+53},    {8, 1, 3, 0x1.f6ab99097c0ffp+61},    {9, 1, 2, 0x1.6df90b71574d9p+69},
+        {10, 1, 7, 0x1.368fa5a397e34p+80},   {11, 1, 2, 0x1.01e5b750dd484p+84},   {12, 1, 3, 0x1.fceed467dc909p+90},
+        {13, 1, 3, 0x1.2f796ac75e4e6p+97},   {14, 1, 2, 0x1.af37c5dd00232p+102},  {15, 1, 3, 0x1.af7eb4cfcdd4dp+109},
+        {7, 1, 1, 0x1.e0b0d335fa2f5p+51},
+    };
+    BusinessCalculator& formulas = BusinessCalculator::instance();
+    BusinessManager::instance().StepUpgrade = ConstValue::UPGRADE_xMax;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.slot * 1000 + test.level);
+        Game().Businesses.clear();
+        BusinessModel& record = AddBusiness(1, 2, test.level);
+        record.BaseCost = formulas.BaseCost(test.slot);
+        record.CostMultiplier = formulas.CostMultiplier(test.slot);
+        BusinessHandler& business = Build(record);
+        GameHandler::instance().SetCash(test.cash);
+        ASSERT_GE(formulas.GetMaxStepUpgrade(record.BaseCost, record.CostMultiplier, test.level, 1), test.offered);
+        ASSERT_GT(business.TotalStoreCost(test.offered), test.cash);
+        ASSERT_LE(business.TotalStoreCost(test.offered - 1), test.cash);
+
+        // Whatever count is asked for, its price is taken only when the cash covers it.
+        business.Upgrade(test.offered);
+        EXPECT_EQ(GameHandler::instance().CurrentCash, test.cash);
+        EXPECT_EQ(record.BusinessLevel, test.level);
+
+        const int step = business.UpgradeStep();
+        EXPECT_EQ(step, std::max(1, test.offered - 1));
+        business.Upgrade(step);
+        EXPECT_GE(GameHandler::instance().CurrentCash, 0);
+        EXPECT_EQ(record.BusinessLevel, test.level + (test.offered > 1 ? test.offered - 1 : 0));
+    }
 }
 
 TEST_F(ChangeTest, ACapoRunsOneBusinessAtATime) {

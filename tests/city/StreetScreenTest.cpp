@@ -2,7 +2,10 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneWalk.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -90,6 +93,10 @@ protected:
     static CameraMovement& Camera() { return CameraMovement::instance(); }
     static float Zoom() { return Camera::Main().OrthographicSize; }
     int Open() const { return BusinessManager::instance().CurUpgradeBusinessId; }
+    static std::string SpriteName(const Node& image) {
+        const Sprite* sprite = image.Get<Image>().GetSprite();
+        return sprite ? sprite->Name : "";
+    }
 };
 
 TEST_F(StreetScreenTest, TheStreetStandsWithOnlyItsFirstSlotForSale) {
@@ -127,10 +134,12 @@ TEST_F(StreetScreenTest, ATapFindsTheBuildingWhoseFigureIsDrawnInFront) {
     Own(2, 3);
     const auto kind = [this](std::size_t slot) { return Building(slot).BusinessInfo->BusinessId; };
     const Vec2 first = Building(1).GetNode().Position();
-    // The second building stands up and to the right of the first, behind it, as every later slot is drawn.
-    Building(2).GetNode().SetPosition(first + Vec2{2.0f, 2.1f});
-    // Bought before the street was built, it has no lock sign.
-    Building(1).GetNode().Find("Lock").SetActive(false);
+    // The second building stands up and to the right of the first, behind it. Both were bought before the street was
+    // built, so neither has a lock sign.
+    Building(2).BusinessInfo->PosX = first.x + 2.0f;
+    Building(2).BusinessInfo->PosY = first.y + 2.1f;
+    BusinessManager::instance().LoadBusinessesUI();
+    Step(0.1f);
     const auto tapAt = [this](Vec2 world) {
         const Vec2 at = Camera::WorldToScreen(world);
         for (const auto kind : {WindowEvent::Kind::PointerDown, WindowEvent::Kind::PointerUp}) {
@@ -151,6 +160,41 @@ TEST_F(StreetScreenTest, ATapFindsTheBuildingWhoseFigureIsDrawnInFront) {
         Back();
         Step(0.1f, 6);
     }
+}
+
+// The capo's ring hovers over the corner of the roof, with the sign of a free capo on it: a tap there is a tap on the
+// building, and a drag from there moves the street.
+TEST_F(StreetScreenTest, TheCapoRingIsPartOfTheBuildingUnderTheFinger) {
+    Own(1, 3);
+    Node& ring = Building(1).GetNode().Find("CircleProgressBar");
+    ring.SetActive(true);
+    ring.Find("NotifyAssignManager").SetActive(true);
+    Building(1).GetNode().Find("Lock").SetActive(false);
+    Step(0.05f);
+    for (const char* part : {"CircleProgressBar", "CircleProgressBar/NotifyAssignManager"}) {
+        SCOPED_TRACE(part);
+        Tap(Building(1).GetNode().Find(part));
+        EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
+        Back();
+        Step(0.1f, 6);
+    }
+    // Not while another tab covers the street.
+    Camera().bTakeBusinessWithFight = true;
+    Tap(ring);
+    EXPECT_EQ(Open(), 0);
+    Camera().bTakeBusinessWithFight = false;
+
+    const Vec2 before = ring.ScreenBounds().Centre(), from{before.x + SCREEN_SIZE.x / 2, SCREEN_SIZE.y / 2 - before.y};
+    platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
+    Step(0.02f);
+    for (int move = 1; move <= 10; ++move) {
+        platform.Input.Push({WindowEvent::Kind::PointerMove, from.x, from.y - 4.f * static_cast<float>(move)});
+        Step(0.02f);
+    }
+    platform.Input.Push({WindowEvent::Kind::PointerUp, from.x, from.y - 40});
+    Step(0.02f);
+    EXPECT_GT(ring.ScreenBounds().Centre().y - before.y, 30);
+    EXPECT_EQ(Open(), 0);
 }
 
 TEST_F(StreetScreenTest, OneBoardOpensAtATimeAndTheBackKeyClosesIt) {
@@ -209,19 +253,36 @@ TEST_F(StreetScreenTest, LeavingTheStreetClosesTheBoardAtOnce) {
 
 TEST_F(StreetScreenTest, TheStreetMovesWithTheFinger) {
     const Node& building = Building(1).GetNode();
-    const Vec2 before = building.ScreenBounds().Centre();
     // In the window's pixels, y down: 60 to the left and 40 down, within the first street's travel.
-    const Vec2 from{540, 900}, by{-60, 40};
-    platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
-    Step(0.02f);
-    for (int move = 1; move <= 10; ++move) {
-        const Vec2 at = from + by * (move / 10.f);
-        platform.Input.Push({WindowEvent::Kind::PointerMove, at.x, at.y});
+    const Vec2 by{-60, 40};
+    const auto drag = [&] {
+        const Vec2 before = building.ScreenBounds().Centre(), from{540, 900};
+        platform.Input.Push({WindowEvent::Kind::PointerDown, from.x, from.y});
         Step(0.02f);
-    }
-    EXPECT_THAT(building.ScreenBounds().Centre() - before, IsNear(Vec2{by.x, -by.y}));
-    platform.Input.Push({WindowEvent::Kind::PointerUp, from.x + by.x, from.y + by.y});
-    Step(0.02f);
+        for (int move = 1; move <= 10; ++move) {
+            const Vec2 at = from + by * (move / 10.f);
+            platform.Input.Push({WindowEvent::Kind::PointerMove, at.x, at.y});
+            Step(0.02f);
+        }
+        const Vec2 moved = building.ScreenBounds().Centre() - before;
+        platform.Input.Push({WindowEvent::Kind::PointerUp, from.x + by.x, from.y + by.y});
+        Step(0.02f);
+        return moved;
+    };
+    EXPECT_THAT(drag(), IsNear(Vec2{by.x, -by.y}));
+
+    // A building opened while a mission's glide is under way, and closed again, leaves the street to the finger.
+    Own(1, 3);
+    Camera().Move(0.5f, 0.5f);
+    Step(0.2f);
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    Back();
+    Step(0.1f, 10);
+    EXPECT_FALSE(Camera().bMove);
+    EXPECT_FALSE(Camera().bZoom);
+    // Across, the first street's travel ends at the building; up and down the finger takes the street along.
+    EXPECT_NEAR(drag().y, -by.y, 0.01f);
 }
 
 TEST_F(StreetScreenTest, SavingTheCameraEndsItsGlideAndItsZoom) {
@@ -303,6 +364,14 @@ TEST_F(StreetScreenTest, TheDetailPanelCountsTheCycleWithTheRatioOfTheAssignment
                 testing::HasSubstr(Seconds(business.TimerInSeconds * ratio)));
     const Node& skill = time.Find("Factors").GetChild(1);
     EXPECT_THAT(skill.Find<Text>("NumText").GetText(), testing::HasSubstr("x" + NumberFormat::Default(1.0 / ratio)));
+    // Cash and prices by the money icon, times by the clock.
+    const Node& content = BusinessDetailPanelUI::instance().GetNode().Find("Content");
+    for (const auto& [section, icon] : {std::pair{0, "icon_money"}, {2, "clock"}, {4, "icon_money"}}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(SpriteName(content.GetChild(section).Find("Factors").GetChild(0).Find("IconImage")), icon);
+        EXPECT_EQ(SpriteName(content.GetChild(section).Find("Result/IconImage")), icon);
+    }
+    EXPECT_THAT(platform.ContentFaults, testing::IsEmpty());
 }
 
 }  // namespace
@@ -327,6 +396,174 @@ TEST_F(StreetScreenTest, TheLockSignSellsTheSlotAndTheNextGoesOnSaleWhenItStands
     EXPECT_FALSE(Widget(1).bEffectBuilding);
     EXPECT_TRUE(Building(2).GetNode().Find("Lock").IsActive());
     EXPECT_TRUE(Building(1).GetNode().Find("CircleProgressBar").IsActive());
+}
+
+// A purchase that lands before the street's first frame, when no building has its figure yet, is done at once.
+TEST_F(StreetScreenTest, ABuildingBoughtBeforeItsFirstFrameOpens) {
+    GameHandler::instance().SetCash(1e12);
+    BusinessManager::instance().LoadBusinessesUI();
+    Building(1).BuyWithCash();
+    Step(0.1f, 2);
+    EXPECT_FALSE(Widget(1).bEffectBuilding);
+    EXPECT_TRUE(Building(1).GetNode().Find("CircleProgressBar").IsActive());
+    EXPECT_TRUE(Building(2).GetNode().Find("Lock").IsActive());
+    Widget(1).BusinessClick(true);
+    EXPECT_EQ(Open(), Building(1).BusinessInfo->BusinessId);
+}
+
+// The street's depth: a thing on the ground at world (x, y) lies a = y + x / 2 along the avenues and b = y - x / 2
+// across them, further off as either grows.
+struct Ground {
+    float a, b;
+    static Ground Of(Vec2 world) { return {world.y + world.x / 2, world.y - world.x / 2}; }
+};
+
+Matrix ToWorld(const Node& node) { return Camera::WorldToScreenMatrix().Inverse() * node.LocalToScreen(); }
+
+bool InPolygon(const std::vector<Vec2>& polygon, Vec2 point) {
+    bool inside = false;
+    Vec2 from = polygon.back();
+    for (const Vec2 to : polygon) {
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
+            inside = !inside;
+        from = to;
+    }
+    return inside;
+}
+
+// A business as it is drawn: the outline of its figure, in the world, and the ground that the figure stands on, which
+// is the box under its three lowest corners.
+struct Figure {
+    std::string name;
+    std::uint64_t depth = 0;
+    std::vector<Vec2> outline;
+    Rect bounds;
+    float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+
+    bool Overlaps(const Rect& box) const {
+        if (!bounds.Overlaps(box)) return false;
+        const Rect both = bounds.Intersection(box);
+        for (float x = both.Min.x; x <= both.Max.x; x += 0.08f) {
+            for (float y = both.Min.y; y <= both.Max.y; y += 0.08f) {
+                if (InPolygon(outline, {x, y})) return true;
+            }
+        }
+        return false;
+    }
+    // +1 when the point of the ground is in front of the figure, -1 behind it, 0 beside or under it.
+    int Side(Vec2 world) const {
+        const Ground g = Ground::Of(world);
+        const bool front = g.a < a0 || g.b<b0, behind = g.a> a1 || g.b > b1;
+        return front == behind ? 0 : front ? 1 : -1;
+    }
+};
+
+// Each street of the rank table, with its buildings, its props and its cars: whatever is drawn over a building stands
+// in front of it, and whatever stands in front of a building is drawn over it.
+TEST_F(StreetScreenTest, EveryStreetIsDrawnFromTheBackToTheFront) {
+    for (const auto& [rank, slots] : RankConfig::instance().m_Ranks) {
+        SCOPED_TRACE("rank " + std::to_string(rank));
+        Game().RankId = rank;
+        MapHandler::instance().LoadMap(rank);
+        BusinessManager::instance().LoadBusinessFromConfig(rank);
+        BusinessManager::instance().LoadBusinessesUI();
+        Step(0.05f);
+
+        std::map<const Component*, std::uint64_t> depths;
+        std::size_t sequence = 0;
+        SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
+            depths[&component] = placement.Depth(sequence++);
+        });
+        std::vector<Figure> figures;
+        for (BusinessHandler* building : BusinessManager::instance().Buildings()) {
+            const Node& art = building->GetNode().Find("Animation").GetChild(0);
+            Figure& figure = figures.emplace_back();
+            figure.name = building->GetNode().Name();
+            figure.depth = depths.at(&art.Get<SkeletonAnimation>());
+            const Matrix toWorld = ToWorld(art);
+            for (const Vec2 corner : art.Get<Collider>().Polygon()) figure.outline.push_back(toWorld * corner);
+            figure.bounds = {figure.outline.front(), figure.outline.front()};
+            for (const Vec2 corner : figure.outline) figure.bounds = figure.bounds.Union({corner, corner});
+            const auto lowest = [&](auto better) {
+                return *std::ranges::min_element(figure.outline, [&](Vec2 p, Vec2 q) { return better(p, q); });
+            };
+            const Vec2 front = lowest([](Vec2 p, Vec2 q) { return p.y < q.y; });
+            const Vec2 left = lowest([](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+            const Vec2 right = lowest([](Vec2 p, Vec2 q) { return p.x > q.x || (p.x == q.x && p.y < q.y); });
+            figure.a0 = Ground::Of(front).a;
+            figure.b0 = Ground::Of(front).b;
+            figure.a1 = Ground::Of(right).a;
+            figure.b1 = Ground::Of(left).b;
+        }
+
+        // One thing of the map: its picture's rectangle and where it stands, in the world.
+        struct Thing {
+            std::string name;
+            const Component* drawn;
+            const Node* node;
+            Rect Bounds() const {
+                const Matrix toWorld = ToWorld(*node);
+                if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(drawn)) {
+                    const Rect own = sprite->GetSprite()->LocalRect();
+                    return toWorld.Bounds({own.Min / PIXELS_PER_UNIT, own.Max / PIXELS_PER_UNIT});
+                }
+                return toWorld.Bounds(static_cast<const SkeletonAnimation*>(drawn)->Bounds());
+            }
+        };
+        std::vector<Thing> things;
+        const Node& map = *MapHandler::instance().MapPanel->Children().front();
+        for (const char* part : {"Town", "Traffic"}) {
+            for (const SpriteRenderer* sprite : map.Find(part).GetAll<SpriteRenderer>())
+                things.push_back({sprite->GetSprite()->Name, sprite, &sprite->GetNode()});
+            for (const SkeletonAnimation* figure : map.Find(part).GetAll<SkeletonAnimation>())
+                things.push_back({figure->GetNode().Name().empty() ? "a figure" : figure->GetNode().Name(), figure,
+                                  &figure->GetNode()});
+        }
+        std::set<std::string> faults;
+        const auto check = [&](const Thing& thing, const std::string& where) {
+            const Rect box = thing.Bounds();
+            const Vec2 at = ToWorld(*thing.node).Origin;
+            for (const Figure& figure : figures) {
+                if (!figure.Overlaps(box)) continue;
+                const int side = figure.Side(at);
+                const bool over = depths.at(thing.drawn) > figure.depth;
+                if (side == 1 && !over) faults.insert(thing.name + where + " is drawn under " + figure.name);
+                if (side == -1 && over)
+                    faults.insert(thing.name + where + " is drawn over " + figure.name + " behind it");
+            }
+        };
+        const auto place = [](const Node& node) {
+            const Vec2 at = node.Position();
+            return " at " + std::to_string(at.x) + " " + std::to_string(at.y);
+        };
+        for (const Thing& thing : things) {
+            if (thing.node->TryGetInParents<MoveCar>()) continue;
+            check(thing, place(*thing.node));
+        }
+        // A car along the whole of its lane.
+        for (MoveCar* lane : map.GetAll<MoveCar>()) {
+            const Thing car{"a car", lane->GetNode().GetAll<SkeletonAnimation>().front(),
+                            &lane->GetNode().GetAll<SkeletonAnimation>().front()->GetNode()};
+            const std::vector<Vec2>& ways = lane->Ways();
+            const std::string from = " of the lane from " + std::to_string(ways[0].x) + " " + std::to_string(ways[0].y);
+            for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
+                for (float t = 0; t <= 1; t += 0.1f / (ways[i + 1] - ways[i]).Length()) {
+                    lane->GetNode().SetPosition(ways[i] + (ways[i + 1] - ways[i]) * t);
+                    check(car, from);
+                }
+            }
+            lane->GetNode().SetPosition(ways.front());
+        }
+        // And the buildings among themselves.
+        for (const Figure& near : figures) {
+            for (const Figure& far : figures) {
+                if (&near == &far || !(near.a1 <= far.a0 || near.b1 <= far.b0) || !far.Overlaps(near.bounds)) continue;
+                if (near.depth < far.depth) faults.insert(near.name + " is drawn under " + far.name + " behind it");
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
 }
 
 TEST_F(StreetScreenTest, CarsDriveTheirLanesAndComeBack) {
@@ -386,6 +623,58 @@ TEST_F(StreetScreenTest, TheCapoBoardClosesOnceAfterAnAssignment) {
     EXPECT_THAT(BackOwners(), testing::ElementsAre(&Board()));
     Back();
     EXPECT_EQ(Open(), 0);
+}
+
+// The card of the business's own capo gives the cut of the cycle that the business runs at, which was fixed when he
+// was assigned, whatever his skills have grown to since.
+TEST_F(StreetScreenTest, TheCapoCardShowsTheCutTheBusinessRunsAt) {
+    Own(1, 3);
+    BusinessModel& business = *Building(1).BusinessInfo;
+    AddCapo(7, business.BusinessType, 60);
+    business.ManagerId = 7;
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    AssignManagerUI& capos = AssignManagerUI::instance();
+    const Node& time = capos.GetNode().Find("ManagerActive/ProductionTime");
+    struct Case {
+        float ratio;
+        const char* shown;  // nullptr: no line
+    };
+    for (const Case& test : {Case{0.5f, "-50%"}, Case{0.2f, "-80%"}, Case{0.625f, "-38%"}, Case{1, nullptr}}) {
+        SCOPED_TRACE(test.ratio);
+        business.TimeCrunchRatio = test.ratio;
+        capos.ViewManager(Building(1));
+        Step(0.1f, 5);
+        ASSERT_TRUE(capos.IsShown());
+        EXPECT_EQ(time.IsActive(), test.shown != nullptr);
+        if (test.shown) {
+            EXPECT_EQ(time.Find<Text>("ProductionTimeText").GetText(), test.shown);
+        }
+        Back();
+        Step(0.1f, 5);
+    }
+}
+
+// A capo's row gives his level as "Lv." and the number in white, and the bubble of a skill opens over the skill tapped.
+TEST_F(StreetScreenTest, ACapoRowNamesHisLevelAndOpensASkillsBubbleOverIt) {
+    Own(1, 3);
+    AddCapo(7, Building(1).BusinessInfo->BusinessType, 200, {1, 2, 3}).RarityType = 3;
+    Widget(1).BusinessClick(true);
+    Step(0.1f, 5);
+    AssignManagerUI::instance().ViewManager(Building(1));
+    Step(0.1f, 5);
+    const Node& row = AssignManagerUI::instance().GetNode().Find("List/Content").GetChild(0);
+    EXPECT_EQ(row.Find<Text>("ManagerButton/LevelText").GetText(), "Lv.<color=white>200</color>");
+    const Node& tooltip = row.Find("SkillTooltip");
+    for (const char* skill : {"Skills/Skill1", "Skills/Skill3"}) {
+        const Node& icon = row.Find(skill);
+        ASSERT_TRUE(icon.IsActive()) << skill;
+        Tap(icon);
+        ASSERT_TRUE(tooltip.IsActive()) << skill;
+        EXPECT_NEAR(tooltip.ScreenPosition().x, icon.ScreenPosition().x, 0.5f) << skill;
+        EXPECT_LE(tooltip.ScreenBounds().Max.x, row.ScreenBounds().Max.x) << skill;
+        EXPECT_GE(tooltip.ScreenBounds().Min.x, row.ScreenBounds().Min.x) << skill;
+    }
 }
 
 // The list names every business of the street, and says of each one that has a capo whether he automates it.
@@ -568,6 +857,7 @@ TEST_F(StreetScreenTest, ChangeLinesSayWhatACapoChangeDid) {
     ASSERT_EQ(panel.ChildCount(), 2);
     const Node& cash = panel.GetChild(0);
     EXPECT_EQ(cash.Find<Text>("Unit").GetText(), "Cash");
+    EXPECT_EQ(SpriteName(cash.Find("IconImage")), "icon_money");
     EXPECT_THAT(cash.Find<Text>("ToText").GetText(), testing::StartsWith(ConstValue::RED_COLOR_RICHTEXT));
     EXPECT_EQ(cash.Position().y, 200);
     const Node& automation = panel.GetChild(1);

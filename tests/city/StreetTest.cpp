@@ -65,7 +65,7 @@ TEST_F(StreetTest, ARankFillsTheSavedStreetFromItsTable) {
     EXPECT_TRUE(Game().Businesses.empty());
 }
 
-TEST_F(StreetTest, TheFirstSlotIsDrawnOverTheOthersAndOnlyTheNextIsForSale) {
+TEST_F(StreetTest, TheStreetStandsInSlotOrderAndOnlyTheNextIsForSale) {
     Streets(1, 10);
     BusinessManager& manager = BusinessManager::instance();
     manager.LoadBusinessFromConfig(1);

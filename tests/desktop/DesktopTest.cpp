@@ -52,7 +52,7 @@ TEST_F(DesktopTest, BadInputIsOneLineThatNamesTheCause) {
         {{}, "window = 10x10\n", "settings.conf:1: the window size \"10x10\""},
         // A key is a secret: the line names the setting, never the value.
         {{}, "ads_app_key = 5ecret00\n", "settings.conf:1: ads_app_key must be 8 hexadecimal characters"},
-        // Empty values, as the first run's file explains them, are the defaults: the run gets as far as the display.
+        // Empty values, as the first run's file explains them, are read: the run gets as far as the display.
         {{}, "data_dir =\nwindow =\nclock_url =\nads_app_key =\n", "no display"},
         {{"--settings", folder / "none.conf"}, nullptr, "none.conf does not exist"},
         {{"--data-dir", "/dev/null/data"}, nullptr, "the data folder /dev/null/data"},
@@ -137,6 +137,8 @@ public:
         ADD_FAILURE() << "Xvfb did not start";
     }
     const std::string& Name() const { return name_; }
+    // The X server goes away, as it does when the session ends under the game.
+    void Kill() { kill(server_.Pid(), SIGKILL); }
 
 private:
     Running server_;
@@ -223,6 +225,93 @@ TEST_F(LongDesktop, ABrokenSceneIsOneLine) {
         {{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}, {"OSTREL_DEMO_PREFAB", "Prefabs/Broken"}});
     EXPECT_NE(outcome.status, 0);
     EXPECT_THAT(outcome.err, IsOneLineSaying(std::string("cannot start: Prefabs/Broken.xml")));
+}
+
+// The game itself, in a window of 540x960 on its own data folder, offline. Another program's window stands beside it,
+// to take the focus from it.
+class LongGameWindow : public DesktopTest {
+protected:
+    LongGameWindow()
+        : game_({ProgramPath("ostrel"), "--settings", folder / "settings.conf", "--data-dir", folder / "data",
+                 "--clock-url", "", "--window", "540x960"},
+                {{"DISPLAY", screen.Name()}, {"SDL_AUDIODRIVER", "dummy"}}),
+          other_({"xclock"}, {{"DISPLAY", screen.Name()}}) {
+        window_ = Find("^Ostrel$");
+        otherWindow_ = Find("^xclock$");
+    }
+
+    std::string Find(const std::string& name) {
+        const Outcome found = RunProgram({"xdotool", "search", "--sync", "--onlyvisible", "--name", name},
+                                         {{"DISPLAY", screen.Name()}}, 30);
+        EXPECT_EQ(found.status, 0) << "no window " << name;
+        return found.out.substr(0, found.out.find('\n'));
+    }
+    void Focus(const std::string& window) {
+        RunProgram({"xdotool", "windowfocus", window}, {{"DISPLAY", screen.Name()}});
+    }
+    bool Saved() const { return std::filesystem::exists(folder.Path() / "data/userData/data.dat"); }
+    std::filesystem::file_time_type SavedAt() const {
+        return std::filesystem::last_write_time(folder.Path() / "data/userData/data.dat");
+    }
+    // Nothing is saved until the game has loaded: the focus goes to the game and away until a save is there.
+    void AwaitSavedByFocusLoss() {
+        for (int tries = 0; tries < 60 && !Saved(); ++tries) {
+            Focus(window_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            Focus(otherWindow_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        ASSERT_TRUE(Saved()) << "no focus loss saved the game";
+    }
+    // The saves so far are thrown away: what is there after this was saved after it.
+    void ForgetSaves() {
+        for (const char* file : {"data/userData/data.dat", "data/userData/data.dat.bak", "data/preferences.txt"})
+            std::filesystem::remove(folder.Path() / file);
+    }
+
+    VirtualScreen screen;
+    Running game_, other_;
+    std::string window_, otherWindow_;
+};
+
+// A game left open behind other work is kept: each loss of the focus saves once, and the game plays on.
+TEST_F(LongGameWindow, ALossOfTheFocusSavesOnceAndTheGamePlaysOn) {
+    ASSERT_EQ(RunProgram({"sh", "-c", "command -v Xvfb xdotool xclock"}).status, 0)
+        << "install xvfb, xdotool, x11-apps";
+    AwaitSavedByFocusLoss();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto first = SavedAt();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(SavedAt(), first) << "saved again with the focus still away";
+    Focus(window_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Focus(otherWindow_);
+    for (int tries = 0; tries < 40 && SavedAt() == first; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(SavedAt(), first) << "the second loss did not save";
+    kill(game_.Pid(), SIGTERM);
+    EXPECT_EQ(game_.Wait(20).status, 0);
+}
+
+// The window destroyed by another program, or the display gone: the game saves before it ends, and says why in a line.
+TEST_F(LongGameWindow, AWindowClosedByAnotherProgramSavesBeforeTheGameEnds) {
+    AwaitSavedByFocusLoss();
+    ForgetSaves();
+    RunProgram({"xdotool", "windowclose", window_}, {{"DISPLAY", screen.Name()}});
+    const Outcome ended = game_.Wait(20);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_THAT(ended.err, IsOneLineSaying(std::string("ostrel: the window went away")));
+    EXPECT_TRUE(Saved());
+}
+
+TEST_F(LongGameWindow, ADisplayThatGoesAwaySavesBeforeTheGameEnds) {
+    AwaitSavedByFocusLoss();
+    ForgetSaves();
+    screen.Kill();
+    const Outcome ended = game_.Wait(20);
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_THAT(ended.err, IsOneLineSaying(std::string("ostrel: the display went away")));
+    EXPECT_TRUE(Saved());
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ TEST_F(DriveTest, TapsThroughThePointerAndSavesWhenItEnds) {
     EXPECT_EQ(SavedTaps(), 2);
 }
 
+// The marks that hold words together are not seen: expect and list read the text as a player does.
+TEST_F(DriveTest, TextsAreReadWithoutTheMarksThatHoldWordsTogether) {
+    const Outcome outcome = Play("expect Held Cab Company, 出租, กข\nlist\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr("Demo/Held \"Cab Company, 出租, กข\"\n"));
+}
+
 TEST_F(DriveTest, ARestartStartsAgainFromTheSave) {
     const Outcome outcome = Play("tap TapButton\nrestart 86400\nexpect Count Taps: 1\ntap 540 1210\n");
     ASSERT_EQ(outcome.status, 0) << outcome.err;

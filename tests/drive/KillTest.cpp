@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/runtime/Application.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "platform/Preferences.h"
 #include "support/WholeGame.h"
 
@@ -87,6 +88,26 @@ TEST(Kill, AFileOperationThatFailsOnceIsMadeGoodByTheNextSave) {
         EXPECT_EQ(found, last) << "failing operation " << failing;
         ASSERT_LT(failing, 50);
     }
+}
+
+// A change of language is written with the game, never on its own: the timers and allowances that it would take to
+// the disk belong to the state in memory, not to the save before. The next start has both, or neither.
+TEST(Kill, AChangeOfLanguageWritesThePreferencesWithTheGame) {
+    const MemoryFiles disk = PlayedOnce();
+    WholeGame game;
+    game.platform.Disk = disk;
+    game.Start();
+    ASSERT_TRUE(game.Load());
+    const int diamonds = GameHandler::instance().CurrentDiamond;
+    GameHandler::instance().AddDiamond(1000);
+    Application::GetPreferences().SetInt(MARK, 2);
+    LocalizeManager::Instance().ChangeLanguage(14);
+    game.Kill();
+    game.Start();
+    ASSERT_TRUE(game.Load());
+    EXPECT_EQ(LocalizeManager::Instance().CurrentLanguage().Code, 14);
+    EXPECT_EQ((Outcome{GameHandler::instance().CurrentDiamond, Application::GetPreferences().GetInt(MARK)}),
+              (Outcome{diamonds + 1000, 2}));
 }
 
 }  // namespace

@@ -30,6 +30,26 @@ TEST_F(PointerTest, TheTopmostControlTakesTheTapAndAColliderGetsItAnyway) {
     root.Find<Button>("A").SetInteractable(false);
     Tap({90, 90});
     EXPECT_EQ(taps, "hAAB");
+    // A node that takes no taps lets them through to what lies behind it.
+    root.Find("A").SetTouchable(false);
+    Tap({0, 0});
+    EXPECT_EQ(taps, "hAABhB");
+}
+
+// A pressed button sinks to 0.95 of its size in 0.15 s, and comes back as long once the press is over.
+TEST_F(PointerTest, APressedButtonSinksAndRisesByDegrees) {
+    const Node& button = BuildScreen(R"(<Button name="A" size="200"/>)").Find("A");
+    Send(WindowEvent::Kind::PointerDown);
+    EXPECT_LT(button.PressedScale(), 1);
+    EXPECT_GT(button.PressedScale(), 0.95f);
+    Step();
+    EXPECT_FLOAT_EQ(button.PressedScale(), 0.95f);
+    Send(WindowEvent::Kind::PointerUp);
+    EXPECT_GT(button.PressedScale(), 0.95f);
+    EXPECT_LT(button.PressedScale(), 1);
+    Step();
+    EXPECT_FLOAT_EQ(button.PressedScale(), 1);
+    EXPECT_EQ(taps, "A");
 }
 
 TEST_F(PointerTest, ManyPointsCastAtOnceFindWhatEachFindsAlone) {

@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Canvas.h"
 
@@ -66,6 +67,21 @@ TEST_F(SceneTest, PiecesShareABatchOnlyWhereNothingLiesBetween) {
     EXPECT_EQ(batches(R"(pos="300 0")"), 2u);
     EXPECT_EQ(batches(R"(layer="Popup")"), 2u);
     EXPECT_EQ(batches(R"(pos="3000 0")"), 1u);
+}
+
+// A name that no sprite has gives none, and each asking writes the name to the developer's log once.
+TEST_F(SceneTest, AMissingSpriteIsNoneAndLogsItsNameEachTimeItIsAsked) {
+    EXPECT_EQ(Sprites::Get("box")->Name, "box");
+    EXPECT_TRUE(platform.DeveloperLines.empty());
+    Image& image = Build(R"(<Image sprite="box"/>)").Get<Image>();
+    image.SetSprite("icon_star_9");
+    EXPECT_EQ(image.GetSprite(), nullptr);
+    EXPECT_EQ(Sprites::Get("icon_star_9"), nullptr);
+    EXPECT_EQ(platform.DeveloperLines,
+              (std::vector<std::string>{"NULLLLLLLLLLL : icon_star_9", "NULLLLLLLLLLL : icon_star_9"}));
+    EXPECT_EQ(Sprites::Find("icon_star_9"), nullptr);
+    EXPECT_EQ(platform.DeveloperLines.size(), 2u);
+    EXPECT_EQ(platform.ContentFaults.size(), 2u);
 }
 
 TEST_F(SceneTest, WhatLiesUnderAnOpaquePictureOverTheWholeScreenIsNotPaintedButItsPagesAreNamed) {

@@ -1,17 +1,25 @@
+#include <random>
+
 #include "FightFixture.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Prefab.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/capos/FamilyCollectionController.h"
 #include "game/city/BusinessManager.h"
 #include "game/city/CameraMovement.h"
 #include "game/core/config/ConstValueReward.h"
+#include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
+#include "game/core/framework/TimeFormat.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/fights/AutoFightHandler.h"
 #include "game/fights/CigarFightIncomeHandler.h"
 #include "game/fights/InstantFightController.h"
+#include "game/fights/ui/EnemyInfoUI.h"
 #include "game/fights/ui/FightBoards.h"
 #include "game/fights/ui/FightUI.h"
+#include "game/fights/ui/FighterAnimationController.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
@@ -193,6 +201,27 @@ TEST_F(FightScreen, ALostFightShowsTheEnemiesWithTheHealthThatTheyKept) {
     EXPECT_EQ(Game().CigarFight.FightId, 1);
 }
 
+// A dodge's mark still up as its capo dies goes with his bar.
+TEST_F(FightScreen, AFallenFightersMarkHidesWithHisBar) {
+    // The driver brings the display's last second, after the end.
+    Scene::instance().Root().CreateChild("Driver").Add<SceneMain>();
+    Game().CigarFight.CapoIds = {AddCapo(7, 1), -1, -1, -1, -1};
+    CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec = {{101, 30, 1, 1, ET_Normal}};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    Tap("Boards/FightScreen/Layer/Bottom/FightButton");
+    Node& mark = Find("Boards/FightScreen/Layer/Field/Capo1/Skill");
+    for (int frame = 0; frame < 1000 && Fight().Capos[0] && !Fight().Capos[0]->bDead; ++frame) {
+        mark.SetActive(true);
+        Frames(1);
+    }
+    ASSERT_TRUE(Fight().Capos[0] && Fight().Capos[0]->bDead);
+    // The death is shown at the end of its second, after the bar has drained.
+    Frames(25);
+    EXPECT_FALSE(Find("Boards/FightScreen/Layer/Field/Capo1/HP").IsActive());
+    EXPECT_FALSE(mark.IsActive());
+}
+
 TEST_F(FightScreen, ATakeOverIsWonOnLeavingTheFinishedFight) {
     std::vector<int> won;
     const Subscription heard =
@@ -269,6 +298,120 @@ TEST_F(FightScreen, ACapoSeatedInALaterFightShowsHisPower) {
     Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/2");
     EXPECT_TRUE(Find("Boards/FightScreen/Layer/Field/Capo2/Power").IsActive());
     EXPECT_EQ(TextOf("Boards/FightScreen/Layer/Field/Capo2/Power/AmountText"), std::to_string(PowerOf(2)));
+}
+
+// A locked mode's button names the rank that opens it, in the language shown.
+TEST_F(FightScreen, TheLockedModesNameTheRankThatOpensThem) {
+    Config::instance().m_SystemConfig.RankActiveInstantFight = 5;
+    Config::instance().m_SystemConfig.RankActiveConquerTheWorld = 6;
+    Node& tab = Find("Tabs/Fight");
+    for (const int language : {10, 34}) {
+        LocalizeManager::Instance().ChangeLanguage(language);
+        tab.SetActive(false);
+        tab.SetActive(true);
+        Frames(1);
+        const std::string rank = Localize(KeyConfigText::txt_rank_upper);
+        ASSERT_TRUE(Find("Tabs/Fight/Page/Modes/LockInstantFight").IsActive());
+        EXPECT_EQ(TextOf("Tabs/Fight/Page/Modes/LockInstantFight/Face/Label"), rank + " 5") << language;
+        ASSERT_TRUE(Find("Tabs/Fight/Page/Modes/LockWorld").IsActive());
+        EXPECT_EQ(TextOf("Tabs/Fight/Page/Modes/LockWorld/Face/Label"), rank + " 6") << language;
+    }
+}
+
+// Before a campaign or take-over fight the squad's health is whole, even when no capo is seated; a world squad's
+// shows its wounds.
+TEST_F(FightScreen, TheSquadsHealthBeforeTheFightIsWholeButInTheWorld) {
+    const auto summary = [this] {
+        return std::pair{TextOf("Boards/FightScreen/Layer/Squad/HP/BarText"),
+                         Find("Boards/FightScreen/Layer/Squad/HP/Fill").Get<Image>().FillAmount()};
+    };
+    Game().CigarFight.CapoIds = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{"0/0", 1}));
+    Tap("Boards/FightScreen/Layer/Bottom/Capos/Content/2");
+    const std::string whole = std::to_string(ManagerCalculator::instance().GetHP(2));
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{whole + "/" + whole, 1}));
+    FightUI::instance().HomeButtonClick();
+    Game().CigarFight.CapoIds = {-1, -1, -1, -1, -1};
+    Fight().InitTakeBusinessWithFight(2);
+    Frames(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{"0/0", 1}));
+    FightUI::instance().HomeButtonClick();
+
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    Game().Managers[1].CurRatioHP_ConquerTheWorld = 0.5f;
+    Game().ConquerTheWorldData.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    Frames(1);
+    const int full = ManagerCalculator::instance().GetHP(1);
+    EXPECT_EQ(summary(), (std::pair<std::string, float>{std::to_string(full / 2) + "/" + std::to_string(full),
+                                                        static_cast<float>(full / 2) / full}));
+}
+
+// Each board of the fights closes with one click, by its close button, its other closing button or the back key.
+TEST_F(FightScreen, TheFightsBoardsClickAsTheyCloseByAButtonOrByTheBackKey) {
+    AudioManager::instance().Init();
+    std::vector<std::string>& heard = platform.Speaker.Effects;
+    const auto back = [this] {
+        platform.Input.Push({WindowEvent::Kind::Back});
+        Frames(1);
+    };
+    struct Case {
+        const char* board;
+        std::function<void()> open;
+        const char* button;
+    };
+    const std::vector<Case> boards{
+        {"Boards/CigarFight", [] { CigarFightBoard::instance().Show(); }, nullptr},
+        {"Boards/CigarIncome", [] { CigarRewardIdleUI::instance().SetInfo(100, 60, 3600, 2); },
+         "Boards/CigarIncome/Frame/Sheet/CollectButton"},
+        {"Boards/InstantFight", [] { InstantFightPanelUI::instance().SetInfo(); }, nullptr},
+        {"Boards/InstantFightReward", [] { InstantFightRewardPanelUI::instance().SetInfo("1 - 1", "None", {}); },
+         "Boards/InstantFightReward/Frame/Sheet/CollectButton"},
+    };
+    for (const Case& c : boards) {
+        const std::string close = std::string(c.board) + "/Frame/CloseButton";
+        // A button's path, or none for the back key.
+        std::vector<const char*> ways{close.c_str(), nullptr};
+        if (c.button) ways.push_back(c.button);
+        for (const char* way : ways) {
+            c.open();
+            Frames(4);
+            ASSERT_TRUE(Find(c.board).IsActive()) << c.board;
+            heard.clear();
+            if (way) {
+                Tap(way);
+            } else {
+                back();
+            }
+            EXPECT_FALSE(Find(c.board).IsActive()) << c.board << " by " << (way ? way : "the back key");
+            EXPECT_EQ(std::ranges::count(heard, ConstAudio::SOUND_CLICK), 1)
+                << c.board << " by " << (way ? way : "the back key");
+        }
+    }
+
+    // The fight's line-up board.
+    Game().CigarFight.CapoIds = {1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitCigarFight());
+    Frames(1);
+    for (const bool button : {true, false}) {
+        Tap("Boards/FightScreen/Layer/Bottom/InfoButton");
+        ASSERT_TRUE(Find("Boards/FightScreen/Layer/LineUp").IsActive());
+        heard.clear();
+        if (button) {
+            Tap("Boards/FightScreen/Layer/LineUp/Frame/CloseButton");
+        } else {
+            back();
+        }
+        EXPECT_FALSE(Find("Boards/FightScreen/Layer/LineUp").IsActive()) << button;
+        EXPECT_EQ(std::ranges::count(heard, ConstAudio::SOUND_CLICK), 1) << button;
+        EXPECT_TRUE(Find("Boards/FightScreen/Layer").IsActive()) << button;
+    }
 }
 
 TEST_F(FightScreen, TheInstantFightOffersItsCigarsAboveTheFamilyBonusOrLowerWithout) {
@@ -348,6 +491,29 @@ TEST_F(FightScreen, TheIdleCigarsAreClaimedFromTheTab) {
     EXPECT_THAT(TextOf("Boards/CigarIncome/Frame/Sheet/FamilyBonus"), testing::StartsWith("+10% "));
 }
 
+// The claim's cigars stand 20 lower when no family bonus shows; the time since the last claim starts at the bar's left
+// end and rides with the end of its fill.
+TEST_F(FightScreen, TheIdleClaimsCigarsStandLowerWithoutABonusAndItsTimeRidesTheBar) {
+    const std::string sheet = "Boards/CigarIncome/Frame/Sheet/";
+    const float width = Find(sheet + "Bar").Size().x;
+    std::vector<float> heights;
+    for (const float multi : {1.25f, 1.0f}) {
+        Game().CigarFight.FamilyBonusMulti = multi;
+        CigarRewardIdleUI::instance().SetInfo(100, 900, 3600, 2);
+        Frames(1);
+        EXPECT_EQ(Find(sheet + "FamilyBonus").IsActive(), multi > 1);
+        heights.push_back(Find(sheet + "Cigars").Position().y);
+        EXPECT_FLOAT_EQ(Find(sheet + "Bar/Time").Position().x, -width / 2) << multi;
+        // A pause of 0.3 s, then a quarter of the cap counted in 0.75 s.
+        Frames(15);
+        EXPECT_NEAR(Find(sheet + "Bar/Fill").Get<Image>().FillAmount(), 0.25f, 1e-4f) << multi;
+        EXPECT_NEAR(Find(sheet + "Bar/Time").Position().x, -width / 2 + 0.25f * width, 0.01f) << multi;
+        EXPECT_EQ(TextOf(sheet + "Bar/Time/TimeText"), TimeFormat::FormatWithColon(900)) << multi;
+        CigarRewardIdleUI::instance().Hide();
+    }
+    EXPECT_FLOAT_EQ(heights[1], heights[0] - 20);
+}
+
 TEST_F(FightScreen, AWorldFightShowsDodgesAndHeadshots) {
     tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
     table.m_MaxFightIDMap[1] = 1;
@@ -393,6 +559,21 @@ TEST_F(FightScreen, TheStreetBattleShowsTheLastWinningSquadAndItsBeatenEnemies) 
     FightUI::instance().HomeButtonClick();
     Frames(1);
     EXPECT_TRUE(Find("Tabs/Fight/Page/Street").IsActive());
+}
+
+// The group waiting for the first fight is a shallow V, 180 apart, the middle figure the lowest and the largest.
+TEST_F(FightScreen, TheFirstFightsGroupStandsInAShallowVWithTheMiddleLowestAndLargest) {
+    const std::vector<Node*> figures = Find("Tabs/Fight/Page/Street/BeginGroup/Figures").Children();
+    ASSERT_EQ(figures.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const int d = std::abs(2 - i);
+        EXPECT_FLOAT_EQ(figures[i]->Position().x, 180.0f * (i - 2)) << i;
+        EXPECT_NEAR(figures[i]->Position().y, 60.0f * d - 40, 1e-3f) << i;
+        EXPECT_FLOAT_EQ(figures[i]->Scale().x, 1 + 0.2f * (1 - 0.5f * d)) << i;
+    }
+    EXPECT_LT(figures[2]->Position().y, figures[1]->Position().y);
+    EXPECT_LT(figures[1]->Position().y, figures[0]->Position().y);
+    EXPECT_GT(figures[2]->Scale().x, figures[1]->Scale().x);
 }
 
 // Before the first win the group of five stands where the battle will be, and the ladder offers the first fight; after
@@ -465,6 +646,86 @@ TEST_F(FightScreen, EachFightShowsTheStreetOfItsKind) {
     EXPECT_FLOAT_EQ(at.y, -25);
     FightUI::instance().HomeButtonClick();
     EXPECT_FALSE(Find("Boards/FightScreen/Layer/WorldMaps").IsActive());
+}
+
+// The next fight's rewards stand 340 apart, centred, each moved by half of what its amount lacks of 210.
+TEST_F(FightScreen, TheFightBoardsRewardsAreCentredByTheirAmounts) {
+    constexpr int TWO_ITEMS = 2003;
+    Config::instance().m_RewardConfig.m_RewardMap[TWO_ITEMS] = {
+        TWO_ITEMS, RT_CigarFight, {{II_Cigar, 0}, {II_Cash, 50}}};
+    for (const auto& [reward, shown] : {std::pair{CIGAR_REWARD, 1}, {TWO_ITEMS, 2}}) {
+        CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].RewardId = reward;
+        CigarFightBoard::instance().Show();
+        Frames(4);
+        const std::vector<Node*> slots = Find("Boards/CigarFight/Frame/Sheet/Rewards").Children();
+        for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+            ASSERT_EQ(slots[index]->IsActive(), index < shown) << reward << " " << index;
+            if (index >= shown) continue;
+            const float width = slots[index]->Find<Text>("AmountText").MeasuredSize().x;
+            EXPECT_GT(width, 0);
+            EXPECT_FLOAT_EQ(slots[index]->Position().x, (2 * index + 1 - shown) * 340 * 0.5f + (210 - width) * 0.5f)
+                << reward << " " << index;
+        }
+        CigarFightBoard::instance().Hide();
+    }
+}
+
+// An enemy card before a fight shows its boss mark whether it lives or, in the world, has fallen; after a fight it
+// shows none. Before a fight the cards of a row stand 200 apart, after it 210.
+TEST_F(FightScreen, AnEnemyCardKeepsTheBossMarkOfAFallenBossOfTheWorld) {
+    Node& row = Instantiate("Prefabs/Fights/EnemyRow", *scene_);
+    Node& card = *row.Children().at(0);
+    struct Case {
+        std::uint8_t state, boss;
+        EFightType type;
+        float health;
+        bool alive, bar, mark;
+        float x;
+    };
+    for (const Case& c : {Case{EnemyInfoUI::PREPARE, 1, FT_ConquerTheWorld, 0, false, false, true, -200},
+                          Case{EnemyInfoUI::PREPARE, 1, FT_ConquerTheWorld, 0.5f, true, true, true, -200},
+                          Case{EnemyInfoUI::PREPARE, 0, FT_ConquerTheWorld, 0, false, false, false, -200},
+                          Case{EnemyInfoUI::PREPARE, 1, FT_CigarFight, 0, true, false, true, -200},
+                          Case{EnemyInfoUI::ALIVE, 1, FT_ConquerTheWorld, 0.5f, true, true, false, -210},
+                          Case{EnemyInfoUI::DIE, 1, FT_ConquerTheWorld, 0, false, false, false, -210}}) {
+        card.Get<EnemyInfoUI>().SetInfo(c.state, 101, 50, 0, 3, c.boss, c.type, c.health);
+        Frames(1);
+        const std::string at = std::to_string(c.state) + " boss " + std::to_string(c.boss) + " type " +
+                               std::to_string(c.type) + " health " + std::to_string(c.health);
+        EXPECT_EQ(card.Find("Alive").IsActive(), c.alive) << at;
+        EXPECT_EQ(card.Find("Dead").IsActive(), !c.alive) << at;
+        EXPECT_EQ(card.Find("Alive/HP").IsActive(), c.bar) << at;
+        EXPECT_EQ(card.Find("Boss").IsActive(), c.mark) << at;
+        EXPECT_FLOAT_EQ(card.Position().x, c.x) << at;
+    }
+}
+
+// The line-up's list shows two whole rows of capos above the fight button, and its panel leaves every seat in sight.
+TEST_F(FightScreen, TheLineUpShowsTwoWholeRowsOfCaposAboveTheFightButton) {
+    for (int id = 7; id <= 12; ++id) AddCapo(id, 10);
+    for (const auto& [id, capo] : Game().Managers) Game().Managers[id].CurRatioHP_ConquerTheWorld = 1;
+    tagConquerTheWorldFightMap& table = ConquerTheWorldConfig::instance().g_ConquerTheWorldConfig;
+    table.m_MaxFightIDMap[1] = 1;
+    table.m_FightMap[1][1] = {1, 1, CIGAR_REWARD, 21, 0, 0, 0, 0, {{101, 30, 1, 1, ET_Normal}}};
+    Game().ConquerTheWorldData.Continents[1] = ContinentModel(1);
+    ConquerTheWorldController::instance().CurContinentId = 1;
+    Game().ConquerTheWorldData.CapoIds = {-1, -1, -1, -1, -1};
+    ASSERT_TRUE(Fight().InitConquerTheWorldFight());
+    // Once the camera has zoomed in.
+    Frames(6);
+    const Rect list = Find("Boards/FightScreen/Layer/Bottom/Capos").ScreenBounds();
+    const std::vector<Node*> tiles = Find("Boards/FightScreen/Layer/Bottom/Capos/Content").Children();
+    ASSERT_EQ(tiles.size(), 12u);
+    for (int tile = 0; tile < 10; ++tile) {
+        const Rect shown = tiles[tile]->ScreenBounds();
+        EXPECT_TRUE(list.Contains(shown.Min) && list.Contains(shown.Max)) << "tile " << tile;
+    }
+    EXPECT_FALSE(list.Overlaps(Find("Boards/FightScreen/Layer/Bottom/FightButton").ScreenBounds()));
+    const float panelTop = Find("Boards/FightScreen/Layer/Bottom").ScreenBounds().Max.y;
+    for (int seat = 1; seat <= 5; ++seat) {
+        const Rect marker = Find("Boards/FightScreen/Layer/Field/Seat" + std::to_string(seat)).ScreenBounds();
+        EXPECT_GT(marker.Min.y, panelTop) << "seat " << seat;
+    }
 }
 
 // A campaign win that offers the video, at 100 cigars and a multiplier of 2.
@@ -551,6 +812,45 @@ TEST_F(FightScreen, TheStreetBehindTheBattleScrollsDownTheLanesAndJoinsAPeriodOn
         EXPECT_GT(std::max(first.Position().x, second.Position().x), 0);
     }
     EXPECT_TRUE(jumped);
+}
+
+// In every lane the enemy falls inside the strip, in full, on seeds drawn anew. A figure is 250 tall at a scale of
+// 0.46, standing on its feet.
+TEST_F(FightScreen, TheStreetBattlesEnemiesFallInSightInEveryLane) {
+    std::vector<tagEnemy>& row = CigarFightConfig::instance().m_CigarFightConfig.m_CigarFightMap[1][1].EnemyVec;
+    row.clear();
+    for (int enemy = 101; enemy <= 105; ++enemy) row.push_back({enemy, 1, 1, 1, ET_Normal});
+    Game().CigarFight.FightId = 2;
+    Game().CigarFight.PreCigarFightCapoIds = {1, 2, 3, 4, 5};
+    const Vec2 half = Find("Tabs/Fight/Page/Street").Size() * 0.5f;
+    const Rect strip{-half, half};
+    std::random_device device;
+    for (int draw = 0; draw < 3; ++draw) {
+        const std::uint64_t seed = device();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random::Generator() = RandomGenerator(seed);
+        PersistData::OnLoadDataComplete();
+        Frames(1);
+        Lanes<int> falls{};
+        Lanes<bool> falling{};
+        for (int frame = 0; frame < 250; ++frame) {
+            Frames(1);
+            for (int lane = 0; lane < LANE_COUNT; ++lane) {
+                Node& holder = Find("Tabs/Fight/Page/Street/Battle/Enemy" + std::to_string(lane + 1));
+                Node& figure = *holder.Children().at(0);
+                const bool dying = figure.Get<SkeletonAnimation>().GetCurrent(0)->AnimationName() ==
+                                   figure.Get<FighterAnimationController>().dieAnimationName;
+                if (dying && !falling[lane]) {
+                    ++falls[lane];
+                    const Vec2 feet = holder.Position();
+                    EXPECT_TRUE(strip.Contains(feet - Vec2{40, 0}) && strip.Contains(feet + Vec2{40, 250 * 0.46f}))
+                        << "lane " << lane << " falls at " << feet.x << ", " << feet.y;
+                }
+                falling[lane] = dying;
+            }
+        }
+        for (int lane = 0; lane < LANE_COUNT; ++lane) EXPECT_GE(falls[lane], 2) << "lane " << lane;
+    }
 }
 
 TEST_F(FightScreen, TheStreetBattleTakesUpTheSavedCampaignOnceItIsRead) {

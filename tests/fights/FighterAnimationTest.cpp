@@ -54,6 +54,30 @@ TEST_F(FighterAnimation, AFighterMovesThreeTimesAFightAndThenShootsInPlace) {
     EXPECT_EQ(lane->counStepMove, 0);
 }
 
+// A move runs along the lane at 0.18 world units a second (on this screen of 1080 x 1920), a world unit being 100
+// pixels of the fight floor, for as long as the move plays once: forwards up to the right, back down to the left, and
+// not at all when the lane is even.
+TEST_F(FighterAnimation, AMoveCoversTheLaneAtItsSpeedForAsLongAsTheMovePlays) {
+    for (const int direction : {1, -1, 0}) {
+        lane->Reset();
+        Frames(10);
+        const Vec2 start = lane->GetNode().Position();
+        lane->CapoMove(direction, false);
+        const float seconds =
+            direction == 0 ? 0 : skeleton->GetCurrent(FighterAnimationController::TRACE_DEFAULT)->Duration();
+        Frames(20);
+        ASSERT_FALSE(controller->bMove);
+        const Vec2 moved = lane->GetNode().Position() - start;
+        // Frames of a tenth of a second end the move to within one frame's step.
+        const float expected = direction * 0.18f * 1.73f * 100 * seconds, frameStep = 0.18f * 1.73f * 100 * 0.1f;
+        EXPECT_NEAR(moved.x, expected, frameStep) << direction;
+        EXPECT_NEAR(moved.y, moved.x * 0.84f / 1.73f, 0.01f) << direction;
+        if (direction != 0) {
+            EXPECT_GT(std::abs(moved.x), 10) << direction;
+        }
+    }
+}
+
 TEST_F(FighterAnimation, AFighterDiesOnceAndStopsMoving) {
     lane->CapoMove(1, false);
     lane->Die();

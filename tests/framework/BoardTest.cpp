@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/Board.h"
 
@@ -9,12 +10,19 @@ namespace {
 class BoardTest : public FrameworkFixture {
 protected:
     BoardTest() {
-        boards_ = &Build(R"(<Node><BackSystem/>
-            <Node name="A" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
+        boards_ = &Build(R"(<Canvas><BackSystem/>
+            <Node name="A" with="Board" active="false"><Node name="Dim"/>
+              <Node name="Frame"><Button name="Under" size="200"/></Node></Node>
             <Node name="B" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
             <Node name="C" with="Board" active="false"><Node name="Frame"/></Node>
             <Node name="D" with="Board" active="false"><Node name="Dim"/><Node name="Frame"/></Node>
-            <Node name="E" with="Board" motion="slide" active="false"><Node name="Frame"/></Node></Node>)");
+            <Node name="E" with="Board" motion="slide" active="false"><Node name="Frame"/></Node>
+            <Node name="F" with="Board" motion="slide" closing="slide" seconds="1" active="false">
+              <Node name="Frame"><Button name="Over" size="200"/></Node></Node>
+            <Node name="G" with="Board" popFrom="0.8" seconds="0.5" active="false"><Node name="Frame"/></Node>
+            </Canvas>)");
+        for (Button* button : boards_->GetAll<Button>())
+            button->OnClick(button, [this, button] { opened.push_back(button->GetNode().Name()); });
     }
     Board& Get(const char* name) { return boards_->Find<Board>(name); }
     bool Dimmed(const char* name) { return boards_->Find(std::string(name) + "/Dim").IsActive(); }
@@ -113,6 +121,71 @@ TEST_F(BoardTest, ShownInPlaceOfTheOthersItComesInOnceTheyHaveClosed) {
     Step(10);
     EXPECT_EQ(sliding.Scale().x, 1);
     EXPECT_EQ(sliding.Position().y, 0);
+}
+
+// A board comes in by its own move: a slide from half the screen's height below (1920 / 2), or a pop from its own
+// scale, in its own time.
+TEST_F(BoardTest, ABoardComesInByItsOwnMove) {
+    Get("F").Show();
+    Node& sliding = Get("F").GetNode().Find("Frame");
+    EXPECT_FLOAT_EQ(sliding.Position().y, -960);
+    Step(5);
+    EXPECT_GT(sliding.Position().y, -960);
+    EXPECT_LT(sliding.Position().y, 0);
+    Step(5);
+    EXPECT_FLOAT_EQ(sliding.Position().y, 0);
+
+    Get("G").Show();
+    Node& popping = Get("G").GetNode().Find("Frame");
+    EXPECT_FLOAT_EQ(popping.Scale().x, 0.8f);
+    Step(5);
+    EXPECT_FLOAT_EQ(popping.Scale().x, 1);
+}
+
+// A board that slides out is closed the moment it starts: the next back key and a tap where it still is reach the
+// board beneath. It is hidden, and its last action runs, once it is down.
+TEST_F(BoardTest, ABoardOnItsWayOutIsClosedButStillSeen) {
+    Get("A").Show();
+    Get("F").Show({}, true, [this] { opened.push_back("F hidden"); });
+    Node& frame = Get("F").GetNode().Find("Frame");
+    Step(10);
+    PressBack();
+    EXPECT_FALSE(Get("F").IsShown());
+    EXPECT_TRUE(Get("F").GetNode().IsActive());
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::ElementsAre(&Get("A")));
+    EXPECT_LT(frame.Position().y, 0);
+    Tap({});
+    EXPECT_THAT(opened, testing::ElementsAre("Under"));
+    PressBack();
+    EXPECT_FALSE(Get("A").IsShown());
+    EXPECT_TRUE(Get("F").GetNode().IsActive());
+    Step(5);
+    EXPECT_FALSE(Get("F").GetNode().IsActive());
+    EXPECT_FLOAT_EQ(frame.Position().y, -960);
+    EXPECT_THAT(opened, testing::ElementsAre("Under", "F hidden"));
+
+    // Shown again on its way out, it ends that closing first and comes in afresh, taps and all.
+    Get("F").Show({}, true, [this] { opened.push_back("F hidden again"); });
+    Step(10);
+    Get("F").Hide();
+    Get("F").Hide();
+    Get("F").Show();
+    EXPECT_TRUE(Get("F").IsShown());
+    EXPECT_THAT(opened, testing::ElementsAre("Under", "F hidden", "F hidden again"));
+    Step(10);
+    EXPECT_FLOAT_EQ(frame.Position().y, 0);
+    Tap({});
+    EXPECT_THAT(opened, testing::ElementsAre("Under", "F hidden", "F hidden again", "Over"));
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::ElementsAre(&Get("F")));
+
+    // One whose screen goes away around it on its way out has closed, and stays closed when the screen comes back.
+    Get("F").Hide();
+    Node& screen = *Get("F").GetNode().Parent();
+    screen.SetActive(false);
+    screen.SetActive(true);
+    EXPECT_FALSE(Get("F").GetNode().IsActive());
+    EXPECT_TRUE(Get("F").GetNode().IsTouchable());
+    EXPECT_THAT(BackSystem::Instance().Owners(), testing::IsEmpty());
 }
 
 TEST_F(BoardTest, ABoardShownAgainKeepsItsFirstActions) {

@@ -44,13 +44,26 @@ TEST_F(DeveloperToolsTest, TheConverterRefusesABrokenSheet) {
     EXPECT_FALSE(platform.Disk.Contents().contains("/resources/XmlConfigs/Language14.xml"));
 }
 
-TEST_F(DeveloperToolsTest, TheUntranslatedKeysAreListed) {
-    SetLanguage(10, "lbl_sound=Sound\nlbl_music=Music\ntxt_for=Two:nlines\nlbl_capo=Capos, all");
-    const std::string path =
-        LanguageConverter::WriteUntranslated(platform.Disk, {"lbl_sound,Son\nlbl_music,Musique"}, 14);
-    EXPECT_EQ(path, "/data/10.csv");
-    EXPECT_TRUE(platform.Disk.Contents().contains("/resources/XmlConfigs/Language14.xml"));
-    EXPECT_EQ(platform.Disk.Contents().at(path), "id,us\nlbl_capo,Capos, all\ntxt_for,Two:nlines\n");
+// Whatever the language in use, the list is 10.csv in the data folder; it is made read-only, replaced by the next run,
+// and opened half a second after it was written.
+TEST_F(DeveloperToolsTest, TheUntranslatedKeysAreListedInTenCsvReadOnlyAndOpened) {
+    SetLanguage(14, "lbl_sound=Son\nlbl_music=Musique\ntxt_for=Deux:nlignes\nlbl_capo=Capos, tous");
+    LocalizeManager::Instance().ChangeLanguage(14);
+    platform.Disk.SetResource("Sheets/a.csv", "lbl_sound,Son\nlbl_music,Musique");
+    ostrel::Test& bench = Build(R"(<Node with="Test" exports="Sheets/a.csv" language="21"/>)").Get<ostrel::Test>();
+    for (const std::size_t run : {1u, 2u}) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(bench.LoadlizeToCSV(), "/data/10.csv");
+        EXPECT_TRUE(platform.Disk.Contents().contains("/resources/XmlConfigs/Language21.xml"));
+        EXPECT_EQ(platform.Disk.Contents().at("/data/10.csv"), "id,us\nlbl_capo,Capos, tous\ntxt_for,Deux:nlignes\n");
+        EXPECT_TRUE(platform.Disk.IsReadOnly("/data/10.csv"));
+        EXPECT_EQ(platform.Disk.Opened().size(), run - 1);
+        Step(4);
+        EXPECT_EQ(platform.Disk.Opened().size(), run - 1);
+        Step(2);
+        EXPECT_EQ(platform.Disk.Opened(), std::vector<std::string>(run, "/data/10.csv"));
+    }
+    EXPECT_THROW(platform.Disk.Write("/data/10.csv", "edited"), FileError);
 }
 
 TEST_F(DeveloperToolsTest, TheBenchConvertsItsExportsAndLoadsItsLabels) {

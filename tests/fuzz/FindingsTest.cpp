@@ -2,6 +2,7 @@
 // sense of used to crash the game as it loaded or played. Now it is set aside, and the game goes on from the backup.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "Corpus.h"
@@ -25,6 +26,12 @@ TEST(Findings, ASaveThatTheTablesCannotMakeSenseOfGivesWayToTheBackup) {
              }
              game.Safes = safes;
          }},
+        {"a capo with a skill of no id",
+         [](GameDataModel& game) {
+             for (auto& [id, capo] : game.Managers) capo.Skills.assign(3, 7);
+         }},
+        {"a colony's tribute that is no number",
+         [](GameDataModel& game) { game.ConquerTheWorldData.Continents.at(1).TotalIncome = NAN; }},
         {"cigars below zero", [](GameDataModel& game) { game.CurrentCigar = -5e300; }},
         {"a business whose cycle lasts no time",
          [](GameDataModel& game) {

@@ -1,4 +1,6 @@
 #include <climits>
+#include <cmath>
+#include <functional>
 
 #include "EconomyFixture.h"
 #include "game/progress/DailyTaskManager.h"
@@ -69,6 +71,75 @@ TEST_F(Economy, APriceThatIsExactlyWhatIsHeldCanBePaid) {
     EXPECT_TRUE(Hub().CanBuyDiamond(0));
 }
 
+TEST_F(Economy, NoSpendingLeavesAnythingBelowZeroAndARefusalTakesNothing) {
+    struct Holding {
+        const char* what;
+        std::function<void(int)> set;
+        std::function<double()> held;
+        std::function<bool(double)> spend;
+        std::function<void(double)> add;
+    };
+    const auto count = [](double amount) { return static_cast<int>(amount); };
+    const auto spares = [this](int capo) { return [this, capo] { return game->Managers.at(capo).CapoNumber; }; };
+    const std::vector<Holding> holdings{
+        {"cash", [&](int n) { Hub().SetCash(n); }, [&] { return Hub().CurrentCash; },
+         [&](double price) { return Hub().SpendCash(price); }, [&](double amount) { Hub().AddCash(amount); }},
+        {"cigars", [&](int n) { Hub().SetCigar(n); }, [&] { return Hub().CurrentCigar; },
+         [&](double price) { return Hub().SpendCigar(price); }, [&](double amount) { Hub().AddCigar(amount); }},
+        {"diamonds", [&](int n) { Hub().SetDiamond(n); }, [&] { return Hub().CurrentDiamond; },
+         [&](double price) { return Hub().SpendDiamond(count(price)); },
+         [&](double amount) { Hub().AddDiamond(count(amount)); }},
+        {"blitz coins", [&](int n) { game->Stashs.at(900).Value = n; }, [&] { return Stash(900); },
+         [&](double price) { return Hub().SpendItem(900, count(price)); },
+         [&](double amount) { Hub().AddBlitzCoin(900, count(amount)); }},
+        {"golden keys", [&](int n) { game->Stashs.at(602).Value = n; }, [&] { return Stash(602); },
+         [&](double price) { return Hub().SpendItem(602, count(price)); },
+         [&](double amount) { Hub().AddKey(602, count(amount)); }},
+        {"shards", [&](int n) { game->Stashs.at(701).Value = n; }, [&] { return Stash(701); },
+         [&](double price) { return Hub().SpendItem(701, count(price)); },
+         [&](double amount) { Hub().AddCapoShard(701, count(amount)); }},
+        {"spare cards", [&](int n) { game->Managers.at(6).CapoNumber = n; }, spares(6),
+         [&](double price) { return Hub().SpendCards(6, count(price)); },
+         [&](double amount) { Hub().AddCapo(6, count(amount)); }},
+    };
+    for (const Holding& holding : holdings) {
+        SCOPED_TRACE(holding.what);
+        holding.set(10);
+        for (const double price : {11.0, -1.0, static_cast<double>(INT_MIN)}) {
+            EXPECT_FALSE(holding.spend(price)) << price;
+            EXPECT_EQ(holding.held(), 10) << price;
+        }
+        // A negative amount beyond what is held takes nothing either.
+        holding.add(-11);
+        EXPECT_EQ(holding.held(), 10);
+        EXPECT_TRUE(holding.spend(4));
+        EXPECT_EQ(holding.held(), 6);
+        EXPECT_TRUE(holding.spend(6));
+        EXPECT_EQ(holding.held(), 0);
+        EXPECT_TRUE(holding.spend(0));
+        EXPECT_FALSE(holding.spend(1));
+        EXPECT_EQ(holding.held(), 0);
+    }
+
+    // Cash and cigars are no whole numbers: a hair too much is refused, and so is no number, without a redraw.
+    Hub().SetCash(100);
+    Hub().SetCigar(100);
+    int redrawn = 0;
+    const Subscription cash = GameHandler::OnUpdateCash.Subscribe([&] { ++redrawn; });
+    const Subscription cigars = GameHandler::OnUpdateCigar.Subscribe([&] { ++redrawn; });
+    for (const double price : {std::nextafter(100.0, 200.0), double{NAN}, -double{INFINITY}}) {
+        EXPECT_FALSE(Hub().SpendCash(price)) << price;
+        EXPECT_FALSE(Hub().SpendCigar(price)) << price;
+    }
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_EQ(Hub().CurrentCash, 100);
+    // Cards of a capo who is not owned cannot be spent.
+    game->Managers.at(5).CapoNumber = 3;
+    EXPECT_FALSE(Hub().SpendCards(5, 1));
+    EXPECT_FALSE(Hub().SpendCards(77, 0));
+    EXPECT_FALSE(Hub().SpendItem(999, 0));
+}
+
 TEST_F(Economy, DiamondsStopAtTheEndsOfTheIntRange) {
     int redrawn = 0;
     const Subscription diamonds = GameHandler::OnUpdateDiamond.Subscribe([&] { ++redrawn; });
@@ -77,10 +148,11 @@ TEST_F(Economy, DiamondsStopAtTheEndsOfTheIntRange) {
     EXPECT_EQ(Hub().CurrentDiamond, INT_MAX);
     Hub().AddDiamond(-10);
     EXPECT_EQ(Hub().CurrentDiamond, INT_MAX - 10);
-    Hub().SetDiamond(INT_MIN + 1);
-    Hub().AddDiamond(-5);
-    EXPECT_EQ(Hub().CurrentDiamond, INT_MIN);
-    EXPECT_EQ(redrawn, 5);
+    // The most that can be taken is refused whole, and redraws nothing.
+    Hub().SetDiamond(3);
+    Hub().AddDiamond(INT_MIN);
+    EXPECT_EQ(Hub().CurrentDiamond, 3);
+    EXPECT_EQ(redrawn, 4);
 }
 
 TEST_F(Economy, TheFirstKeyOpensTheSafeShopAndEachKeyCountsForItsSafe) {

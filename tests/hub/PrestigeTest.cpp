@@ -68,7 +68,14 @@ TEST_F(Prestige, ANewStreetStartsWithFiftyDollarsAndOpensTheOfficeOnce) {
     const Subscription a = GameHandler::OnUpdateCash.Subscribe([&] { heard.push_back("cash"); });
     const Subscription b = GameHandler::OnUpdateRank.Subscribe([&] { heard.push_back("rank"); });
     const Subscription c = GameHandler::OnShowNewRank.Subscribe([&] { heard.push_back("board"); });
-    const Subscription d = GameHandler::OnHandleBottomUnlock.Subscribe([&] { heard.push_back("office"); });
+    // Each step to a new street is told to the analytics last, with the new rank; a developer's jump is not.
+    const auto events = [&] {
+        return std::vector<std::string>(platform.Events.Lines().begin(), platform.Events.Lines().end());
+    };
+    const Subscription d = GameHandler::OnHandleBottomUnlock.Subscribe([&] {
+        heard.push_back("office");
+        EXPECT_THAT(events(), testing::IsEmpty());
+    });
     const Subscription e = GameHandler::OnCheatPrestige.Subscribe([&] { heard.push_back("cheat"); });
 
     Hub().Prestige();  // To the office's rank.
@@ -81,6 +88,7 @@ TEST_F(Prestige, ANewStreetStartsWithFiftyDollarsAndOpensTheOfficeOnce) {
     Hub().Prestige();  // Past the last street: nothing.
     EXPECT_EQ(game->RankId, 5);
     EXPECT_THAT(heard, testing::ElementsAre("cash", "rank", "board", "office", "cash", "rank", "board"));
+    EXPECT_THAT(events(), testing::ElementsAre("analytics Prestige Prestige=4", "analytics Prestige Prestige=5"));
 
     // A developer may jump anywhere, which hides the tutorial's talk while it runs.
     heard.clear();
@@ -92,6 +100,7 @@ TEST_F(Prestige, ANewStreetStartsWithFiftyDollarsAndOpensTheOfficeOnce) {
     EXPECT_EQ(game->RankId, 2);
     EXPECT_EQ(game->ListBottomUnlock[BP_Office], 1) << "an open tab stays open";
     EXPECT_THAT(heard, testing::ElementsAre("cash", "rank", "board", "cash", "rank", "board", "cheat"));
+    EXPECT_EQ(events().size(), 2u);
 }
 
 TEST_F(Prestige, TheFirstWinStartsTheIdleIncomeAndOpensTheFreeSafe) {

@@ -67,8 +67,9 @@ TEST_F(Reward, AnAmountBeyondAnIntPaysTheMostThatFits) {
     EXPECT_EQ(Hub().CurrentDiamond, INT_MAX);
     Hub().ClaimReward(4, 0, false, 1);
     EXPECT_EQ(Hub().CurrentDiamond, INT_MAX);
+    // A reward that would take more than is held takes nothing.
     Hub().ClaimReward(4, 0, false, -1);
-    EXPECT_EQ(Hub().CurrentDiamond, -1);
+    EXPECT_EQ(Hub().CurrentDiamond, INT_MAX);
 }
 
 TEST_F(Reward, AnUnknownOrEmptyRowPaysNothing) {

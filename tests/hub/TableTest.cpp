@@ -1,6 +1,7 @@
 #include <clocale>
 #include <iostream>
 #include <locale>
+#include <regex>
 
 #include "HubFixture.h"
 #include "game/core/config/Config.h"
@@ -131,6 +132,10 @@ TEST_F(Table, AMissingOrMalformedTableEndsTheLoadWithOneLineThatNamesThePlace) {
         {"repeated reward",
          CommonTable(R"(RankActiveOffice="4")", "1", "2", R"(<Reward RewardID="1" RewardType="0"/>)"),
          {file, "element Reward", "attribute RewardID", "repeats"}},
+        // The stash keeps one entry for each item.
+        {"repeated stash item",
+         std::regex_replace(CommonTable(), std::regex(R"(ItemID="701")"), R"(ItemID="602")"),
+         {file, "element Item", "attribute ItemID", "repeats"}},
         {"fraction in an id",
          CommonTable(R"(RankActiveOffice="4")", "1", "2", R"(<Reward RewardID="3.5" RewardType="0"/>)"),
          {file, "attribute RewardID", "\"3.5\""}},

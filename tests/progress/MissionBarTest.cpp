@@ -32,8 +32,8 @@ protected:
         RankConfig::instance().m_MaxRank = 3;
 
         platform.Disk.SetResource("Prefabs/Progress/MissionTile.xml", R"(
-            <Button with="MissionItemUI" size="290 136">
-              <Node name="Running"><Image name="Icon"/><Text name="TitleText"/><Image name="Fill"/>
+            <Button with="MissionItemUI" size="360 166">
+              <Node name="Running"><Image name="Icon"/><Text name="TitleText"/><Image name="Fill" amount="0"/>
                 <Text name="BarText"/></Node>
               <Node name="Completed" active="false"><Image name="Icon"/></Node>
             </Button>)");
@@ -44,7 +44,7 @@ protected:
             <MissionUI name="Missions" size="1080 1920">
               <Node name="Bar" size="884 136">
                 <Node name="MissionPanel" active="false">
-                  <Node name="Tiles" size="884 136"/>
+                  <Node name="Tiles" size="1080 166" scale="0.8185185"/>
                   <Node name="Counter"><Image name="Fill"/><Text name="BarText"/></Node>
                   <Button name="PrestigeRewardButton"/>
                 </Node>
@@ -75,15 +75,20 @@ protected:
     Node* screen = nullptr;
 };
 
-// Two tiles share the plate, and a claim puts the newcomer in the claimed one's place.
+// Tiles stand 360 apart, centred, and a claim puts the newcomer in the claimed one's place.
 TEST_F(MissionBar, TheTilesFollowTheActiveMissions) {
-    EXPECT_THAT(Tiles(), ElementsAre("Mission_1 at -221", "Mission_2 at 221"));
+    EXPECT_THAT(Tiles(), ElementsAre("Mission_1 at -180", "Mission_2 at 180"));
+    // The row is shrunk to the plate; a tile's look is drawn at the screen's size, a little short of its place.
+    Step(1);
+    const Rect face = Part("Tiles/Mission_2/Running").ScreenBounds();
+    EXPECT_NEAR(face.Size().x, 360 * 0.8185185f - 6, 0.01f);
+    EXPECT_NEAR(face.Centre().x - Part("Tiles").ScreenBounds().Centre().x, 180 * 0.8185185f, 0.01f);
     EXPECT_EQ(Part("Counter/BarText").Get<Text>().GetText(), "0/4");
     EXPECT_TRUE(Part("MissionPanel").IsActiveSelf());
 
     Manager().OnHandleEvent(ET_Open_Safe, 0, 2);
     Manager().ClaimMissionReward(1);
-    EXPECT_THAT(Tiles(), ElementsAre("Mission_3 at -221", "Mission_2 at 221"));
+    EXPECT_THAT(Tiles(), ElementsAre("Mission_3 at -180", "Mission_2 at 180"));
     EXPECT_EQ(Part("Counter/BarText").Get<Text>().GetText(), "1/4");
     EXPECT_EQ(Part("Tiles").GetChild(0).Scale().x, 0) << "the newcomer bounces in";
     EXPECT_EQ(Part("Tiles").GetChild(1).Scale().x, 1);
@@ -93,6 +98,27 @@ TEST_F(MissionBar, TheTilesFollowTheActiveMissions) {
     Manager().OnHandleEvent(ET_Exchange_Capo, 0, 1);
     EXPECT_EQ(before.substr(0, 2), "0/");
     EXPECT_EQ(Part("Tiles/Mission_3/BarText").Get<Text>().GetText().substr(0, 2), "1/");
+}
+
+// A finished tile that the bar builds again, after a claim, fills its bar before it turns to its reward.
+TEST_F(MissionBar, AFinishedTileFillsUpBeforeItShowsItsReward) {
+    Manager().OnHandleEvent(ET_Use_Instant_Fight, 0, 1);
+    Step(1);
+    EXPECT_TRUE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+
+    Manager().OnHandleEvent(ET_Open_Safe, 0, 2);
+    Manager().ClaimMissionReward(1);
+    const auto fill = [this] { return Part("Tiles/Mission_2/Fill").Get<Image>().FillAmount(); };
+    EXPECT_EQ(Part("Tiles").GetChild(1).Scale().x, 1) << "not a newcomer";
+    EXPECT_LT(fill(), 1);
+    EXPECT_FALSE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+    Step(0.3);
+    EXPECT_GT(fill(), 0);
+    EXPECT_FALSE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+    Step(0.3);
+    EXPECT_EQ(fill(), 1);
+    EXPECT_TRUE(Part("Tiles/Mission_2/Completed").IsActiveSelf());
+    EXPECT_FALSE(Part("Tiles/Mission_2/Running").IsActiveSelf());
 }
 
 TEST_F(MissionBar, TheLastClaimLeavesTheWayToTheNextStreet) {

@@ -48,6 +48,18 @@ TEST_F(RewardEffect, ASingleIconStartsAtTheBurstPoint) {
     EXPECT_NEAR(at.y, source.y, 0.01);
 }
 
+// A capo's card flies as the icon that the item table gives his id, in the frame of his rarity.
+TEST_F(RewardEffect, ACapoFliesAsHisItemIconInHisRaritysFrame) {
+    AddCapo(4, 2);
+    AddItem(4, IT_Capo, "avatar_4");
+    EffectClaimRewardUI::instance().ShowEffectClaimReward(IT_Capo, 4, 1, 0, true);
+    Play(0.1);
+    ASSERT_EQ(Icons(), 1);
+    const Node& icon = Effect().GetChild(1);
+    EXPECT_EQ(icon.Find<Image>("Icon").GetSprite()->Name, "avatar_4");
+    EXPECT_EQ(icon.Find<Image>("Frame").GetSprite()->Name, "capo_frame_evolve_2");
+}
+
 TEST_F(RewardEffect, APickedBoosterFliesToItsMarker) {
     tagBooster booster;
     booster.Id = 1;

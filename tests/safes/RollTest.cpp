@@ -22,7 +22,7 @@ TEST_F(Rolls, FirstOpeningsFollowTheScript) {
             for (auto& [id, opened] : SavedGame().Safes) opened.NumberOpened = 0;
             for (auto& [id, capo] : SavedGame().Managers) capo.Unlocked = false;
             Seed(seed);
-            EXPECT_THAT(Open(safe), AnyOf(Eq(4), Eq(6)));
+            EXPECT_THAT(Open(safe), AnyOf(Eq(4), Eq(7)));
             EXPECT_THAT(Open(safe), AnyOf(Eq(2), Eq(5)));
             EXPECT_EQ(Open(safe), 3);
             const int fourth = Open(safe);
@@ -129,10 +129,20 @@ TEST_F(Rolls, PaymentTakesDiamondsOrKeys) {
     EXPECT_TRUE(Safes().BuySafeWithKey(ConstValue::SAFE_GOLDEN, 1));
     EXPECT_EQ(SavedGame().Stashs.at(II_Key_Golden).Value, 0);
     EXPECT_EQ(GameHandler::instance().CurrentDiamond, 50);
+
+    // A diamond short opens nothing.
+    GameHandler::instance().SetDiamond(49);
+    OwedGrant::PayAll();
+    const int opened = GameHandler::instance().GetTotalNumberOpenSafe();
+    Safes().BuySafe(ConstValue::SAFE_MYSTERY, 1);
+    OwedGrant::PayAll();
+    EXPECT_EQ(GameHandler::instance().CurrentDiamond, 49);
+    EXPECT_EQ(GameHandler::instance().GetTotalNumberOpenSafe(), opened);
 }
 
 // Fault: an opening paid for and cut short by a save, a quit or a crash lost its capo.
 TEST_F(Rolls, AnOpeningBegunIsGrantedBeforeASaveAndShownWithoutARollAgain) {
+    GameHandler::instance().SetDiamond(1000);
     for (const std::uint8_t safe : {ConstValue::SAFE_FREE, ConstValue::SAFE_GOLDEN}) {
         heard.clear();
         const int before = GameHandler::instance().GetTotalNumberOpenSafe();
@@ -156,6 +166,7 @@ TEST_F(Rolls, AnOpeningBegunIsGrantedBeforeASaveAndShownWithoutARollAgain) {
 }
 
 TEST_F(Rolls, AnOpeningNeverShownIsAnnouncedWhenTheNextBegins) {
+    GameHandler::instance().SetDiamond(1000);
     Safes().BuySafe(ConstValue::SAFE_FREE, 1);
     Safes().BuySafe(ConstValue::SAFE_GOLDEN, 1);
     ASSERT_EQ(heard.size(), 1u);

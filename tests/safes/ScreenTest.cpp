@@ -59,7 +59,14 @@ TEST_F(SafeScreens, AKeyOpensTheGoldenSafeFromDropToResult) {
     Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
     EXPECT_TRUE(Shown("OpenSafe/ResultCapoPanel"));
     Play(1);
-    EXPECT_EQ(screen->Find("OpenSafe/ResultCapoPanel/ListCapoPanel").ChildCount(), 1);
+    const Node& list = screen->Find("OpenSafe/ResultCapoPanel/ListCapoPanel");
+    ASSERT_EQ(list.ChildCount(), 1);
+    // One card, with the one card that it stands for, in the middle of the first row, 120 under the list's top.
+    const Node& card = list.GetChild(0);
+    EXPECT_EQ(card.Find<Text>("Count").GetText(), "x1");
+    EXPECT_FLOAT_EQ(card.Position().x, 0);
+    EXPECT_FLOAT_EQ(card.Position().y, list.Size().y / 2 - 120);
+    EXPECT_FLOAT_EQ(card.Scale().x, 1);
     Tap("OpenSafe/ResultCapoPanel/ResultCapoConfirmButton");
     EXPECT_FALSE(Shown("OpenSafe/BackgroundOpenSafeGO"));
     EXPECT_FALSE(ConfirmBuySafePanelUI::instance().IsShown()) << "the purchase board goes with the reveal";
@@ -150,7 +157,7 @@ TEST_F(SafeScreens, TheFreeSafeOpensOnceThenWaitsOrTakesAVideo) {
     Tap("OpenSafe/OpenSafePanel/OpenSafeButton");
     Play(3);
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_THAT(heard[0].open, testing::ElementsAre(testing::AnyOf(4, 6))) << "the script's first capo";
+    EXPECT_THAT(heard[0].open, testing::ElementsAre(testing::AnyOf(4, 7))) << "the script's first capo";
     Play(2);
     Tap("OpenSafe/NewCapoPanel/NewCapoConfirmButton");
     Play(1.5);
@@ -161,6 +168,12 @@ TEST_F(SafeScreens, TheFreeSafeOpensOnceThenWaitsOrTakesAVideo) {
     EXPECT_FALSE(Shown("ConfirmBuySafe/BuyFreeButton"));
     EXPECT_TRUE(Shown("ConfirmBuySafe/BuyWithAdsButton"));
     EXPECT_TRUE(Shown("ConfirmBuySafe/TimerWaitFreeSafeGO"));
+    // The countdown starts 16 after the caption's text, and the clock ends 16 before it.
+    const Node& caption = screen->Find("ConfirmBuySafe/TimerWaitFreeSafeGO");
+    const float half = caption.Get<Text>().MeasuredSize().x / 2;
+    EXPECT_GT(half, 0);
+    EXPECT_FLOAT_EQ(caption.Find("TimerWaitFreeSafeText").Position().x, half + 16);
+    EXPECT_FLOAT_EQ(caption.Find("Clock").Position().x, -half - 16);
     for (int frame = 0; frame < 2000 && !free.bFreeSafe; ++frame) {
         Play(0.1);
         free.Update();

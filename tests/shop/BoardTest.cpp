@@ -3,12 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "framework/FrameworkFixture.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/state/OwedGrant.h"
 #include "game/shop/CleanTheStreetPackController.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/LuckySpinController.h"
 #include "game/shop/PiggyBankController.h"
+#include "game/shop/StoreReviewService.h"
 #include "game/shop/ui/LuckySpinPanel.h"
 #include "game/shop/ui/PackBoards.h"
 #include "game/shop/ui/PiggyBankUI.h"
@@ -65,7 +68,7 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     EXPECT_TRUE(LuckySpinPanel::instance().IsShown());
     EXPECT_EQ(LuckySpinController::instance().g_CountSpin, 1);
     EXPECT_TRUE(Root().Find("LuckySpin/Frame/CloseButton").IsGrey()) << "the close button shows that it is off";
-    // The first spin had no wait before it, so the wheel's clock finds a spin due again while this one turns.
+    // The spin stays free until it is settled, and whatever the wheel's clock finds meanwhile, the button stays off.
     LuckySpinController::instance().Update();
     Step();
     EXPECT_TRUE(Root().Find("LuckySpin/Frame/Sheet/SpinButton").IsGrey()) << "so does the spin button";
@@ -76,6 +79,35 @@ TEST_F(BoardTest, FromTheSpinToItsClaimTheBackKeyAndTheButtonsDoNothing) {
     EXPECT_FALSE(Root().Find("LuckySpin/Frame/CloseButton").IsGrey());
     PressBack();
     EXPECT_FALSE(LuckySpinPanel::instance().IsShown());
+}
+
+// The fifth spin fills the bonus bar and lights it. A save while the wheel turns settles the spin, bonus and all; the
+// claim then finds the bar's progress back at 0, and the bar shows it. The spin stays free until it is settled.
+TEST_F(BoardTest, AFifthSpinThatASaveSettledEmptiesTheBonusBarAtTheClaim) {
+    LuckySpinController& wheel = LuckySpinController::instance();
+    wheel.InitWheel();
+    wheel.g_CurPartPerBonusSpin = 4;
+    wheel.bFreeSpin = true;
+    LuckySpinPanel::instance().Show();
+    Step(5);
+    const Image& fill = Root().Find<Image>("LuckySpin/Frame/Sheet/BonusBar/Bar/Fill");
+    const Node& highlight = Root().Find("LuckySpin/Frame/Sheet/BonusBar/Highlight");
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.8f);
+    TapOn("LuckySpin/Frame/Sheet/SpinButton");
+    ASSERT_TRUE(wheel.IsSpinning());
+    EXPECT_TRUE(wheel.bFreeSpin);
+    Step(5);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1);
+    EXPECT_TRUE(highlight.IsActive());
+
+    OwedGrant::PayAll();
+    EXPECT_FALSE(wheel.IsSpinning());
+    EXPECT_EQ(wheel.g_CurPartPerBonusSpin, 0);
+    Step(static_cast<int>((LuckySpinPanel::SPIN_SECONDS + LuckySpinPanel::RESULT_DELAY_SECONDS) * 10) + 5);
+    TapOn("LuckySpin/Frame/Sheet/Result/ResultBoard/Sheet/ClaimButton");
+    EXPECT_FALSE(highlight.IsActive());
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0);
+    EXPECT_TRUE(wheel.bFreeSpin) << "the bonus's free spin";
 }
 
 // Eight whole turns and then the prize's reel under the pointer at the top, a little off its middle, for every prize.
@@ -134,6 +166,21 @@ TEST_F(BoardTest, OnlyFiveStarsReachTheReviewSheet) {
     Step();
     EXPECT_FALSE(RateAppPanelUI::instance().IsShown());
     EXPECT_EQ(platform.Reviews.Requests, 1);
+}
+
+// The store is asked for a review flow, and only once that request has answered without an error is the flow it gave
+// launched; each request has a handle of its own, and nothing is tried again.
+TEST_F(BoardTest, AReviewIsRequestedThenLaunchedUnlessTheRequestFails) {
+    StoreReviewService::Instance().Rate();
+    Step(3);
+    EXPECT_THAT(platform.Reviews.Calls, testing::ElementsAre("request", "polled", "launch scripted review", "polled"));
+
+    platform.Reviews.Calls.clear();
+    platform.Reviews.RequestError = "no review today";
+    StoreReviewService::Instance().Rate();
+    Step(3);
+    EXPECT_THAT(platform.Reviews.Calls, testing::ElementsAre("request", "polled"));
+    EXPECT_EQ(platform.Reviews.Requests, 2);
 }
 
 }  // namespace

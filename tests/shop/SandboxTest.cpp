@@ -56,11 +56,38 @@ TEST(SandboxTest, TheTestVideoRunsFiveSecondsOfTheDevicesClockOrUntilClosed) {
     EXPECT_DOUBLE_EQ(platform.sandbox->VideoSecondsLeft(), 3);
     platform.sandbox->CloseVideo();
     EXPECT_LT(platform.sandbox->VideoSecondsLeft(), 0);
+}
 
-    EXPECT_FALSE(platform.sandbox->ReviewRequested());
-    platform.review->RequestReview();
+// A review is asked for in two steps. The request answers at once, with an error when the sandbox is told to give
+// one; the launch shows the test sheet, and ends when the sheet is dismissed. Each answer is handed over once.
+TEST(SandboxTest, TheTestReviewIsRequestedThenLaunchedAndEndsWhenDismissed) {
+    SimulatedClock clock;
+    SandboxServices sandbox(clock);
+    Platform platform;
+    sandbox.PlugInto(platform);
+    const std::unique_ptr<ReviewFlow> flow = platform.review->NewFlow();
+    EXPECT_FALSE(flow->Poll());
+    flow->Request();
+    const std::optional<ReviewAnswer> request = flow->Poll();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->error, "");
+    EXPECT_FALSE(flow->Poll());
+    EXPECT_FALSE(platform.sandbox->ReviewRequested()) << "only the launch shows the sheet";
+    flow->Launch(request->info);
     EXPECT_TRUE(platform.sandbox->ReviewRequested());
+    EXPECT_FALSE(flow->Poll());
     platform.sandbox->DismissReview();
+    EXPECT_FALSE(platform.sandbox->ReviewRequested());
+    const std::optional<ReviewAnswer> launch = flow->Poll();
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->error, "");
+
+    sandbox.reviewError = "no review today";
+    const std::unique_ptr<ReviewFlow> failing = platform.review->NewFlow();
+    failing->Request();
+    const std::optional<ReviewAnswer> refused = failing->Poll();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error, "no review today");
     EXPECT_FALSE(platform.sandbox->ReviewRequested());
 }
 

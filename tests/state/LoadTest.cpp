@@ -2,6 +2,7 @@
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "engine/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "game/core/config/Config.h"
@@ -183,6 +184,20 @@ TEST_F(LoadTest, AStayInTheBackgroundSavesOnceAndQuittingSavesAgain) {
     run.Hub().AddCash(1);
     run.Quit();
     EXPECT_EQ(cash(), 52);
+}
+
+// On a desktop, a window that loses the focus is a game left behind other work: each loss saves, and play goes on.
+TEST_F(LoadTest, EachLossOfTheFocusSavesAndPlayGoesOn) {
+    run.Start();
+    run.Load();
+    for (const double cash : {51.0, 52.0}) {
+        run.Hub().AddCash(1);
+        const double before = Time::Elapsed();
+        run.platform.Input.Push({WindowEvent::Kind::FocusLost});
+        run.Frames(1);
+        EXPECT_EQ(run.Saved().CurrentBalance, cash);
+        EXPECT_GT(Time::Elapsed(), before);
+    }
 }
 
 TEST_F(LoadTest, ASecondOwnerTakesItselfAway) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ShippedTables.h"
+#include "game/safes/SafeController.h"
 
 namespace ostrel {
 namespace {
@@ -329,6 +330,43 @@ TEST_F(Streets, TheFirstThreeStreetsFollowTheTutorial) {
     const tagFightConfig* opening = CigarFightConfig::instance().GetFightConfig({1, 1});
     ASSERT_TRUE(opening);
     EXPECT_GT(opening->LevelCigarIncome, 0);
+}
+
+// On the tutorial's streets the capos are known: the card of Benny that rank 2 pays, and at rank 3 the two safes that
+// its golden keys open before its first mission. A newcomer seats a capo of a business's line in each business of that
+// line as it is taken, as its badge asks, and moves none: every automation mission finds a capo of its line free, for
+// every draw of the scripted openings.
+TEST_F(Streets, EveryAutomationOfTheTutorialFindsAFreeCapoOfItsLine) {
+    std::vector<int> paid;
+    for (int rank = 1; rank <= 3; ++rank) {
+        for (const tagItemOnce& item : RewardItems(Ranks().GetPrestigeRewardId(static_cast<std::uint8_t>(rank))))
+            if (ItemType(item.ItemID) == IT_Capo) paid.push_back(item.ItemID);
+        std::vector<std::vector<int>> families{paid};
+        if (rank == 3) {
+            families.clear();
+            for (const int first : SafeController::FIRST_OPENING)
+                for (const int second : SafeController::SECOND_OPENING) {
+                    families.push_back(paid);
+                    families.back().insert(families.back().end(), {first, second});
+                }
+        }
+        std::map<int, int> taken;  // Businesses of each line taken so far on the street.
+        for (const Mission& mission : Missions().m_Ranks.at(static_cast<std::uint8_t>(rank))) {
+            const tagBusinessInRankConfig* business =
+                Ranks().GetBusiness(static_cast<std::uint8_t>(rank), mission.BindParams);
+            if (mission.EventID == ET_Take_Business && business) ++taken[business->businessConfig.Type];
+            if (mission.EventID != ET_Automatic_Business) continue;
+            ASSERT_TRUE(business) << "rank " << rank << ", mission " << mission.MissionID;
+            const int line = business->businessConfig.Type;
+            for (const std::vector<int>& family : families) {
+                const auto capos = std::ranges::count_if(
+                    family, [&](int capo) { return ManagerConfig::instance().GetManager(capo)->ManagerType == line; });
+                EXPECT_GE(capos, taken[line])
+                    << "rank " << rank << ", mission " << mission.MissionID << " (business " << mission.BindParams
+                    << ") with the capos " << testing::PrintToString(family) << " asks for a capo to be moved";
+            }
+        }
+    }
 }
 
 // A rank reward shows the multiplier, and is claimed only when it pays something more; the tutorial ends on the

@@ -8,6 +8,7 @@
 #include "backends/sdl/SdlFonts.h"
 #include "engine/ui/RichText.h"
 #include "framework/FrameworkFixture.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 namespace {
@@ -161,6 +162,30 @@ TEST_F(TextsTest, EveryVisibleCharacterHasAGlyphInTheDesktopFonts) {
 }
 
 // Thai leaves no space between words, and the line breaker knows a word's end only from a zero-width space.
+// The language list names each language as its readers write it: a language whose texts are written mostly in
+// another script than the Latin letters is not named in them.
+TEST_F(TextsTest, EachLanguageIsNamedInTheScriptOfItsOwnTexts) {
+    const auto latinShare = [](const std::u32string& text) {
+        int latin = 0, other = 0;
+        for (const char32_t c : text) {
+            if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F)) {
+                ++latin;
+            } else if (c > 0x2FF && c != 0x200B && c != 0x2060 && c != 0xA0) {
+                ++other;
+            }
+        }
+        return latin + other == 0 ? 0.0 : static_cast<double>(latin) / (latin + other);
+    };
+    for (const Language& language : LANGUAGES) {
+        const LocalizeManager::Texts* texts = Load(language);
+        if (!texts) continue;
+        std::u32string all;
+        for (const auto& [key, text] : *texts) all += Utf8::Decode(text);
+        const bool latinTexts = latinShare(all) > 0.5;
+        EXPECT_EQ(latinShare(Utf8::Decode(language.Name)) > 0.5, latinTexts) << language.Name;
+    }
+}
+
 TEST_F(TextsTest, ThaiTextsCanBreakBetweenWords) {
     constexpr std::size_t LONGEST_WORD = 20;
     const auto thai = std::ranges::find(LANGUAGES, 36, &Language::Code);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/capos/ui/CapoPanelUI.h"
 #include "game/core/config/Config.h"
+#include "game/core/config/ConstValue.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
@@ -24,6 +26,7 @@
 #include "game/core/hub/SceneMain.h"
 #include "game/core/state/PersistData.h"
 #include "game/fights/FightHandler.h"
+#include "game/shop/RewardedVideoManager.h"
 #include "game/world/CTWBoosterController.h"
 #include "game/world/ConquerTheWorldConfig.h"
 #include "game/world/ConquerTheWorldController.h"
@@ -98,6 +101,16 @@ protected:
     static ConquerTheWorldModel& World() { return Game().ConquerTheWorldData; }
     static ContinentModel& Continent(int id) { return *World().Continents.Find(id); }
     static ConquerTheWorldController& Rules() { return ConquerTheWorldController::instance(); }
+    // An owned capo of the squad, rare, of one star and level 1, with that share of his health today.
+    static ManagerModel& SquadCapo(int id, float health) {
+        ManagerModel& capo = Game().Managers[id];
+        capo.ManagerId = id;
+        capo.Unlocked = true;
+        capo.RarityType = capo.Star = capo.MaxStar = 1;
+        capo.Level = capo.MaxLevel = 1;
+        capo.CurRatioHP_ConquerTheWorld = health;
+        return capo;
+    }
 
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -169,6 +182,8 @@ TEST_F(WorldScreensTest, TheMapDrawsEachContinentAsLockedFoughtOrHeld) {
     EXPECT_EQ(TextOf("Continents/Oceania/RankUnlockGO/Label"), "Rank 7");
     EXPECT_THAT(StateOf("Asia"), ElementsAre("LockGO"));
     EXPECT_THAT(StateOf("Super"), ElementsAre("LockGO"));  // Beyond the table.
+    for (const char* locked : {"Oceania", "Asia", "Super"})
+        EXPECT_TRUE(Find(std::string("Continents/") + locked + "/LockGO").IsGrey()) << locked;
     Shot("world-map-first");
 
     // Africa falls with the rank below Oceania's: Oceania is the frontier, still locked.
@@ -204,6 +219,28 @@ TEST_F(WorldScreensTest, TheMapDrawsEachContinentAsLockedFoughtOrHeld) {
     ConquerTheWorldController::OnUpdateContinent();
     EXPECT_THAT(StateOf("Oceania"), ElementsAre("FightingGO"));
     EXPECT_THAT(StateOf("Asia"), ElementsAre("LockGO", "RankUnlockGO"));
+}
+
+// The mark of the next fight turns once in 4 s and pulses; put away with the map it stands still, and it goes on from
+// there when the map comes back.
+TEST_F(WorldScreensTest, AContinentsMarkerPausesWithTheMapAndGoesOnFromWhereItStood) {
+    OpenMap();
+    const Node& marker = Find("Continents/Africa/FightingGO/PointEffectImage");
+    const float opened = marker.Rotation();
+    Frames(10);
+    const float turned = marker.Rotation();
+    EXPECT_NEAR(turned, opened - 90, 1);
+    Node& africa = Find("Continents/Africa");
+    africa.SetActive(false);
+    Frames(10);
+    africa.SetActive(true);
+    EXPECT_FLOAT_EQ(marker.Rotation(), turned);
+    Frames(10);
+    EXPECT_NEAR(marker.Rotation(), turned - 90, 1);
+    // A redraw of the map leaves it turning where it stands.
+    const float before = marker.Rotation();
+    ConquerTheWorldController::OnUpdateContinent();
+    EXPECT_FLOAT_EQ(marker.Rotation(), before);
 }
 
 TEST_F(WorldScreensTest, TheEnemyBoardShowsTheFiveWhoFightWithTheHealthTheyKept) {
@@ -245,6 +282,51 @@ TEST_F(WorldScreensTest, MidnightClosesTheBoardsOfYesterdaysFights) {
     EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
     EXPECT_GT(Rules().fTimerWaitRefresh, 3600);
     // The back key has nothing of theirs left to close: it closes the map.
+    Back();
+    Frames(4);
+    EXPECT_FALSE(Shown("Boards/World"));
+}
+
+// Midnight makes the whole squad whole again: a hurt capo's details close with the squad, and a heal, from a board
+// drawn before the capo was made whole or called straight, spends none of the day's heal videos on him.
+TEST_F(WorldScreensTest, MidnightClosesACaposDetailsAndNoHealIsSpentOnAWholeCapo) {
+    ManagerModel& capo = SquadCapo(1, 0.5f);
+    Rules().numberHealCapoRemain = 6;
+    OpenMap();
+    CapoPanelUI::instance().Show();
+    Frames(4);
+    Tap("Capo_1");
+    Frames(4);
+    ASSERT_TRUE(Shown("SquadCapoDetail/Frame/Sheet/HealButton"));
+    Rules().fTimerWaitRefresh = 0.05;
+    Frames(2);
+    EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, 1);
+    EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
+    // The squad slides away in 0.32 s.
+    EXPECT_FALSE(CapoPanelUI::instance().IsShown());
+    Frames(4);
+    EXPECT_FALSE(Shown("Boards/Squad"));
+    EXPECT_TRUE(Shown("Boards/World/Frame/Map"));
+
+    // A board left over from before, with a video ready: its heal asks for no video and spends nothing.
+    capo.CurRatioHP_ConquerTheWorld = 0.5f;
+    Rules().ShowDetailCapo(1, false);
+    Frames(4);
+    ASSERT_TRUE(Shown("SquadCapoDetail/Frame/Sheet/HealButton"));
+    capo.CurRatioHP_ConquerTheWorld = 1;
+    platform.Videos.Ready = true;
+    RewardedVideoManager::instance().Init();
+    Tap("SquadCapoDetail/Frame/Sheet/HealButton");
+    Frames(4);
+    EXPECT_EQ(std::ranges::count(platform.Videos.Calls, "show DefaultRewardedVideo"), 0);
+    EXPECT_EQ(Rules().numberHealCapoRemain, 6);
+    Rules().HealCapo(1);
+    EXPECT_EQ(Rules().numberHealCapoRemain, 6);
+    EXPECT_EQ(capo.CurRatioHP_ConquerTheWorld, 1);
+    Back();
+    EXPECT_FALSE(Shown("Boards/SquadCapoDetail"));
+
+    // The back key has nothing of the squad's left to close: it closes the map.
     Back();
     Frames(4);
     EXPECT_FALSE(Shown("Boards/World"));
@@ -308,11 +390,7 @@ TEST_F(WorldScreensTest, TheBackKeyLeavesAPickOrATributeOpenOverTheMap) {
 }
 
 TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
-    ManagerModel& capo = Game().Managers[1];
-    capo.ManagerId = 1;
-    capo.Unlocked = true;
-    capo.RarityType = capo.Star = capo.MaxStar = 1;
-    capo.Level = capo.MaxLevel = 1;
+    ManagerModel& capo = SquadCapo(1, 1);
     GameHandler::instance().CurrentDiamond = 10;
     struct Case {
         float ratio;
@@ -328,6 +406,7 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
         Rules().ShowDetailCapo(1, c.ratio == 0);
         Frames(1);
         ASSERT_TRUE(Shown("Boards/SquadCapoDetail")) << c.ratio;
+        EXPECT_EQ(Find("SquadCapoDetail/Frame/Sheet/RarityText").Get<Text>().GetOutline(), ConstValueCapo::RARE_COLOR);
         Frames(4);
         Shot("world-capo-" + std::to_string(static_cast<int>(c.ratio * 100)) + "-" + std::to_string(c.healsLeft));
         EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/HealButton"), c.heal) << c.ratio << " " << c.healsLeft;
@@ -358,17 +437,79 @@ TEST_F(WorldScreensTest, ASquadCapoIsOfferedAHealWhenHurtAndARevivalWhenDown) {
     EXPECT_FALSE(Shown("SquadCapoDetail/Frame/Sheet/RIPGO"));
 }
 
+// The market shows a capo offer by his bust; its confirmation shows the bust, and beside the amount his round face, or
+// for an item its icon in both places.
+TEST_F(WorldScreensTest, TheMarketShowsACaposBustAndItsConfirmationHisFaceBesideTheAmount) {
+    ManagerModel& capo = Game().Managers[11];
+    capo.ManagerId = 11;
+    capo.Name = "Vito";
+    capo.ManagerType = capo.Country = 1;
+    capo.RarityType = 3;
+    const tagItemConfig* item = Config::instance().FindItem(804);
+    ASSERT_NE(item, nullptr);
+    Config::instance().m_BlackMarkets = {{1, BMIT_LegendaryCapo, 11, 1, 12345}, {2, BMIT_Normal, 804, 3, 500}};
+    OpenMap();
+    Tap("Boards/World/Frame/Map/BlackMarketButton");
+    Frames(4);
+    const auto sprite = [this](std::string_view path) {
+        const Sprite* shown = Find(path).Get<Image>().GetSprite();
+        return shown ? shown->Name : "";
+    };
+    EXPECT_EQ(sprite("Offers/Content/Offer1/Avatar"), "manager_11");
+    EXPECT_EQ(TextOf("Offers/Content/Offer1/Price/AmountText"), "12,345");
+    struct Case {
+        const char* offer;
+        const char* picture;
+        std::string face, beside, amount;
+    };
+    for (const Case& c : {Case{"Offer1", "CapoGO/Avatar", "manager_11", "avatar_11", "1"},
+                          Case{"Offer2", "ItemGO/ItemImage", item->ItemIcon, item->ItemIcon, "3"}}) {
+        Tap(std::string("Offers/Content/") + c.offer);
+        Frames(4);
+        ASSERT_TRUE(Shown("Boards/ConfirmBuy")) << c.offer;
+        EXPECT_EQ(sprite(std::string("ConfirmBuy/Frame/Sheet/") + c.picture), c.face) << c.offer;
+        const bool capoOffer = c.face == "manager_11";
+        EXPECT_EQ(Shown("ConfirmBuy/Frame/Sheet/Amount/CapoNumGO"), capoOffer);
+        EXPECT_EQ(Shown("ConfirmBuy/Frame/Sheet/Amount/ItemNumGO"), !capoOffer);
+        EXPECT_EQ(
+            sprite(capoOffer ? "ConfirmBuy/Frame/Sheet/Amount/CapoNumGO" : "ConfirmBuy/Frame/Sheet/Amount/ItemNumGO"),
+            c.beside);
+        EXPECT_EQ(TextOf("ConfirmBuy/Frame/Sheet/Amount/NumText"), c.amount);
+        Shot(std::string("world-confirm-") + c.offer);
+        Back();
+        EXPECT_FALSE(Shown("Boards/ConfirmBuy"));
+    }
+}
+
+// A chance at its cap is marked; below it the mark is gone and the chance stands 12 higher.
+TEST_F(WorldScreensTest, AChanceBelowItsCapStandsTwelveHigherThanAtIt) {
+    ManagerModel& capo = SquadCapo(1, 1);
+    const auto y = [this](const char* stat) {
+        return Find(std::string("SquadCapoDetail/Frame/Sheet/") + stat + "/ValueText").Position().y;
+    };
+    std::map<bool, float> dodgeY, headshotY;
+    // The caps are 0.4 for a dodge and 0.6 for a headshot.
+    for (const auto& [dodge, headshot] : {std::pair{0.4f, 0.59f}, std::pair{0.39f, 0.6f}}) {
+        capo.CurAddRatioDodge_CTW = dodge;
+        capo.CurAddRatioCriticalHit_CTW = headshot;
+        Rules().ShowDetailCapo(1, false);
+        Frames(4);
+        const bool dodgeCapped = dodge >= 0.4f, headshotCapped = headshot >= 0.6f;
+        EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/Dodge/Max"), dodgeCapped) << dodge;
+        EXPECT_EQ(Shown("SquadCapoDetail/Frame/Sheet/Headshot/Max"), headshotCapped) << headshot;
+        dodgeY[dodgeCapped] = y("Dodge");
+        headshotY[headshotCapped] = y("Headshot");
+        Back();
+    }
+    EXPECT_FLOAT_EQ(dodgeY[false], dodgeY[true] + 12);
+    EXPECT_FLOAT_EQ(headshotY[false], headshotY[true] + 12);
+    EXPECT_FLOAT_EQ(headshotY[true], dodgeY[true]);
+}
+
 // A down capo's card greys his face, drops his health bar and blinks a call to revive him: still for 0.3 s, gone in
 // 0.2 s, and back the same way. His tap opens his details with the revival; once revived his card is whole again.
 TEST_F(WorldScreensTest, ADownCaposCardBlinksACallToReviveHim) {
-    for (const auto& [id, ratio] : {std::pair{1, 0.f}, std::pair{2, 0.5f}}) {
-        ManagerModel& capo = Game().Managers[id];
-        capo.ManagerId = id;
-        capo.Unlocked = true;
-        capo.RarityType = capo.Star = capo.MaxStar = 1;
-        capo.Level = capo.MaxLevel = 1;
-        capo.CurRatioHP_ConquerTheWorld = ratio;
-    }
+    for (const auto& [id, ratio] : {std::pair{1, 0.f}, std::pair{2, 0.5f}}) SquadCapo(id, ratio);
     GameHandler::instance().CurrentDiamond = 10;
     CapoPanelUI::instance().Show();
     Frames(1);
@@ -406,12 +547,8 @@ TEST_F(WorldScreensTest, AWorldFightIsPlayedByTapsOnTheFightScreenBeneathTheMap)
     // Beneath the world's boards, as in the game.
     for (Node* board : Find("Boards").Children())
         if (board != &screen) board->SetAsLastSibling();
-    ManagerModel& capo = Game().Managers[1];
-    capo.ManagerId = 1;
-    capo.Unlocked = true;
-    capo.RarityType = capo.Star = capo.MaxStar = 1;
+    ManagerModel& capo = SquadCapo(1, 1);
     capo.Level = capo.MaxLevel = 20;
-    capo.CurRatioHP_ConquerTheWorld = 1;
     World().CapoIds = {1, -1, -1, -1, -1};
     OpenMap();
     Tap("Continents/Africa/FightingGO/FightButton");

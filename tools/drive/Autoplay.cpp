@@ -30,6 +30,7 @@ constexpr double VISITS_LIMIT = 20;     // Days, for a later one.
 constexpr double FIGHT_ODDS = 0.95;     // The squad's power over the enemies' at which the player fights.
 constexpr double DIAMOND_RESERVE = 0;   // Diamonds that the player keeps back from safes.
 constexpr double CHECK_EVERY = 2;       // Seconds of play between two checks of the rules.
+constexpr double SAVING_FOR = 5 * 60;   // Seconds of income that the player saves up for a business that it needs.
 
 constexpr std::string_view BOARDS = "Main/Boards/", OVERLAY = "Main/Overlay/", TABS = "Main/Tabs/";
 constexpr std::string_view STREET = "Main/Street/BusinessPanel/", BAR = "Main/OverStreet/Missions/";
@@ -198,6 +199,9 @@ private:
     void ReadHud() {
         if (const std::optional<double> diamonds = Amount(TextOf("Main/Hud/Hud/TopBar/Diamond", "DiamondText")))
             diamonds_ = *diamonds;
+        if (const std::optional<double> cash = Amount(TextOf("Main/Hud/Hud/TopBar/Cash", "CashText"))) cash_ = *cash;
+        if (const std::optional<double> income = Amount(TextOf("Main/Hud/Hud/TopBar/Income", "IncomeText")))
+            income_ = *income;
         const std::string rank = TextOf("Main/Hud/Hud/TopBar/PlayerInfoButton", "RankText");
         if (rank.starts_with("RANK ")) {
             const int shown = std::atoi(rank.c_str() + 5);
@@ -376,7 +380,16 @@ private:
         }
         if (board == "FightScreen") return Lineup(within);
         if (board == "Take") {
-            if (Press(within, "BuyWithCashButton")) return Bought();
+            if (Press(within, "BuyWithCashButton")) {
+                savingFor_ = 0;
+                return Bought();
+            }
+            // A business that a mission asks for, and that the income pays for within a few minutes: the cash is
+            // kept for it, and not spent on levels in the meantime.
+            const std::string name = TextOf(within, "TitleText");
+            const std::optional<double> price = Amount(TextOf(within + "/Frame/Sheet/BuyWithCashButton", "PriceText"));
+            if (price && MissionAsks("Take \"" + name + "\"") && *price - cash_ < SAVING_FOR * income_)
+                savingFor_ = *price;
             if (played_ >= fightAgain_["take " + lastLock_] && press({"TakeWithFightButton"})) {
                 fight_ = "take " + lastLock_;
                 return;
@@ -400,7 +413,7 @@ private:
                 maxChosen_ = true;
                 return;
             }
-            if (upgrades_ < 5 && Press(within, "UpgradeButton")) {
+            if (upgrades_ < 5 && cash_ >= savingFor_ && Press(within, "UpgradeButton")) {
                 ++upgrades_;
                 return Bought();
             }
@@ -839,6 +852,7 @@ private:
         }
         rank_ = rank;
         rankPlayed_ = played_;
+        savingFor_ = 0;
         rankDays_ = Days();
         if (rank_ >= ONE_SITTING && visitStart_ < 0) visitStart_ = played_;
     }
@@ -903,6 +917,7 @@ private:
     int tabActions_ = 0;
     std::map<std::string, double> lastTabVisit_;
     double nextCalendar_ = 0, nextInstant_ = 0, nextCollect_ = 0, worldAgain_ = 0, diamonds_ = 0;
+    double cash_ = 0, income_ = 0, savingFor_ = 0;  // The cash held, a second's income, and what is saved up for.
     std::map<std::string, double> sideAgain_;
     std::map<std::string, int> capped_;  // Capos seen at the cap of their stars, by the level of the cap.
     std::string lastCapo_;

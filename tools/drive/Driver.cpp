@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,10 @@ namespace ostrel {
 std::string AsRead(std::string text) {
     for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
         text.replace(at, 2, " ");
-    for (std::size_t at; (at = text.find("\xE2\x81\xA0")) != std::string::npos;) text.erase(at, 3);
+    // The word joiner and the zero-width space, which only hold characters together or let a line break between them.
+    for (const char* nothing : {"\xE2\x81\xA0", "\xE2\x80\x8B"}) {
+        for (std::size_t at; (at = text.find(nothing)) != std::string::npos;) text.erase(at, 3);
+    }
     return text;
 }
 
@@ -80,6 +84,62 @@ bool IsKeyName(const std::string& text) {
     if (underscore == 0 || underscore == text.npos || underscore + 1 == text.size()) return false;
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// A line that holds only a number, such as "12" or "1,500", or "x3" or "5/8".
+bool IsNumberAlone(std::string_view line) {
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line.empty() || line.find_first_of("0123456789") == line.npos) return false;
+    return line.find_first_not_of("0123456789.,:/%+-x") == line.npos;
+}
+
+// Turned, as the slices of a wheel are: its rectangle is not what is drawn.
+bool IsTurned(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->Rotation() != 0) return true;
+    return false;
+}
+
+// Where the text's letters are painted on screen.
+Rect ScreenInk(const Text& text) {
+    const Rect ink = text.Ink();
+    const Rect box = text.GetNode().LocalRect();
+    return text.GetNode().LocalToScreen().Bounds({box.Min + ink.Min, box.Min + ink.Max});
+}
+
+// Points spread over the middle of a part of the screen, clear of its edges, where what lies over it is looked for.
+std::vector<Vec2> Samples(const Rect& part) {
+    constexpr int ACROSS = 5, UP = 3;
+    constexpr float EDGE = 0.12f;  // of the size, on each side
+    std::vector<Vec2> points;
+    for (int x = 0; x < ACROSS; ++x) {
+        for (int y = 0; y < UP; ++y) {
+            points.push_back(part.At({EDGE + (1 - 2 * EDGE) * x / (ACROSS - 1), EDGE + (1 - 2 * EDGE) * y / (UP - 1)}));
+        }
+    }
+    return points;
+}
+
+// A capo's card, or the empty place of one, which a player reads as a whole.
+bool IsCard(const Node& node) {
+    const Image* picture = node.TryGet<Image>();
+    const Sprite* sprite = picture ? picture->GetSprite() : nullptr;
+    return sprite && (sprite->Name.starts_with("card_") || sprite->Name.starts_with("capo_theme_")) &&
+           node.GetOwn<PointerTarget>().empty();
+}
+
+// The screen that a node is a part of: a page, a board, a part of the overlay, the street.
+std::string ScreenOf(const Node& node) {
+    const std::string path = node.Path();
+    std::size_t end = 0;
+    for (int names = 0; names < 3 && end != path.npos; ++names) end = path.find('/', end + (names > 0));
+    return path.substr(0, end);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner, float slack = 1) {
+    return outer.Min.x <= inner.Min.x + slack && outer.Min.y <= inner.Min.y + slack &&
+           outer.Max.x >= inner.Max.x - slack && outer.Max.y >= inner.Max.y - slack;
 }
 
 std::string TextsOf(const Node& node) {
@@ -291,15 +351,81 @@ std::vector<Vec2> Driver::Targets() {
 
 std::vector<std::string> Driver::Audit(const Node* topmost) {
     std::vector<std::string> problems;
+    // What is looked at for something that lies over it: each tappable control, and the letters of each text.
+    struct Looked {
+        const Node* node;
+        std::string what;
+        std::vector<Vec2> points;
+        bool card = false;  // looked at only for the buttons of its own screen
+    };
+    std::vector<Looked> looked;
+    // The order of the tree is the order of drawing, what comes later over what came before.
+    std::map<const Node*, int> drawn;
     VisitShown([&](const Node& node) {
-        if (!SeenPart(node)) return;
+        drawn.emplace(&node, static_cast<int>(drawn.size()));
+        const std::optional<Rect> seen = SeenPart(node);
+        if (!seen) return;
         for (const Text* text : node.GetOwn<Text>()) {
             if (!text->IsEnabled() || text->GetText().empty()) continue;
             const std::string plain = text->PlainText();
-            if (text->Overflows()) problems.push_back(node.Path() + ": \"" + plain + "\" leaves its box");
-            if (IsKeyName(plain)) problems.push_back(node.Path() + ": shows the key \"" + plain + "\"");
+            const std::string quoted = "\"" + AsRead(plain) + "\"";
+            if (text->Overflows()) problems.push_back(node.Path() + ": " + quoted + " leaves its box");
+            if (IsKeyName(plain)) problems.push_back(node.Path() + ": shows the key " + quoted);
+            const std::vector<std::string> lines = text->Lines();
+            if (lines.size() > 1 &&
+                std::ranges::any_of(lines, [](const std::string& line) { return IsNumberAlone(line); }))
+                problems.push_back(node.Path() + ": " + quoted + " leaves a number alone on a line");
+            // Letters wider than the layout measured spill over what the text is written on.
+            const Rect ink = ScreenInk(*text), box = node.ScreenBounds();
+            constexpr float SPILL = 3;  // reference pixels, the overhang of a letter beyond its advance
+            if (!ink.IsEmpty() && !IsTurned(node) && (ink.Min.x < box.Min.x - SPILL || ink.Max.x > box.Max.x + SPILL))
+                problems.push_back(node.Path() + ": the letters of " + quoted + " spill out of its box");
+            const Rect inkSeen = ink.Intersection(*seen);
+            if (!inkSeen.IsEmpty()) looked.push_back({&node, quoted, Samples(inkSeen)});
         }
+        const Button* button = node.TryGet<Button>();
+        if (button && button->IsInteractable() && button->HasAction() && !IsTurned(node))
+            looked.push_back({&node, "", Samples(*seen)});
+        else if (IsCard(node) && !node.TryGetInParents<Button>() && !IsTurned(node))
+            looked.push_back({&node, "", Samples(*seen), true});
     });
+    // Another control drawn over part of it, or a notice. What lies wholly under something drawn over it, such as
+    // the street under a page or anything under a board's backdrop, is put away, not covered.
+    std::vector<Vec2> points;
+    for (const Looked& one : looked) points.insert(points.end(), one.points.begin(), one.points.end());
+    const std::vector<std::vector<PointerTarget*>> hits = Pointer::RayCastEach(points);
+    std::size_t at = 0;
+    for (const Looked& one : looked) {
+        const Rect part = Rect{one.points.front(), one.points.back()};
+        const Node* over = nullptr;
+        bool putAway = false;
+        for (std::size_t i = 0; i < one.points.size() && !putAway; ++i) {
+            const Node* here = nullptr;
+            for (const PointerTarget* hit : hits[at + i]) {
+                const Node& top = hit->GetNode();
+                if (top.IsWithin(*one.node) || one.node->IsWithin(top)) break;
+                // A text or a picture is no target: it lies over those drawn before it.
+                const auto order = drawn.find(&top);
+                if ((!one.what.empty() || one.card) && (order == drawn.end() || order->second < drawn.at(one.node)))
+                    break;
+                const std::optional<Rect> surface = SeenPart(top);
+                if (surface && Encloses(*surface, part)) {
+                    putAway = true;
+                    break;
+                }
+                // Neighbours of one kind, such as the seats of a line-up, may touch.
+                const bool neighbour = top.Parent() == one.node->Parent() || top.Name() == one.node->Name();
+                if (!here && !neighbour &&
+                    (!one.card || (top.TryGet<Button>() && ScreenOf(top) == ScreenOf(*one.node))))
+                    here = &top;
+            }
+            if (here && !over) over = here;
+        }
+        at += one.points.size();
+        if (over && !putAway)
+            problems.push_back(one.node->Path() + (one.what.empty() ? "" : " " + one.what) + ": partly under " +
+                               over->Path());
+    }
     if (!topmost) return problems;
     for (const Button* button : topmost->GetAll<Button>()) {
         const Node& node = button->GetNode();
@@ -338,7 +464,7 @@ std::vector<Driver::Seen> Driver::Look() {
                  tappable,
                  true,
                  {ToWindow({part->Min.x, part->Max.y}), ToWindow({part->Max.x, part->Min.y})}};
-        for (const Text* text : texts) one.Texts.push_back(text->PlainText());
+        for (const Text* text : texts) one.Texts.push_back(AsRead(text->PlainText()));
         if (const Button* button = node.TryGet<Button>()) one.Enabled = button->IsInteractable();
         seen.push_back(std::move(one));
     });

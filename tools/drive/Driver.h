@@ -132,8 +132,9 @@ public:
     GameQuit() : StepFailure("the game quit") {}
 };
 
-// A text as a script writes it: a space that holds two words on one line is a space, and the mark that holds two
-// characters together is nothing.
+// A text as a player reads it and a script writes it: a space that holds two words on one line is a space, and the
+// marks that hold two characters together or let a line break between them are nothing. Every reading of a shown text
+// goes through it: the look of the autoplay, the follower, expect and list.
 std::string AsRead(std::string text);
 
 // Plays the game as a player would, through pointer and key events only, on a simulated clock and as fast as it can.
@@ -209,8 +210,10 @@ public:
         std::uint64_t allocations = 0;
     };
     FrameCost MeasureFrame();
-    // What a player would see wrong on screen: a shown text that leaves its box or is a raw key name, and an enabled
-    // button of the topmost screen that no tap reaches, even after its list is scrolled to it. One line each.
+    // What a player would see wrong on screen: a shown text that leaves its box, whose letters spill out of it, that
+    // leaves a number alone on a line or is a raw key name; a text or a tappable control that another control of its
+    // screen, or a notice, lies over in part; and an enabled button of the topmost screen that no tap reaches, even
+    // after its list is scrolled to it. One line each.
     std::vector<std::string> Audit(const Node* topmost);
 
     // Throws StepFailure for a missing sprite, clip or text since the last call.

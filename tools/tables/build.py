@@ -45,7 +45,7 @@ MISSION_ICONS = {
     Goal.UPGRADE_CAPOS: "icon_capo",
     Goal.EXCHANGE: "icon_exchange",
     Goal.OWN_CAPOS: "icon_capo",
-    Goal.EVOLVE: "icon_star",
+    Goal.EVOLVE: "icon_gold_star",
     Goal.CLAIM_CIGARS: "icon_cigar",
     Goal.OPEN_FREE_SAFES: "icon_safe",
 }

@@ -50,6 +50,7 @@ std::uintmax_t MemoryFiles::Size(const std::string& path) {
 
 void MemoryFiles::Write(const std::string& path, std::string_view bytes) {
     RequireFolderOf(path);
+    if (IsReadOnly(path)) throw FileError("cannot write " + path + ": Permission denied");
     // The write that fails first leaves half of its bytes; once the process has died, nothing more is written.
     const bool first = changesLeft_ == 0 || failingIn_ == 0;
     if (Fails()) {
@@ -77,7 +78,16 @@ void MemoryFiles::Remove(const std::string& path) {
     const auto within = [root = Normal(path) + "/"](const std::string& name) { return (name + "/").starts_with(root); };
     std::erase_if(folders_, within);
     std::erase_if(contents_, [&](const auto& file) { return within(file.first); });
+    std::erase_if(readOnly_, within);
 }
+
+void MemoryFiles::MakeReadOnly(const std::string& path) {
+    if (!contents_.contains(Normal(path))) throw FileError("cannot change " + path + ": No such file or directory");
+    CountChange(path);
+    readOnly_.insert(Normal(path));
+}
+
+bool MemoryFiles::IsReadOnly(const std::string& path) const { return readOnly_.contains(Normal(path)); }
 
 bool MemoryFiles::Fails() {
     const bool once = failingIn_ && (*failingIn_)-- == 0;

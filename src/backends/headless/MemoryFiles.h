@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -39,6 +40,12 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void CreateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
+    void MakeReadOnly(const std::string& path) override;
+    void Open(const std::string& path) override { opened_.push_back(path); }
+
+    bool IsReadOnly(const std::string& path) const;
+    // What Open was asked to show, in order.
+    const std::vector<std::string>& Opened() const { return opened_; }
 
 private:
     // Counts a change, and says whether it fails.
@@ -48,7 +55,8 @@ private:
 
     std::map<std::string, std::optional<std::string>> resources_;
     std::map<std::string, std::string> contents_;
-    std::set<std::string> folders_{"", "/data", "/resources", "/resources/XmlConfigs"}, unreadable_;
+    std::set<std::string> folders_{"", "/data", "/resources", "/resources/XmlConfigs"}, unreadable_, readOnly_;
+    std::vector<std::string> opened_;
     std::optional<int> changesLeft_, failingIn_;
 };
 

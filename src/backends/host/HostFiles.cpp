@@ -1,6 +1,7 @@
 #include "backends/host/HostFiles.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,20 @@ void HostFiles::CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) throw FileError("cannot create " + path + ": " + error.message());
+}
+
+void HostFiles::MakeReadOnly(const std::string& path) {
+    if (chmod(path.c_str(), S_IRUSR | S_IRGRP | S_IROTH) != 0) FailOnFile("change", path);
+}
+
+void HostFiles::Open(const std::string& path) {
+    // Handed over as one argument, with no shell between, and not waited for.
+    char program[] = "xdg-open";
+    std::string argument = path;
+    char* const arguments[] = {program, argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program, nullptr, nullptr, arguments, environ) != 0)
+        throw FileError("cannot open " + path + ": no xdg-open");
 }
 
 void HostFiles::Remove(const std::string& path) {

@@ -23,6 +23,8 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void CreateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
+    void MakeReadOnly(const std::string& path) override;
+    void Open(const std::string& path) override;
 
 private:
     std::string dataFolder_;

@@ -24,16 +24,24 @@ public:
     void AnswerPurchase(bool buy) override { store.Answer(buy); }
     double VideoSecondsLeft() override { return ads.SecondsLeft(); }
     void CloseVideo() override { ads.CloseEarly(); }
-    bool ReviewRequested() const override { return reviewRequested_; }
-    void DismissReview() override { reviewRequested_ = false; }
-    void RequestReview() override { reviewRequested_ = true; }
+    bool ReviewRequested() const override { return reviewShown_; }
+    void DismissReview() override;
+    // A request is granted at once, unless the review is made to fail; a launch shows the test sheet and ends when it
+    // is dismissed.
+    std::unique_ptr<ReviewFlow> NewFlow() override;
 
     SandboxAds ads;
     SandboxStore store;
     EventLog events;
+    // Every review request ends in this error, where there is one.
+    std::string reviewError;
 
 private:
-    bool reviewRequested_ = false;
+    class SandboxReviewFlow;
+
+    bool reviewShown_ = false;
+    // The flow whose launch shows the sheet, answered once it is dismissed.
+    std::weak_ptr<std::optional<ReviewAnswer>> launched_;
 };
 
 }  // namespace ostrel

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <string_view>
 
 #include "backends/sdl/SdlDisplay.h"
+#include "backends/sdl/XDisplayWatch.h"
 
 namespace ostrel {
 namespace {
@@ -22,8 +24,18 @@ void SdlWindow::SetFrameRate(int framesPerSecond, bool verticalSync) {
     SDL_RenderSetVSync(display_.NativeRenderer(), verticalSync ? 1 : 0);
 }
 
+void SdlWindow::OnDisplayLost(std::function<void(const std::string& why)> action) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") XDisplayWatch::Start(std::move(action));
+}
+
+const std::string& SdlWindow::WindowLost() const { return XDisplayWatch::WindowLost(); }
+
 std::optional<WindowEvent> SdlWindow::Poll() {
     if (quitRequested.exchange(false)) pending_.push_back({WindowEvent::Kind::Quit});
+    if (!lost_ && !WindowLost().empty()) {
+        lost_ = true;
+        pending_.push_back({WindowEvent::Kind::Quit});
+    }
     SDL_Event event;
     while (pending_.empty() && SDL_PollEvent(&event)) Translate(event);
     if (pending_.empty()) return std::nullopt;
@@ -86,6 +98,11 @@ void SdlWindow::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: display_.Resize(); break;
                 // What covered the window took its picture: it is shown whole again.
                 case SDL_WINDOWEVENT_EXPOSED: display_.Repaint(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                // Once for each loss: a window that never had the focus has nothing to lose.
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (std::exchange(focused_, false)) pending_.push_back({Kind::FocusLost});
+                    break;
                 default: break;
             }
             break;

@@ -67,8 +67,11 @@ const Sprite* Sprites::Find(std::string_view name) {
 
 const Sprite* Sprites::Get(std::string_view name) {
     const Sprite* sprite = Find(name);
-    if (!sprite) Log::ContentFault("There is no sprite " + std::string(name));
-    return sprite;
+    if (sprite) return sprite;
+    // Marked so that it stands out among the developer's lines.
+    Log::Developer("NULLLLLLLLLLL : " + std::string(name));
+    Log::ContentFault("There is no sprite " + std::string(name));
+    return nullptr;
 }
 
 }  // namespace ostrel

@@ -16,6 +16,8 @@ public:
     static std::vector<Collider*> RayCast(Vec2 worldPoint, std::string_view physicsLayer = "");
 
     bool Contains(Vec2 screenPoint) const;
+    // The outline in the node's own units; empty for the node's rectangle.
+    const std::vector<Vec2>& Polygon() const { return polygon_; }
     // A point on the screen that lies in the middle of the shape.
     Vec2 ScreenCentre() const;
 

@@ -157,6 +157,11 @@ public:
     void SetSortingOrder(int order) { order_ = order; }
     // Whether its descendants are cut off at its rectangle. The attribute is clip.
     void SetClipping(bool clipping) { clips_ = clipping; }
+    // Drawn this much smaller about its middle while a button of its is pressed.
+    float PressedScale() const { return pressedScale_; }
+    // One that takes no taps lets them through, with those of everything below it, to what lies behind.
+    bool IsTouchable() const { return touchable_; }
+    void SetTouchable(bool touchable) { touchable_ = touchable; }
 
 private:
     friend class Button;
@@ -200,7 +205,7 @@ private:
     std::optional<int> order_;
     Space space_ = Space::Inherited;
     bool stretchX_ = false, stretchY_ = false;
-    bool activeSelf_ = true, active_ = false, grey_ = false, clips_ = false;
+    bool activeSelf_ = true, active_ = false, grey_ = false, clips_ = false, touchable_ = true;
     bool hasLayout_ = false, layoutPending_ = false, dying_ = false;
 };
 

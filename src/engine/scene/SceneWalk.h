@@ -43,7 +43,9 @@ private:
     template <class Visit>
     static void Descend(const Node& parent, const Placement& above, Purpose purpose, Visit& visit) {
         for (const auto& node : parent.children_) {
-            if (!node->active_ || (purpose == Purpose::Drawing && node->alpha_ <= 0)) continue;
+            if (!node->active_ || (purpose == Purpose::Drawing && node->alpha_ <= 0) ||
+                (purpose == Purpose::Picking && !node->touchable_))
+                continue;
             Placement placement = Place(*node, above, purpose);
             for (const auto& component : node->components_) visit(*component, placement);
             if (node->children_.empty()) continue;

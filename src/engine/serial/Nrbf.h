@@ -117,7 +117,8 @@ private:
 
 // The stream of everything that the root reaches, each object once, in the order in which they are first referred to.
 std::string Write(const Object& root);
-// Throws FormatError. Memory stays within a small multiple of the stream's size.
-Document Read(std::string_view bytes);
+// Throws FormatError. The document takes at most about `memory` bytes beside the stream, and no more than a small
+// multiple of the stream's size: a stream that would need more is refused before the memory is taken.
+Document Read(std::string_view bytes, std::size_t memory = std::size_t{64} << 20);
 
 }  // namespace ostrel::nrbf

@@ -1,4 +1,5 @@
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/serial/Nrbf.h"
@@ -9,10 +10,13 @@ namespace {
 
 // Records nest only where a value type lies in place, which is never deep.
 constexpr int MAX_DEPTH = 32;
+// What a node of a map of ids takes beside its entry, in bytes: about what the standard library's do.
+constexpr std::size_t NODE_BYTES = 48;
 
 class StreamReader {
 public:
-    explicit StreamReader(std::string_view bytes) : bytes_(bytes), budget_(8 * bytes.size() + 1024) {}
+    StreamReader(std::string_view bytes, std::size_t memory)
+        : bytes_(bytes), budget_(8 * bytes.size() + 1024), memory_(memory) {}
 
     Document Finish() {
         if (Byte() != record::SerializedStreamHeader) Fail("does not begin with a stream header");
@@ -60,6 +64,11 @@ private:
         budget_ -= size;
         return size;
     }
+    // Takes what an allocation of that many bytes holds from the memory that the document may take, before it is made.
+    void Charge(std::size_t count, std::size_t bytesEach) {
+        if (bytesEach != 0 && count > memory_ / bytesEach) Fail("takes more memory than it may");
+        memory_ -= count * bytesEach;
+    }
     std::string String() {
         std::uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -69,6 +78,7 @@ private:
             if (!(part & 0x80)) break;
         }
         Need(length);
+        Charge(length, 1);
         std::string text(bytes_.substr(at_, length));
         at_ += length;
         return text;
@@ -81,6 +91,7 @@ private:
 
     Object& NewObject(std::int32_t id, Object::Kind kind) {
         if (id == 0 || objects_.contains(id)) Fail("repeats or lacks an object id");
+        Charge(1, sizeof(Object) + NODE_BYTES);
         Object& object = document_.Add(kind);
         objects_[id] = &object;
         return object;
@@ -92,6 +103,7 @@ private:
         switch (kind) {
             case record::BinaryLibrary: {
                 const std::int32_t id = Int32();
+                Charge(1, sizeof(std::string) + NODE_BYTES);
                 if (!libraries_.emplace(id, String()).second) Fail("repeats a library id");
                 return nullptr;
             }
@@ -119,9 +131,12 @@ private:
             if (found == metadata_.end()) Fail("refers to a class that it has not described");
             info = found->second;
         } else {
+            Charge(1, sizeof(ClassInfo) + NODE_BYTES);
             auto described = std::make_shared<ClassInfo>();
             described->name = String();
-            described->memberNames.resize(Count(1));
+            const std::size_t members = Count(1);
+            Charge(members, sizeof(std::string) + sizeof(MemberType));
+            described->memberNames.resize(members);
             for (std::string& name : described->memberNames) name = String();
             described->memberTypes.resize(described->memberNames.size());
             for (MemberType& type : described->memberTypes) {
@@ -134,8 +149,10 @@ private:
             info = described;
         }
         Object& object = NewObject(id, Object::Kind::Class);
+        Charge(1, NODE_BYTES);
         metadata_.emplace(id, info);
         object.info = info;
+        Charge(info->memberTypes.size(), sizeof(Value));
         object.values.resize(info->memberTypes.size());
         for (std::size_t i = 0; i < info->memberTypes.size(); ++i) {
             const MemberType& type = info->memberTypes[i];
@@ -174,6 +191,7 @@ private:
         array.element = {BinaryType::PrimitiveArray, Primitive()};
         const int size = SizeOf(array.element.primitive);
         Need(length * size);
+        Charge(length, sizeof(Value));
         array.values.resize(length);
         for (Value& value : array.values) value = Value::Of(array.element.primitive, Bits(size));
         return array;
@@ -196,6 +214,7 @@ private:
         }
         Object& array = NewObject(id, Object::Kind::Array);
         array.element = element;
+        Charge(length, sizeof(Value));
         array.values.resize(length);
         for (std::size_t i = 0; i < length;) {
             const std::uint8_t next = Byte();
@@ -218,7 +237,11 @@ private:
         }
         switch (kind) {
             case record::ObjectNull: value = Value::Null(); return;
-            case record::MemberReference: references_.emplace_back(&value, Int32()); return;
+            case record::MemberReference:
+                // The list of references may hold twice what it has, as it grows.
+                Charge(2, sizeof(decltype(references_)::value_type));
+                references_.emplace_back(&value, Int32());
+                return;
             case record::MemberPrimitiveTyped: {
                 const PrimitiveType type = Primitive();
                 value = Value::Of(type, Bits(SizeOf(type)));
@@ -240,15 +263,16 @@ private:
     std::string_view bytes_;
     std::size_t at_ = 0;
     std::size_t budget_;
+    std::size_t memory_;  // Bytes that the document may still take.
     Document document_;
-    std::map<std::int32_t, Object*> objects_;
-    std::map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
+    std::unordered_map<std::int32_t, Object*> objects_;
+    std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
     std::map<std::int32_t, std::string> libraries_;
     std::vector<std::pair<Value*, std::int32_t>> references_;
 };
 
 }  // namespace
 
-Document Read(std::string_view bytes) { return StreamReader(bytes).Finish(); }
+Document Read(std::string_view bytes, std::size_t memory) { return StreamReader(bytes, memory).Finish(); }
 
 }  // namespace ostrel::nrbf

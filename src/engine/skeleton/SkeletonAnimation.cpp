@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <optional>
+
 #include "engine/render/Painter.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Singleton.h"
@@ -143,6 +145,20 @@ void SkeletonAnimation::SetBoneSprite(std::string_view bone, const Sprite* sprit
 Vec2 SkeletonAnimation::BonePosition(std::string_view bone) const {
     const int index = BoneIndex(bone);
     return Pose()[index].ToFigure.Origin / (GetNode().IsInWorld() ? PIXELS_PER_UNIT : 1);
+}
+
+Rect SkeletonAnimation::Bounds() const {
+    if (!data_) return {};
+    const std::vector<BonePose>& pose = Pose();
+    const float units = GetNode().IsInWorld() ? PIXELS_PER_UNIT : 1;
+    std::optional<Rect> covered;
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        if (!sprites_[i]) continue;
+        const Rect piece = pose[i].ToFigure.Bounds(sprites_[i]->LocalRect());
+        covered = covered ? covered->Union(piece) : piece;
+    }
+    if (!covered) return {};
+    return {covered->Min / units, covered->Max / units};
 }
 
 const std::vector<BonePose>& SkeletonAnimation::Pose() const {

@@ -59,6 +59,8 @@ public:
     void SetBoneSprite(std::string_view bone, const Sprite* sprite);
     // Where a bone is now, in the node's own units.
     Vec2 BonePosition(std::string_view bone) const;
+    // What the pictures of the figure cover now, in the node's own units; empty without a figure.
+    Rect Bounds() const;
 
     // Any entry has reached its end.
     Event<int /*track*/, std::string_view /*animation*/> OnComplete;

@@ -4,6 +4,12 @@ namespace ostrel {
 
 OSTREL_COMPONENT(Button);
 
+namespace {
+
+constexpr float SINKING_SECONDS = 0.15f;
+
+}  // namespace
+
 void Button::Configure(Attributes& attributes) {
     attributes.Read("greyWhenOff", greyWhenOff_);
     attributes.Read("pressScale", pressScale_);
@@ -20,10 +26,25 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::OnPress() {
-    if (interactable_) GetNode().pressedScale_ = pressScale_;
+    if (interactable_) SinkTo(pressScale_);
 }
 
-void Button::OnRelease() { GetNode().pressedScale_ = 1; }
+void Button::OnRelease() { SinkTo(1); }
+
+void Button::OnDisable() {
+    sink_.Kill();
+    GetNode().pressedScale_ = 1;
+}
+
+// From wherever the last change left it.
+void Button::SinkTo(float scale) {
+    sink_.Kill();
+    Node& node = GetNode();
+    const float from = node.pressedScale_;
+    if (from == scale) return;
+    sink_ = Tween::Value(node, SINKING_SECONDS,
+                         [&node, from, scale](float done) { node.pressedScale_ = from + (scale - from) * done; });
+}
 
 void Button::OnTap() {
     if (!interactable_ || !HasAction()) return;

@@ -106,6 +106,12 @@ void Text::Configure(Attributes& attributes) {
     if (std::string key; attributes.Read("key", key)) SetBuilder([key] { return TextSource::instance().Lookup(key); });
 }
 
+void Text::SetOutline(Color outline) {
+    // The outline's glyphs are drawn once with the others, or not at all.
+    if ((outline.a > 0) != (outline_.a > 0)) cache_->generation.reset();
+    outline_ = outline;
+}
+
 void Text::OnEnable() {
     if (grow_ != Grow::None) Changed();
 }
@@ -153,6 +159,33 @@ std::string Text::PlainText() const {
 
 Vec2 Text::MeasuredSize() const { return LaidOut().layout.Extent(); }
 bool Text::Overflows() const { return LaidOut().layout.Overflows(); }
+
+Rect Text::Ink() const {
+    Cache& cache = LaidOut();
+    if (cache.generation != PlatformFonts().Generation()) cache.Rasterise(outline_.a > 0);
+    std::optional<Rect> ink;
+    for (const Cache::Quad& quad : cache.faces) {
+        if (visibleCharacters_ >= 0 && quad.character >= visibleCharacters_) break;
+        ink = ink ? ink->Union(quad.rect) : quad.rect;
+    }
+    return ink.value_or(Rect{});
+}
+
+std::vector<std::string> Text::Lines() const {
+    const TextLayout& layout = LaidOut().layout;
+    const std::u32string& characters = layout.Content().Characters;
+    std::vector<std::u32string> lines;
+    std::optional<float> baseline;
+    for (const TextLayout::Cluster& cluster : layout.Clusters()) {
+        if (cluster.Pen.y != baseline) lines.emplace_back();
+        baseline = cluster.Pen.y;
+        for (int i = cluster.First; i < cluster.First + cluster.Length; ++i)
+            if (characters[i] != RichText::SPRITE) lines.back() += characters[i];
+    }
+    std::vector<std::string> encoded;
+    for (const std::u32string& line : lines) encoded.push_back(Utf8::Encode(line));
+    return encoded;
+}
 
 void Text::Paint(Painter& painter) const {
     const bool boxed = !painter.Box().IsEmpty();

@@ -39,6 +39,9 @@ public:
 
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // Transparent for none.
+    Color GetOutline() const { return outline_; }
+    void SetOutline(Color outline);
 
     // For typing a text out: the layout is that of the whole, and only so many characters show. Negative shows all.
     void SetVisibleCharacters(int count) { visibleCharacters_ = count; }
@@ -47,6 +50,11 @@ public:
     // What the text takes up as it is laid out.
     Vec2 MeasuredSize() const;
     bool Overflows() const;
+    // Where its letters are painted, from the bottom left of its box: the glyphs' own pictures, which may reach
+    // beyond what the layout measured. Empty when nothing is painted.
+    Rect Ink() const;
+    // The lines as they are laid out, top first, without tags or inline sprites.
+    std::vector<std::string> Lines() const;
 
 private:
     friend class TextSource;

@@ -10,7 +10,7 @@ int CardExchange::Exchange(const ExchangePicks& picks) {
     owed_.Pay();
     GameHandler& game = GameHandler::instance();
     for (const ExchangePicks::Pick& pick : picks.Picks()) {
-        if (pick.CurNum > 0) game.AddCapo(pick.CapoId, -pick.CurNum);
+        if (pick.CurNum > 0 && !game.SpendCards(pick.CapoId, pick.CurNum)) return 0;
     }
     game.HandleEvent(ET_Exchange_Capo, 0, 1);
     const int capoId = SafeController::instance().RandCapo(ExchangePicks::TargetRarity(picks.Target()));

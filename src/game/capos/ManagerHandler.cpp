@@ -15,7 +15,10 @@ void ManagerHandler::Upgrade() const {
     // The level rises before the cigars fall, so that whoever hears of the cigars sees the new level.
     ++capo.Level;
     GameHandler& game = GameHandler::instance();
-    game.AddCigar(-cost);
+    if (!game.SpendCigar(cost)) {
+        --capo.Level;
+        return;
+    }
     BusinessManager::instance().UpdateTotalProfitPerSecond();
     OnHandleUpgradeManager(capo.ManagerId, true, false);
     AudioManager::instance().PlaySound(ConstAudio::SOUND_UPGDARE_x1);

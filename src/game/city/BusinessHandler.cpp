@@ -115,7 +115,7 @@ float BusinessHandler::GetDelayTimeAutoCollect() const {
 void BusinessHandler::TakeBusiness() { OnHandleTakeBusiness(BusinessInfo->BusinessId); }
 
 void BusinessHandler::BuyWithCash() {
-    GameHandler::instance().AddCash(-BusinessInfo->BuyCost);
+    if (!GameHandler::instance().SpendCash(BusinessInfo->BuyCost)) return;
     SuccessfullyPurchase();
 }
 
@@ -150,15 +150,13 @@ void BusinessHandler::SuccessfullyPurchase() {
     hub.HandleEvent(ET_Take_Business, business.BusinessId, 1);
     hub.HandleEvent(ET_Upgrade_Busi, business.BusinessId, 1);
     OnStartTimer();
-    if (BuildingAnimationController* animation = AnimationController.Get()) {
-        animation->Build(business.Id, business.BusinessId);
-    } else {
-        // Without a figure there is nothing to wait for.
-        BuildingAnimationController::OnHandleBuildDone(business.BusinessId);
-    }
+    BuildingAnimationController* animation = AnimationController.Get();
+    if (animation) animation->Build(business.Id, business.BusinessId);
     OnHandleBuySuccessBusiness(business.BusinessId);
     OnUpdateManagerBusiness();
     manager.UpdateTotalProfitPerSecond();
+    // Without a figure there is nothing to wait for: the construction ends after the purchase that began it.
+    if (!animation) BuildingAnimationController::OnHandleBuildDone(business.BusinessId);
 }
 
 // --- Levels
@@ -195,13 +193,19 @@ int BusinessHandler::UpgradeStep() const {
     const BusinessModel& business = *BusinessInfo;
     const int affordable = BusinessCalculator::instance().GetMaxStepUpgrade(business.BaseCost, business.CostMultiplier,
                                                                             business.BusinessLevel, InvestorFactor());
-    return std::min(SupLevel(business.BusinessLevel) - business.BusinessLevel, affordable);
+    const int most = SupLevel(business.BusinessLevel) - business.BusinessLevel;
+    int step = std::min(most, affordable);
+    // Within rounding of a boundary the closed form counts a level more or less than the cash pays for.
+    const GameHandler& hub = GameHandler::instance();
+    while (step > 1 && !hub.CanBuy(TotalStoreCost(step))) --step;
+    while (step < most && hub.CanBuy(TotalStoreCost(step + 1))) ++step;
+    return step;
 }
 
 void BusinessHandler::Upgrade(int step) {
     BusinessModel& business = *BusinessInfo;
     GameHandler& hub = GameHandler::instance();
-    hub.AddCash(-TotalStoreCost(step));
+    if (!hub.SpendCash(TotalStoreCost(step))) return;
     const int milestone = SupLevel(business.BusinessLevel);
     const double before = GetProfit(business.BusinessLevel);
     business.BusinessLevel = business.BusinessLevel + step;

@@ -1,5 +1,7 @@
 #include "game/city/BusinessManager.h"
 
+#include <cmath>
+
 #include "engine/runtime/Application.h"
 #include "engine/scene/Prefab.h"
 #include "game/capos/ManagerCalculator.h"
@@ -66,14 +68,12 @@ void BusinessManager::LoadBusinessesUI() {
     Node* panel = BusinessPanel.Get();
     if (!panel) return;
     std::deque<BusinessModel>& businesses = SavedGame().Businesses;
-    // The first slot is drawn over the later ones.
-    int order = 10;
     for (BusinessModel& business : businesses) {
         Node& building = Instantiate("Prefabs/Building", *panel);
         building.Get<BusinessHandler>().BusinessInfo = &business;
         Node& art =
             Instantiate("Prefabs/Building/Building_" + std::to_string(business.BusinessId), building.Find("Animation"));
-        const int sortingOrder = static_cast<int>(businesses.size()) + order--;
+        const int sortingOrder = DepthOrder(business.PosX, business.PosY);
         art.SetSortingOrder(sortingOrder);
         // The building is touched in the order in which the figures are drawn.
         if (Node* touch = building.TryFind("Building")) touch->SetSortingOrder(sortingOrder);
@@ -81,6 +81,10 @@ void BusinessManager::LoadBusinessesUI() {
         building.SetPosition({business.PosX, business.PosY});
         if (business.BusinessLevel <= 0 && NextIDUnlock == 0) NextIDUnlock = business.Id;
     }
+}
+
+int BusinessManager::DepthOrder(float x, float y) {
+    return -static_cast<int>(std::lround((y - x / 2) * PIXELS_PER_UNIT));
 }
 
 void BusinessManager::ClearAllBusiness() {

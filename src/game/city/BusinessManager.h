@@ -22,6 +22,10 @@ public:
     // Replaces the saved businesses. Prices follow the saved rank, which must already be this one.
     void LoadBusinessFromConfig(std::uint8_t rankId);
     void LoadBusinessesUI();
+    // The drawing order of a figure that stands at that place of the street: the further across the avenues, the
+    // earlier, by y - x / 2 in pixels, as the map orders its pieces and the lanes of its cars. So a building is drawn
+    // behind what stands before it, wherever its slot comes in the street's order.
+    static int DepthOrder(float x, float y);
     // Closes whatever is open on the buildings, and takes them down. A prestige begins with this.
     void ClearAllBusiness();
     void Prestige(std::uint8_t rankId);

@@ -71,6 +71,8 @@ void CameraMovement::StopTweens() { Tween::KillAll(GetNode()); }
 void CameraMovement::Zoom(float posX, float posY) {
     bZoom = true;
     StopTweens();
+    // A glide cut short by the zoom never completes, and the end of the zoom puts the scroll view where it leaves.
+    bMove = false;
     Tween::Move(GetNode(), {posX, posY}, ConstValueCamera::ZOOM_TIME).SetEase(Ease::InOutQuad);
     Tween::Zoom(*camera_, ConstValueCamera::ZOOM_IN_SIZE, ConstValueCamera::ZOOM_TIME).SetEase(Ease::InOutQuad);
 }

@@ -36,6 +36,9 @@ void CarAnimationController::Play(const std::string& name) {
 void MoveCar::Configure(Attributes& attributes) {
     attributes.Read("path", ways);
     attributes.Read("speed", speed);
+    attributes.Read("sortingLayer", sortingLayerName,
+                    {"Backdrop", "Ground", "Default", "Building", "Widget", "FightCanvas", "UI", "Popup", "Overlay"});
+    attributes.Read("orderInLayer", orderInLayer);
 }
 
 void MoveCar::OnCreate() {
@@ -76,6 +79,8 @@ void MoveCar::ChangeCar() {
     carTransform_->DestroyChildren();
     const int model = Random::Range(1, CAR_MODELS + 1);
     Node& car = Instantiate("Prefabs/Car/Car_" + std::to_string(model), *carTransform_);
+    car.SetSortingLayer(sortingLayerName);
+    car.SetSortingOrder(orderInLayer);
     // The first three models are drawn large, to be shrunk a little differently each time.
     if (model <= 3) car.SetScale(Random::Range(0.6f, 0.8f));
     carAnimation = car.TryGet<CarAnimationController>();

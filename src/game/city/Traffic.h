@@ -34,10 +34,13 @@ private:
 // One lane of cars. It waits at its first point until its group lets it go, drives to its last point with a model
 // drawn at random, and jumps back to wait again.
 //
-// Attributes: path (the way points, "x y, x y, ..."), speed (units a second; 0 is 1).
+// Attributes: path (the way points, "x y, x y, ..."), speed (units a second; 0 is 1), sortingLayer (of the layers of a
+// node; Building unless given) and orderInLayer: where every car of the lane is drawn among the street's pieces.
 class MoveCar : public Component {
 public:
     bool bAlowedDepart = false, bWaiting = true;
+    SortingLayer sortingLayerName = SortingLayer::Building;
+    int orderInLayer = 0;
 
     const std::vector<Vec2>& Ways() const { return ways; }
     float Distance() const { return distance; }

@@ -92,9 +92,8 @@ std::optional<InstantFightResult> InstantFightController::Buy() {
     } else {
         const int used = Prefs().GetInt(ConstKeyPrefs::COUNT_INSTANT_FIGHT_USED);
         const int price = CigarFightCalculator::instance().GetDiamondCostInstantFight(used + 1);
-        if (game.CurrentDiamond < price) return std::nullopt;
+        if (!game.SpendDiamond(price)) return std::nullopt;
         Prefs().SetInt(ConstKeyPrefs::COUNT_INSTANT_FIGHT_USED, used + 1);
-        game.AddDiamond(-price);
     }
     game.HandleEvent(ET_Use_Instant_Fight, 0, 1);
     game.HandleDailyTaskEvent(DTET_Use_Instant_Fight, 0, 1);

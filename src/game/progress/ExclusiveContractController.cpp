@@ -66,13 +66,16 @@ void ExclusiveContractController::Init() {
     fTimerWaitRefresh = (end - TimeUtil::Now()).TotalSeconds();
     NotifyHasReward();
     if (fTimerWaitRefresh >= 0) return;
-    // The season ended while the game was closed. Loading has yet to make the saved currencies live, which would
-    // undo what the rewards add, so they are paid once it is complete.
-    std::vector<int> owed = UnclaimedRewards();
-    Contract().ContractLevelRewards.clear();
-    loadComplete_ = PersistData::OnLoadDataComplete.Subscribe([this, owed] {
-        loadComplete_.Reset();
+    // The season ended while the game was closed. Loading has yet to make the saved currencies live and to load the
+    // missions, so the rewards are paid once it is complete; but the contract is reset now, and a save before then,
+    // as a quit on the loading screen makes, pays them first.
+    closedSeason_ = OwedGrant([owed = UnclaimedRewards()] {
         for (const int rewardId : owed) GameHandler::instance().ClaimReward(rewardId, 0, true, 1);
+    });
+    Contract().ContractLevelRewards.clear();
+    loadComplete_ = PersistData::OnLoadDataComplete.Subscribe([this] {
+        loadComplete_.Reset();
+        closedSeason_.Pay();
     });
     SetTimerWaitRefreshExclusiveContract();
 }
@@ -143,8 +146,7 @@ void ExclusiveContractController::AddContractPoint(int addPoint, bool bFireEvent
 
 bool ExclusiveContractController::BuyContractPoint() {
     GameHandler& game = GameHandler::instance();
-    if (IsAtTopLevel() || !game.CanBuyDiamond(GetDiamondCostAddContractPoint())) return false;
-    game.AddDiamond(-GetDiamondCostAddContractPoint());
+    if (IsAtTopLevel() || !game.SpendDiamond(GetDiamondCostAddContractPoint())) return false;
     AddContractPoint(POINTS_PER_LEVEL, true);
     return true;
 }

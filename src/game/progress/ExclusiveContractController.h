@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Singleton.h"
+#include "game/core/state/OwedGrant.h"
 
 namespace ostrel {
 
@@ -51,7 +52,8 @@ private:
     void RefreshExclusiveContract();
     void NotifyHasReward() const { OnNotifyClaimReward(HasReward()); }
 
-    // Pays a season that ended while the game was closed.
+    // The rewards of a season that ended while the game was closed, paid when loading is complete.
+    OwedGrant closedSeason_;
     Subscription loadComplete_;
 };
 

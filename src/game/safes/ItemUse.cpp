@@ -74,21 +74,21 @@ int MaxAmount(int itemId) {
 
 void Use(int itemId, int count) {
     if (count <= 0 || count > MaxAmount(itemId) || !IsUsable(itemId)) return;
-    ItemInStashModel& entry = *Entry(itemId);
+    GameHandler& hub = GameHandler::instance();
     if (itemId == II_Shard_Legendary_Capo) {
-        entry.Value -= count * SHARDS_PER_CAPO;
+        if (!hub.SpendItem(itemId, count * SHARDS_PER_CAPO)) return;
         SafeController::instance().OpenLegendaryCapo(count);
         return;
     }
     const Boost& boost = *FindBoost(itemId);
     const double amount = count * AmountPerUnit(itemId);
-    entry.Value -= count;
+    if (!hub.SpendItem(itemId, count)) return;
     tagRewardConfig* row = Config::instance().FindReward(boost.rewardId);
     if (!row || row->RewardItemVec.empty()) return;
     tagItemOnce& paid = row->RewardItemVec.front();
     if (paid.ItemID != (IsCashBoost(itemId) ? II_Cash : II_Cigar)) return;
     paid.ItemNum = amount;
-    GameHandler::instance().ClaimReward(boost.rewardId, 0, true, 1);
+    hub.ClaimReward(boost.rewardId, 0, true, 1);
 }
 
 }  // namespace ostrel::ItemUse

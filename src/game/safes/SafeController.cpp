@@ -1,5 +1,7 @@
 #include "game/safes/SafeController.h"
 
+#include <iterator>
+
 #include "engine/runtime/Random.h"
 #include "game/capos/ManagerCalculator.h"
 #include "game/core/config/ConstValue.h"
@@ -46,14 +48,12 @@ void SafeController::Init() {
 // --- Openings
 
 void SafeController::BuySafe(std::uint8_t safeType, int numberSafe) {
-    GameHandler::instance().AddDiamond(-numberSafe * Safe(safeType).DiamondCost);
+    if (!GameHandler::instance().SpendDiamond(numberSafe * Safe(safeType).DiamondCost)) return;
     BeginOpening(safeType, numberSafe);
 }
 
 bool SafeController::BuySafeWithKey(std::uint8_t safeType, int numberSafe) {
-    ItemInStashModel* keys = SavedGame().Stashs.Find(Safe(safeType).ItemId);
-    if (!keys || keys->Value < numberSafe) return false;
-    keys->Value -= numberSafe;
+    if (!GameHandler::instance().SpendItem(Safe(safeType).ItemId, numberSafe)) return false;
     BeginOpening(safeType, numberSafe);
     OnHandleNotifyUpdateSafe(false);
     return true;
@@ -102,8 +102,8 @@ int SafeController::RandCapo(std::uint8_t safeType, int totalNumberOpenSafe) con
 }
 
 int SafeController::ScriptedCapo(int totalNumberOpenSafe) const {
-    if (totalNumberOpenSafe == 1) return PickOne({4, 6});
-    if (totalNumberOpenSafe == 2) return PickOne({2, 5});
+    if (totalNumberOpenSafe == 1) return PickOne({std::begin(FIRST_OPENING), std::end(FIRST_OPENING)});
+    if (totalNumberOpenSafe == 2) return PickOne({std::begin(SECOND_OPENING), std::end(SECOND_OPENING)});
     if (totalNumberOpenSafe == 3) return 3;
     const CapoIds missing = GetListLockCapo(ConstValue::RARE);
     return missing.empty() ? RandCapo(ConstValue::RARE) : PickOne(missing);

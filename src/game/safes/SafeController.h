@@ -15,6 +15,9 @@ namespace ostrel {
 class SafeController : public Singleton<SafeController> {
 public:
     using CapoIds = std::vector<int>;
+    // The rare capos of the first two openings of the game, one drawn from each pair. The tutorial's third street
+    // opens both before its two force businesses, so the first pair is all muscle: with Benny, one capo for each.
+    static constexpr int FIRST_OPENING[] = {4, 7}, SECOND_OPENING[] = {2, 5};
 
     void Init();
     void LoadSafe(bool bShowGuideTutorial) { OnHandleNotifyUpdateSafe(bShowGuideTutorial); }

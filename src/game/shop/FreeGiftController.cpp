@@ -110,9 +110,8 @@ std::uint8_t FreeGiftController::GetShuffleGiftDiamondCost() const {
 
 void FreeGiftController::ShuffleGift() {
     const int cost = GetShuffleGiftDiamondCost();
-    if (!GameHandler::instance().CanBuyDiamond(cost)) return;
+    if (!GameHandler::instance().SpendDiamond(cost)) return;
     CreateFreeGiftItem();
-    GameHandler::instance().AddDiamond(-cost);
     ++CurNumberShuffle;
     OnNotifyShuffleGift(CurNumberShuffle);
 }
@@ -134,8 +133,7 @@ void FreeGiftController::ClaimGiftFreeByAds(const tagFreeGiftItem& shown) { Pay(
 
 void FreeGiftController::ClaimGiftByDiamond() {
     const int cost = curFreeGift.DiamondCostDoubleGift;
-    if (!GameHandler::instance().CanBuyDiamond(cost)) return;
-    GameHandler::instance().AddDiamond(-cost);
+    if (!GameHandler::instance().SpendDiamond(cost)) return;
     Pay(curFreeGift, curFreeGift.Value * 2);
 }
 

@@ -90,8 +90,7 @@ void LuckySpinController::Spin() {
         Prefs().SetInt(__KEY_PART_PER_BONUS_SPIN__, 0);
     }
     Prefs().SetInt(__KEY_COUNT_LUCKY_SPIN__, ++g_CountSpin);
-    // The spin is used: no second one starts before it is settled.
-    bFreeSpin = false;
+    // The spin stays free until it is settled, which arms the next; none starts while this one is owed.
     owed_ = OwedGrant([] { instance().Settle(); });
 }
 

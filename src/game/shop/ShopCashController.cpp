@@ -14,9 +14,8 @@ void ShopCashController::Init() {
 
 void ShopCashController::Buy(std::uint8_t, int priceDiamond, double addCash) {
     GameHandler& hub = GameHandler::instance();
-    if (!hub.CanBuyDiamond(priceDiamond)) return;
+    if (!hub.SpendDiamond(priceDiamond)) return;
     hub.AddCash(addCash);
-    hub.AddDiamond(-priceDiamond);
     GameHandler::OnShowRewardEffect(IT_Cash, II_Cash, addCash, 0);
 }
 

@@ -233,15 +233,15 @@ void ConquerTheWorldController::ClaimTribute(int continentId) {
 void ConquerTheWorldController::RevivalCapo(int capoId) {
     GameHandler& game = GameHandler::instance();
     ManagerModel* capo = PersistData::instance().GetManager(capoId);
-    if (!capo || !game.CanBuyDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST)) return;
-    game.AddDiamond(-ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST);
+    if (!capo || !game.SpendDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST)) return;
     capo->CurRatioHP_ConquerTheWorld = 1;
     OnHandleReloadCapos();
 }
 
 void ConquerTheWorldController::HealCapo(int capoId) {
     ManagerModel* capo = PersistData::instance().GetManager(capoId);
-    if (!capo) return;
+    // A capo at full health (the midnight reset came first) costs none of the day's heal videos.
+    if (!capo || capo->CurRatioHP_ConquerTheWorld >= 1) return;
     if (numberHealCapoRemain > 0) {
         --numberHealCapoRemain;
         Prefs().SetInt(ConstKeyPrefs::NUMBER_ADS_HEAL_CAPO_PER_DAY, numberHealCapoRemain);
@@ -254,8 +254,7 @@ void ConquerTheWorldController::BuyItemInBlackMarket(int index) {
     GameHandler& game = GameHandler::instance();
     Config& config = Config::instance();
     const auto offer = std::ranges::find(config.m_BlackMarkets, index, &tagItemInBlackMarket::Id);
-    if (offer == config.m_BlackMarkets.end() || game.GetBlitzCoin() < offer->BlitzCoinCost) return;
-    game.AddBlitzCoin(II_BlitzCoin, -offer->BlitzCoinCost);
+    if (offer == config.m_BlackMarkets.end() || !game.SpendItem(II_BlitzCoin, offer->BlitzCoinCost)) return;
     OnUpdateBlitzCoin();
     tagRewardConfig* reward = config.FindReward(ConstValueReward::REWARD_ID_BUY_ITEM_IN_BLACK_MARKET);
     if (!reward || reward->RewardItemVec.empty()) return;
@@ -265,8 +264,7 @@ void ConquerTheWorldController::BuyItemInBlackMarket(int index) {
 
 void ConquerTheWorldController::RefreshBlackMarketCapos() {
     GameHandler& game = GameHandler::instance();
-    if (!game.CanBuyDiamond(ConstValueCTW::BLACK_MARKET_REFRESH_CAPOS_DIAMOND_COST)) return;
-    game.AddDiamond(-ConstValueCTW::BLACK_MARKET_REFRESH_CAPOS_DIAMOND_COST);
+    if (!game.SpendDiamond(ConstValueCTW::BLACK_MARKET_REFRESH_CAPOS_DIAMOND_COST)) return;
     std::vector<int>& offered = World().BlackMarketCapos;
     std::vector<int> fresh;
     for (const int id : ManagerCalculator::instance().GetListCapos(3))

@@ -19,7 +19,7 @@ namespace {
 
 // For MakeLate: every tab and the world campaign are open at rank 8; at rank 6 the player has every capo.
 constexpr int RANK_8 = 5, EVERY_CAPO = 3;
-constexpr int TRATTORIA = 1, CAB_COMPANY = 9, BEST_CAPO = 28, AFRICA = 1;
+constexpr int TRATTORIA = 1, CAB_COMPANY = 9, BEST_CAPO = 28, AFRICA = 1, RARE = 1;
 
 const std::string FIGHT_TAB = "tap Main/Hud/Hud/BottomBar/Fight\nwait 1\n";
 const std::string WORLD_MAP = FIGHT_TAB + "tap Main/Tabs/Fight/Page/Modes/WorldButton\nwait 1\n";
@@ -113,7 +113,18 @@ wait 1
          "tap Main/Hud/Hud/BottomBar/Capo\nwait 1\nprepare\nwait 1\n"},
         // A mystery safe bought with a key and opened, with a capo new to the player, and with one that every capo
         // being owned makes a card more of one.
-        {{"safe opening", "new capo", "safe result"}, RANK_8, {}, MYSTERY_SAFE},
+        // The safe holds epic and legendary capos only, and the family is left none of them, so that the one that
+        // comes out is new to it.
+        {{"safe opening", "new capo", "safe result"},
+         RANK_8,
+         [] {
+             for (BusinessModel& business : SavedGame().Businesses) {
+                 const ManagerModel* capo = SavedGame().Managers.Find(business.ManagerId);
+                 if (capo && capo->RarityType != RARE) business.ManagerId = 0;
+             }
+             for (auto& [id, capo] : SavedGame().Managers) capo.Unlocked = capo.Unlocked && capo.RarityType == RARE;
+         },
+         MYSTERY_SAFE},
         {{"capo reveal"}, EVERY_CAPO, {}, MYSTERY_SAFE.substr(0, MYSTERY_SAFE.find("tap Main/Overlay"))},
 
         // The tribute of a colony.
@@ -256,6 +267,78 @@ wait 1
 tap Main/Tabs/SafeShop/Page/CashToggle
 wait 1
 tap Main/Tabs/SafeShop/Page/CashSV/Content/Cash1
+wait 1
+)"},
+        // The player's board and its languages; a mission's board, and the rewards of the rank's missions.
+        {{"PlayerInfo", "Language"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/TopBar/PlayerInfoButton
+wait 1
+tap LanguageButton
+wait 1
+)"},
+        {{"MissionDetail", "PrestigeReward"}, RANK_8, {}, R"(
+tap Main/OverStreet/Missions/Bar/MissionPanel/Tiles/Mission_1
+wait 1
+back
+wait 1
+tap Main/OverStreet/Missions/Bar/MissionPanel/PrestigeRewardButton
+wait 1
+)"},
+        // A capo's evolution, from his board.
+        {{"Evolve"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/Capo
+wait 1
+tap Roster/Content/OwnedGrid/Capo_28
+wait 1
+tap Boards/CapoDetail/Frame/Sheet/UpgradeStarButton
+wait 1
+)"},
+        // From the office: the stash and an item of it, the calendar and its rules.
+        {{"Stash", "ItemDetail"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/Office
+wait 1
+tap StashButton
+wait 1
+tap StashCell
+wait 1
+)"},
+        {{"LoginCalendar", "Rules"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/Office
+wait 1
+tap LoginCalendarButton
+wait 1
+tap Boards/LoginCalendar/Frame/RuleButton
+wait 1
+)"},
+        // The side buttons of the street: the contract with its points and its premium track, the piggy bank and the
+        // lucky spin.
+        {{"Contract", "AddContractPoints", "UnlockPremium"}, RANK_8, {}, R"(
+tap Features/Column/ContractButton
+wait 1
+tap AddPointButton
+wait 1
+back
+wait 1
+tap PremiumButton
+wait 1
+)"},
+        {{"PiggyBank", "LuckySpin"}, RANK_8, {}, R"(
+tap Features/Column/PiggyBankButton
+wait 1
+back
+wait 1
+tap Features/Column/LuckySpinButton
+wait 1
+)"},
+        // The store's sheet for a pack of diamonds, cancelled.
+        {{"purchase sheet"}, RANK_8, {}, R"(
+tap Main/Hud/Hud/BottomBar/SafeShop
+wait 1
+tap Main/Tabs/SafeShop/Page/DiamondToggle
+wait 1
+tap Main/Tabs/SafeShop/Page/DiamondSV/Content/Pack0/BuyButton
+wait 1
+tap Main/Overlay/Sandbox/Purchase/Frame/Sheet/CancelButton
 wait 1
 )"},
         // Offers that the street's and the office's buttons open.

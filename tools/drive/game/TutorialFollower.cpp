@@ -15,17 +15,33 @@
 namespace ostrel {
 namespace {
 
-constexpr int MAX_ROUNDS = 4000;
-constexpr double MAX_SECONDS = 4 * 3600.0;     // Of play, on the simulated clock,
+constexpr int MAX_ROUNDS = 40'000;
+constexpr double MAX_SECONDS = 24 * 3600.0;    // Of play, on the simulated clock, the breaks aside,
 constexpr double UNTIL_SECONDS = 48 * 3600.0;  // or, on the way to a screen, on the later streets, of a longer game.
+constexpr double DAY = 86'400, MAX_DAYS = 20;  // Since the first round, breaks and all.
+constexpr double STANDSTILL = 10 * 60.0;       // Seconds of play in which no mission moved, or
+constexpr double SITTING = 3600.0;             // that the game was open, before
+constexpr double BREAK = 3 * 3600.0;           // a break of this long, the game closed.
 constexpr int STRENGTHEN_EVERY = 6;            // Rounds on the missions between two visits of the capos and the safes.
 constexpr float FIGHT_SECONDS = 120;           // The longest that a fight is waited for.
+constexpr int FIELD = 5;                       // Capos in a fight.
+constexpr int LEVELS_AT_ONCE = 10;             // Of a capo, at each visit of the capos.
 
 // Boards that are answered in one way only, in the order that a player meets them.
 constexpr const char* ANSWERS[] = {
-    "OfflineCash/OkButton", "OpenSafeButton",          "NewCapoConfirmButton",      "ResultCapoConfirmButton",
-    "Victory/ClaimButton",  "Defeat/OkButton",         "CigarIncome/CollectButton", "NewRank/ConfirmButton",
-    "NewRank/ClaimButton",  "PrestigeReward/GoButton", "NewStreetButton",           "MaskOpenSafeButton",
+    "OfflineCash/OkButton",
+    "OpenSafeButton",
+    "NewCapoConfirmButton",
+    "ResultCapoConfirmButton",
+    "Victory/ClaimButton",
+    "Defeat/OkButton",
+    "CigarIncome/CollectButton",
+    "NewRank/ConfirmButton",
+    "NewRank/ClaimButton",
+    "PrestigeReward/GoButton",
+    "NewStreetButton",
+    "MaskOpenSafeButton",
+    "InstantFightReward/CollectButton",
 };
 
 Node* Find(const std::string& path) { return Scene::instance().Root().TryFind(path); }
@@ -36,17 +52,45 @@ public:
 
     void Run(int rank, const std::function<bool()>& until) {
         const std::int64_t start = driver_.ClockTicks();
+        double played = 0;  // Seconds of play, the breaks aside.
         for (int round = 0; round < MAX_ROUNDS; ++round) {
             if (until && until()) return;
             if (Rank() >= rank && Settled()) return;
-            const double played = static_cast<double>(driver_.ClockTicks() - start) / TICKS_PER_SECOND;
-            if (played > (until ? UNTIL_SECONDS : MAX_SECONDS)) break;
+            if (played > (until ? UNTIL_SECONDS : MAX_SECONDS) || Since(start) > MAX_DAYS * DAY) break;
+            const std::int64_t before = driver_.ClockTicks();
             Act(round);
+            played += Since(before);
+            if (!until) TakeABreak(played);
         }
         throw StepFailure("the newcomer is stuck at rank " + std::to_string(Rank()) + ", last " + doing_);
     }
 
 private:
+    double Since(std::int64_t ticks) const {
+        return static_cast<double>(driver_.ClockTicks() - ticks) / TICKS_PER_SECOND;
+    }
+
+    // Missions that wait for the clock (a free safe, cigars, a squad strong enough to win) keep the newcomer at home
+    // for a while: the missions on the bar have not moved in so long, so the game is closed and opened again later,
+    // as a player does.
+    void TakeABreak(double played) {
+        // The bar is away while another tab is open.
+        const std::vector<std::string> tiles = Tiles();
+        if (tiles.empty()) return;
+        std::string missions = std::to_string(Rank());
+        for (const std::string& tile : tiles)
+            missions += "|" + TextOf(tile + "/Running/TitleText") + " " + TextOf(tile + "/Running/BarText");
+        if (missions != missions_) {
+            missions_ = missions;
+            movedAt_ = played;
+            return;
+        }
+        if (played - movedAt_ < STANDSTILL && played - sittingFrom_ < SITTING) return;
+        doing_ = "a break";
+        driver_.Restart(BREAK);
+        movedAt_ = sittingFrom_ = played;
+    }
+
     bool Shows(const std::string& path) {
         try {
             driver_.Expect(path, std::nullopt);
@@ -177,7 +221,8 @@ private:
         if (Shows("BottomBar/SafeShop/Look/On")) return (void)OpenSafes();
         // A business, named in quotes, to which the camera has gone.
         const std::size_t open = title.find('"'), close = title.rfind('"');
-        if (led && open != close) return Business(Named(title.substr(open + 1, close - open - 1)));
+        if (led && open != close)
+            return Business(Named(title.substr(open + 1, close - open - 1)), title.starts_with("Automate"));
         // Cash or levels in all: every business goes up as far as its cash goes.
         for (const std::string& name : Businesses()) {
             if (OpenBuilding(name)) UpgradeHere();
@@ -208,10 +253,10 @@ private:
         for (const std::string& name : Businesses()) TryTap(Building(name) + "/Canvas/Widget/Profit", 0.2f);
     }
 
-    void Business(const std::string& name) {
+    void Business(const std::string& name, bool automate) {
         if (name.empty()) return Wait(2);
         if (Shows(Building(name) + "/Canvas/Lock")) return Take(name);
-        if (OpenBuilding(name)) UpgradeHere();
+        if (OpenBuilding(name)) UpgradeHere(automate);
         Wait(2);
     }
 
@@ -233,15 +278,41 @@ private:
     }
 
     // On an open upgrade board: a capo is put in charge when none is, and the business goes up as far as it can.
-    void UpgradeHere() {
+    void UpgradeHere(bool automate = false) {
         if (TryTap("Upgrade/ManagerAssignNotActiveButton")) {
-            if (TryTap("CapoList/AssignButton") || TryTap("CapoRow/Item/AssignButton")) TryTap("Reassign/YesButton");
+            ChooseCapo(automate);
             // With no capo to put there, the list goes and the board stays.
             TryTap("CapoList/Frame/Body/CloseButton");
         }
         TryTap("Upgrade/x1Button", 0.2f);
         TryTap("Upgrade/UpgradeButton");
         TryTap("Upgrade/CloseButton");
+    }
+
+    // From the business's list of capos, the first; or, for a business that a mission asks to be automated, one whose
+    // row says that he would run it by himself, working elsewhere or not, and else the first, raised from his board
+    // while his row shows that cigars can raise him.
+    void ChooseCapo(bool automate) {
+        const std::string list = "CapoList/Frame/Body/Sheet/List/Content";
+        std::vector<std::string> rows;
+        if (const Node* content = Find(list); content && automate) {
+            for (const Node* row : content->Children()) {
+                if (row->IsActive()) rows.push_back(list + "/" + row->Name() + "/Item");
+            }
+        }
+        if (rows.empty()) {
+            if (TryTap("CapoList/AssignButton") || TryTap("CapoRow/Item/AssignButton")) TryTap("Reassign/YesButton");
+            return;
+        }
+        auto runs = [&](const std::string& row) { return TextOf(row + "/Automation/AutoText") == "ON"; };
+        const auto found = std::ranges::find_if(rows, runs);
+        const std::string chosen = found == rows.end() ? rows.front() : *found;
+        if (!runs(chosen) && Shows(chosen + "/NotifyUpgrade") && TryTap(chosen + "/ManagerButton", 1.5f)) {
+            for (int level = 0; level < LEVELS_AT_ONCE && Enabled("CapoDetail/UpgradeButton"); ++level)
+                TryTap("CapoDetail/UpgradeButton", 0.5f);
+            TryTap("CapoDetail/CloseButton");
+        }
+        if (TryTap(chosen + "/AssignButton")) TryTap("Reassign/YesButton");
     }
 
     void Take(const std::string& name) {
@@ -255,13 +326,19 @@ private:
         Wait(5);
     }
 
-    // Every capo that can fight goes in, and the fight is waited out.
+    // The field is cleared, by a tap on each capo on it, of those whom an earlier fight left there; then the bench's
+    // cards go in, the strongest first as the bench lists them, as many as the field takes; and the fight is waited
+    // out.
     void Fight() {
+        for (int seat = 1; seat <= FIELD; ++seat)
+            TryTap("FightScreen/Layer/Stage/Field/Capo" + std::to_string(seat) + "/Figure", 0.2f);
         if (const Node* cards = Find("FightScreen/Layer/Bottom/Capos/Content")) {
+            int seated = 0;
             for (const Node* card : cards->Children()) {
                 const Node* check = card->TryFind("CapoSelectedGO");
-                if (card->IsActive() && check && !check->IsActive())
-                    TryTap("FightScreen/Layer/Bottom/Capos/Content/" + card->Name(), 0.2f);
+                if (seated < FIELD && card->IsActive() && check && !check->IsActive() &&
+                    TryTap("FightScreen/Layer/Bottom/Capos/Content/" + card->Name(), 0.2f))
+                    ++seated;
             }
         }
         // A squad that cannot fight leaves the screen, to be made stronger first.
@@ -275,10 +352,24 @@ private:
         }
     }
 
+    // The cigars that the campaign earned come up in a board of their own as the tab opens, over its buttons: they
+    // are collected first, and the next fight begun once the board has gone.
     void FightTab() {
-        if (Enabled("Idle/ClaimButton")) TryTap("Idle/ClaimButton", 2);
-        TryTap("CigarIncome/CollectButton", 2);
-        if (TryTap("BeginFightButton", 2) && TryTap("CigarFight/FightButton", 3)) Fight();
+        for (int look = 0; look < 3; ++look) {
+            if (Enabled("Idle/ClaimButton")) TryTap("Idle/ClaimButton", 2);
+            TryTap("CigarIncome/CollectButton", 2);
+            if (Enabled("Modes/InstantFightButton") && TryTap("Modes/InstantFightButton", 1.5f)) {
+                if (!Enabled("InstantFight/FreeButton") || !TryTap("InstantFight/FreeButton", 3))
+                    TryTap("InstantFight/Frame/CloseButton");
+                continue;
+            }
+            // The first fight is begun, the later ones are the next on the ladder.
+            if (TryTap("BeginFightButton", 2) || TryTap("Ladder/Next/CigarFightButton", 2)) {
+                if (TryTap("CigarFight/FightButton", 3)) Fight();
+                return;
+            }
+            Wait(1);
+        }
     }
 
     // Each capo of the tab goes up a level while the cigars last.
@@ -291,9 +382,17 @@ private:
                 if (capo.IsActive() && capo.Name().starts_with("Capo_")) capos.push_back("OwnedGrid/" + capo.Name());
             }
         }
+        // A level at a time, as far as the cigars go.
         for (const std::string& capo : capos) {
             if (!TryTap(capo)) continue;
-            TryTap("CapoDetail/UpgradeButton");
+            for (int level = 0; level < LEVELS_AT_ONCE && Enabled("CapoDetail/UpgradeButton"); ++level)
+                TryTap("CapoDetail/UpgradeButton", 0.5f);
+            // A capo with the cards for it is evolved, as the sign on his board says; an evolution that asks for
+            // cards of other capos is left.
+            if (Shows("CapoDetail/NotifyEvolveImage") && TryTap("CapoDetail/UpgradeStarButton", 1.5f)) {
+                TryTap("Evolve/EvolveButton", 2);
+                if (Shows("Evolve/EvolveButton")) TryTap("Evolve/Frame/CloseButton");
+            }
             TryTap("CapoDetail/CloseButton");
         }
         GoHome();
@@ -332,6 +431,8 @@ private:
     const GameProbe& probe_;
     std::string doing_ = "nothing";
     std::size_t turn_ = 0;
+    std::string missions_;  // The rank and the missions on the bar, as they were last seen to move.
+    double movedAt_ = 0, sittingFrom_ = 0;
 };
 
 }  // namespace

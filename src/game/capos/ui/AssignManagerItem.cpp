@@ -34,6 +34,8 @@ void AssignManagerItem::SetInfo(int managerId, int businessId, std::uint8_t busi
     ManagerId = managerId;
     curTooltipSkill = 255;
     CapoCard::Fill(item.Find("ManagerButton"), capo);
+    item.Find<Text>("ManagerButton/LevelText")
+        .SetText(Optimizer::JoinString("Lv.<color=white>", capo.Level, ConstValue::END_RICHTEXT));
     item.Find("Working").SetActive(bWorking);
     item.Find("NotifyUpgrade").SetActive(bNotifyUpgrade);
     item.Find<Text>("CapoNameText").SetText(capo.Name);
@@ -81,6 +83,8 @@ void AssignManagerItem::ShowTooltipSkill(std::uint8_t skillIndex) {
     tooltip.SetActive(skillIndex != curTooltipSkill || !tooltip.IsActiveSelf());
     curTooltipSkill = skillIndex;
     if (!tooltip.IsActiveSelf() || skillIndex >= capo.Skills.size()) return;
+    const Node& icon = GetNode().Find(SKILL_ICONS[skillIndex]);
+    tooltip.SetScreenPosition({icon.ScreenPosition().x, tooltip.ScreenPosition().y});
     const std::uint8_t level = ManagerCalculator::instance().GetLevelOfSkill(static_cast<std::uint8_t>(skillIndex + 1),
                                                                              capo.Level, capo.RarityType);
     const SkillBase* skill = SkillManager::instance().GetSkill(capo.Skills[skillIndex]);

@@ -29,11 +29,6 @@ const char* KnownFamilyIcon(int country) {
     }
 }
 
-const char* FamilyIcon(int country) {
-    const char* icon = KnownFamilyIcon(country);
-    return icon ? icon : "icon_mafia";
-}
-
 }  // namespace
 
 const char* TypeIcon(int type) {
@@ -49,13 +44,22 @@ void ShowFamily(Image& image, std::uint8_t country) {
     if (const char* icon = KnownFamilyIcon(country)) image.SetSprite(icon);
 }
 
+void OutlineRarity(Text& label, std::uint8_t rarity) {
+    switch (rarity) {
+        case ConstValue::RARE: label.SetOutline(ConstValueCapo::RARE_COLOR); break;
+        case ConstValue::EPIC: label.SetOutline(ConstValueCapo::EPIC_COLOR); break;
+        case ConstValue::LEGENDARY: label.SetOutline(ConstValueCapo::LEGENDARY_COLOR); break;
+        default: break;
+    }
+}
+
 void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo) {
     const int shown = star == 0 ? 0 : (star - 1) % 5 + 1;
     const std::string tier = "icon_star_" + std::to_string(star == 0 ? 1 : (star - 1) / 5 + 1);
     for (int i = 0; i < row.ChildCount(); ++i) {
         Node& image = row.GetChild(i);
         image.SetActive(i < shown || i < upTo);
-        image.Get<Image>().SetSprite(i < shown ? tier : "icon_star_empty");
+        image.Get<Image>().SetSprite(i < shown ? tier : "icon_star");
     }
 }
 
@@ -73,8 +77,8 @@ void FillOwned(Node& card, const ManagerModel& capo) {
     card.Find<Image>("Face").SetSprite(Portrait(capo.ManagerId));
     card.Find<Image>("Rim").SetSprite("capo_frame_" + std::to_string(capo.RarityType));
     card.Find("Crown").SetActive(capo.RarityType == ConstValue::LEGENDARY);
-    card.Find<Image>("TypeImage").SetSprite(TypeIcon(capo.ManagerType));
-    card.Find<Image>("CountryImage").SetSprite(FamilyIcon(capo.Country));
+    ShowType(card.Find<Image>("TypeImage"), capo.ManagerType);
+    ShowFamily(card.Find<Image>("CountryImage"), capo.Country);
     card.Find<Text>("LevelText").SetText(std::to_string(capo.Level));
     ShowStars(card.Find("Stars"), std::max<std::uint8_t>(capo.Star, 1));
 }

@@ -9,6 +9,7 @@
 namespace ostrel {
 
 class Image;
+class Text;
 
 // The pictures by which every screen shows a capo, and its card, Kit.CapoCard.
 namespace CapoCard {
@@ -18,6 +19,8 @@ const char* TypeIcon(int type);
 // An image of a type or a family that no picture stands for keeps what it shows.
 void ShowType(Image& image, std::uint8_t managerType);
 void ShowFamily(Image& image, std::uint8_t country);
+// Outlines a rarity's label in the rarity's colour; another rarity leaves it as it is.
+void OutlineRarity(Text& label, std::uint8_t rarity);
 // Stars come in tiers of five: seven stars show two of the second tier. The images after them show empty stars up to
 // the capo's top star when `upTo` gives one, and are hidden otherwise.
 void ShowStars(const Node& row, std::uint8_t star, std::uint8_t upTo = 0);

@@ -55,17 +55,17 @@ void ManagerController::LoadManagers(bool bShowGuideUpgradeCapo) {
         card.SetCapo(*capo);
         if (capo == guided) card.ShowGuide();
     }
-    // The last row is filled out with empty places.
+    // The last row is filled out with empty places, and a blank row follows it.
     for (int cell = static_cast<int>(owned.size()); cell % COLUMNS != 0; ++cell) {
         Instantiate("Prefabs/Capos/EmptyCell", OwnedGrid);
     }
+    for (int cell = 0; cell < COLUMNS; ++cell) Instantiate("Prefabs/Capos/EmptyCell", OwnedGrid);
     std::vector<ManagerModel*> missing;
     for (auto& [id, capo] : SavedGame().Managers) {
         if (!capo.Unlocked) missing.push_back(&capo);
     }
     std::ranges::stable_sort(missing, std::less(), &ManagerModel::RarityType);
     for (ManagerModel* capo : missing) Instantiate<ManagerUI>("Prefabs/Capos/RosterCard", MissingGrid).SetCapo(*capo);
-    ToBeFound->SetActive(!missing.empty());
     OwnNumberCapoText->SetBuilder([] {
         return Optimizer::JoinString(Localize(KeyConfigText::txt_own), ": ",
                                      PersistData::instance().GetTotalCapoUnlock(), "/",

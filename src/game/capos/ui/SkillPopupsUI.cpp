@@ -67,6 +67,32 @@ void TooltipSkillUI::SetInfo(std::uint8_t skillIndex, std::uint8_t skillId, int 
         NextLSContentText->SetText(content(shown + 1));
         NextLSReqText->SetText(requirement(shown + 1));
     }
+    Arrange();
+}
+
+// The title's band, the level's block, a gap and the next level's block: each block is its title, its content and its
+// requirement when shown, one under the other, each as tall as its text. The blocks stand a little higher than their
+// bands, so that the last line clears the frame at the bottom as the title clears it at the top.
+void TooltipSkillUI::Arrange() {
+    const auto height = [](const Text& text) { return text.GetNode().IsActiveSelf() ? text.GetNode().Size().y : 0.f; };
+    const auto stack = [&](Node& block, std::initializer_list<const Text*> lines) {
+        float y = 0;
+        for (const Text* line : lines) {
+            line->GetNode().SetY(-y);
+            y += height(*line);
+        }
+        block.SetSize({block.Size().x, y});
+        return y;
+    };
+    const float title = height(*TitleSkillText) + GAP;
+    TitleSkillText->GetNode().SetY(-TOP_MARGIN);
+    LS->SetY(-(title - LIFT));
+    float total = title + stack(*LS, {&*LSTitleText, &*LSContentText, &*LSReqText}) + GAP;
+    if (NextLS->IsActiveSelf()) {
+        NextLS->SetY(-(total - 2 * LIFT));
+        total += stack(*NextLS, {&*NextLSTitleText, &*NextLSContentText, &*NextLSReqText});
+    }
+    GetNode().SetSize({WIDTH, total});
 }
 
 void NewSkillUnlockUI::SetInfo(std::uint8_t skillId, std::uint8_t RarityCapo, int CapoId) {

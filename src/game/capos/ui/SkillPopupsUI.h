@@ -15,7 +15,15 @@ public:
     // skillIndex counts from 0.
     void SetInfo(std::uint8_t skillIndex, std::uint8_t skillId, int capoId, int capoLevel, std::uint8_t capoRarity);
 
+    // In reference pixels: the background's width and the gaps that its height counts.
+    static constexpr float WIDTH = 520, GAP = 30;
+
 private:
+    // How far the title stands from the top, and each block above its band, in reference pixels.
+    static constexpr float TOP_MARGIN = 16, LIFT = 10;
+
+    void Arrange();
+
     Child<Text> TitleSkillText{this, "TitleSkillText"};
     Child<Node> LS{this, "LS"}, NextLS{this, "NextLS"};
     Child<Text> LSTitleText{this, "LS/LSTitleText"}, LSContentText{this, "LS/LSContentText"};

@@ -24,18 +24,14 @@ OSTREL_COMPONENT(UpgradeManagerUI);
 namespace {
 
 constexpr float WORKING_BOARD_SECONDS = 2, UPGRADE_VFX_SECONDS = 1;
+// The skill tooltip's top, under the middle of its slot, in reference pixels.
+constexpr float TOOLTIP_DROP = 50;
 constexpr float GAIN_RISE = 34, GAIN_SECONDS = 3 * ConstValueBusiness::TIME_EFFECT_UPGRADE, GAIN_LINGER = 0.3f;
 
 KeyConfigText RarityKey(std::uint8_t rarity) {
     if (rarity == ConstValue::EPIC) return KeyConfigText::lbl_epic_upper;
     if (rarity == ConstValue::LEGENDARY) return KeyConfigText::lbl_legendary_upper;
     return KeyConfigText::lbl_rare_upper;
-}
-
-Color RarityColor(std::uint8_t rarity) {
-    if (rarity == ConstValue::EPIC) return ConstValueCapo::EPIC_COLOR;
-    if (rarity == ConstValue::LEGENDARY) return ConstValueCapo::LEGENDARY_COLOR;
-    return ConstValueCapo::RARE_COLOR;
 }
 
 // The band of the level-up and evolve buttons, which a capo not owned does not have.
@@ -93,7 +89,7 @@ void UpgradeManagerUI::OnShow() {
         .SetActive(true);
     const KeyConfigText rarity = RarityKey(capo.RarityType);
     RarityText->SetBuilder([rarity] { return Localize(rarity); });
-    RarityText->SetColor(RarityColor(capo.RarityType));
+    CapoCard::OutlineRarity(*RarityText, capo.RarityType);
     UpgradeGO->SetActive(capo.Unlocked);
     LevelGO->SetActive(capo.Unlocked);
     StarGO->SetActive(capo.Unlocked);
@@ -222,6 +218,9 @@ void UpgradeManagerUI::ShowTooltipSkill(std::uint8_t skillIndex) {
     TooltipSkillGO->SetActive(!again || !TooltipSkillGO->IsActiveSelf());
     curTooltipSkill = skillIndex;
     if (!TooltipSkillGO->IsActiveSelf()) return;
+    // Its own x, and a little under the middle of the slot tapped.
+    const Node& slot = GetNode().Find("SkillsGO/Skill" + std::to_string(skillIndex + 1));
+    TooltipSkillGO->SetScreenPosition({TooltipSkillGO->ScreenPosition().x, slot.ScreenPosition().y - TOOLTIP_DROP});
     const ManagerModel& capo = Capo();
     TooltipSkillGO->Get<TooltipSkillUI>().SetInfo(skillIndex, capo.Skills.at(skillIndex), capo.ManagerId, capo.Level,
                                                   capo.RarityType);

@@ -8,6 +8,7 @@
 #include "game/capos/ui/CapoCard.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/NumberFormat.h"
+#include "game/core/framework/Util.h"
 
 namespace ostrel {
 
@@ -16,8 +17,7 @@ OSTREL_COMPONENT(UpgradeStarUI);
 namespace {
 
 constexpr float TILE_PITCH = 170;
-// How far the board rises to make room for the candidates under it.
-constexpr float CANDIDATES_RISE = 300, RISE_SECONDS = 0.2f;
+constexpr float RISE_SECONDS = 0.2f;
 
 std::string Ratio(int part, int whole) { return std::to_string(part) + "/" + std::to_string(whole); }
 
@@ -30,7 +30,7 @@ void ShowCapo(Node& item, std::uint8_t frameRarity, const std::string& avatar) {
 }  // namespace
 
 void UpgradeStarUI::OnCreate() {
-    restingY_ = MainBoardGO->Position().y;
+    EffectMoveY = (Util::GetScreenHeight() - 946) * -0.5f + 600;
     Bind("EvolveButton", [this] { UpgradeClick(); });
     Bind("BoardCapoEligibleGO/CloseBoardCapoEligibleButton", [this] {
         PlayClick();
@@ -48,8 +48,10 @@ void UpgradeStarUI::Open(int managerId) {
 void UpgradeStarUI::OnShow() {
     plan_.emplace(SavedGame().Managers, Capo());
     conditionSelectedIndex = NONE;
+    listRedrawn_.assign(plan_->Count(), false);
+    rowsRedrawn_.assign(plan_->Count(), {});
     BoardCapoEligibleGO->SetActive(false);
-    MainBoardGO->SetY(restingY_);
+    MainBoardGO->SetY(0);
     UpdateUI();
 }
 
@@ -118,7 +120,7 @@ void UpgradeStarUI::CapoConditionClick(std::size_t row) {
     ShowCandidates();
     if (!BoardCapoEligibleGO->IsActiveSelf()) {
         BoardCapoEligibleGO->SetActive(true);
-        Tween::MoveY(MainBoardGO, restingY_ + CANDIDATES_RISE, RISE_SECONDS);
+        Tween::MoveY(MainBoardGO, EffectMoveY, RISE_SECONDS);
     }
 }
 
@@ -132,7 +134,9 @@ void UpgradeStarUI::ShowCandidates() {
         ShowCapo(item, candidate.RarityType, CapoCard::Avatar(id));
         CapoCard::ShowType(item.Find<Image>("ManagerTypeImage"), candidate.ManagerType);
         CapoCard::ShowFamily(item.Find<Image>("CountryImage"), candidate.Country);
-        item.Find<Text>("CapoNumText").SetText(Ratio(candidate.CapoEligibleSelectedNumber, candidate.CapoNumber));
+        const bool redrawn = listRedrawn_[conditionSelectedIndex] || rowsRedrawn_[conditionSelectedIndex].contains(id);
+        item.Find<Text>("CapoNumText")
+            .SetText(Ratio(redrawn ? candidate.CapoEligibleSelectedNumber : 0, candidate.CapoNumber));
         item.Find("CapoSelectedImage").SetActive(plan_->Payer(conditionSelectedIndex) == id);
         const bool able = plan_->CanChoose(conditionSelectedIndex, id);
         item.Get<Button>().SetInteractable(able);
@@ -142,17 +146,24 @@ void UpgradeStarUI::ShowCandidates() {
 
 void UpgradeStarUI::CapoEligibleClick(int capoId) {
     PlayClick();
-    if (conditionSelectedIndex == NONE || !plan_->Toggle(conditionSelectedIndex, capoId)) return;
+    if (conditionSelectedIndex == NONE) return;
+    const int before = plan_->Payer(conditionSelectedIndex);
+    if (!plan_->Toggle(conditionSelectedIndex, capoId)) return;
+    // The row picked, and the one that it replaces, redraw their counts; every other list redraws all of its own.
+    rowsRedrawn_[conditionSelectedIndex].insert({capoId, before});
+    for (std::size_t list = 0; list < listRedrawn_.size(); ++list) {
+        if (list != conditionSelectedIndex) listRedrawn_[list] = true;
+    }
     DrawTile(conditionSelectedIndex);
     ShowCandidates();
     EvolveButton->Get<Button>().SetInteractable(plan_->IsMet());
 }
 
+// The tiles keep their selection frames.
 void UpgradeStarUI::HideBoardCapoEligible() {
     conditionSelectedIndex = NONE;
-    Tween::MoveY(MainBoardGO, restingY_, RISE_SECONDS);
+    Tween::MoveY(MainBoardGO, 0, RISE_SECONDS);
     BoardCapoEligibleGO->SetActive(false);
-    for (std::size_t tile = 0; tile < plan_->Count(); ++tile) DrawTile(tile);
 }
 
 void UpgradeStarUI::UpgradeClick() {

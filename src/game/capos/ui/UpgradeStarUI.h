@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "game/capos/EvolvePlan.h"
@@ -33,7 +35,13 @@ private:
     ManagerHandler Manager;
     std::optional<EvolvePlan> plan_;
     std::size_t conditionSelectedIndex = NONE;
-    float restingY_ = 0;
+    // The height that the board rises to while the candidates are open, so that their board ends as far above the
+    // screen's bottom on every screen.
+    float EffectMoveY = 0;
+    // Of each tile's list of candidates: whether all its rows show their reserved cards, since a pick elsewhere; else
+    // the rows that do, which a pick in that list redrew. The others read 0 reserved, as the list was first drawn.
+    std::vector<bool> listRedrawn_;
+    std::vector<std::set<int>> rowsRedrawn_;
     static constexpr std::size_t NONE = 255;
 
     Child<Node> FromStarImages{this, "FromStarImages"}, ToStarImages{this, "ToStarImages"};

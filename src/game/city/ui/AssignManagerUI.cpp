@@ -1,5 +1,7 @@
 #include "game/city/ui/AssignManagerUI.h"
 
+#include <cmath>
+
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -92,6 +94,13 @@ void AssignManagerUI::UpdateAssignManagerUI() {
     const BusinessModel& record = *business->BusinessInfo;
     ManagerActiveGO->Get<AssignManagerItem>().SetInfo(capo->ManagerId, record.BusinessId, record.BusinessType, false,
                                                       business->WouldAutomate(capo), CanLevelUp(*capo));
+    // The cut that the business runs at, fixed at the assignment, not the one that his skill would give today.
+    Node& time = ManagerActiveGO->Find("ProductionTime");
+    time.SetActive(record.TimeCrunchRatio < 1);
+    if (record.TimeCrunchRatio < 1) {
+        const auto cut = static_cast<int>(std::nearbyint((1 - record.TimeCrunchRatio) * 100));
+        time.Find<Text>("ProductionTimeText").SetText("-" + std::to_string(cut) + "%");
+    }
 }
 
 void AssignManagerUI::UpdateListManagerUI() {

@@ -76,7 +76,7 @@ void BusinessDetailPanelUI::Fill(const BusinessModel& business) {
 
     Node& cash = AddSection("txt_cash");
     double profit = business.BaseProfit * business.BusinessLevel * business.ProfitMultiplier;
-    AddFactor(cash, Localize(KeyConfigText::lbl_basic), NumberFormat::Default(profit), "icon_cash");
+    AddFactor(cash, Localize(KeyConfigText::lbl_basic), NumberFormat::Default(profit), "icon_money");
     if (capo) {
         const double income =
             ManagerCalculator::instance().GetIncomeMultiplier(capo->Level, capo->Star, capo->RarityType);
@@ -95,26 +95,26 @@ void BusinessDetailPanelUI::Fill(const BusinessModel& business) {
         AddFactor(cash, Localize(KeyConfigText::lbl_video_boost), Times(boost), nullptr);
         profit = profit * boost;
     }
-    SetResult(cash, Green(NumberFormat::Default(profit)), "icon_cash", true);
+    SetResult(cash, Green(NumberFormat::Default(profit)), "icon_money", true);
     Instantiate("Prefabs/City/DetailSpacer", *ContentTransform);
 
     // The cycle is cut by the ratio fixed when the capo was assigned, which a later skill level does not change.
     Node& time = AddSection("txt_time");
-    AddFactor(time, Localize(KeyConfigText::lbl_basic), Seconds(business.TimerInSeconds), "icon_clock");
+    AddFactor(time, Localize(KeyConfigText::lbl_basic), Seconds(business.TimerInSeconds), "clock");
     if (skills.FindFactor(capo, business, SID_TIME_CRUNCHER))
         AddSkillFactor(time, SID_TIME_CRUNCHER, 1.0 / static_cast<double>(business.TimeCrunchRatio));
-    SetResult(time, Green(Seconds(business.TimerInSeconds * business.TimeCrunchRatio)), "icon_clock", true);
+    SetResult(time, Green(Seconds(business.TimerInSeconds * business.TimeCrunchRatio)), "clock", true);
     Instantiate("Prefabs/City/DetailSpacer", *ContentTransform);
 
     Node& cost = AddSection("txt_cost_reduction");
     double price = business.BaseCost * std::pow(static_cast<double>(business.CostMultiplier), business.BusinessLevel);
-    AddFactor(cost, Localize(KeyConfigText::lbl_basic), NumberFormat::Default(std::trunc(price)), "icon_cash");
+    AddFactor(cost, Localize(KeyConfigText::lbl_basic), NumberFormat::Default(std::trunc(price)), "icon_money");
     if (skills.FindFactor(capo, business, SID_INVESTOR)) {
         const double investor = skills.GetDivisor(capo, business, SID_INVESTOR);
         AddSkillFactor(cost, SID_INVESTOR, investor);
         price = price * (1 / investor);
     }
-    SetResult(cost, Green(NumberFormat::Default(std::trunc(price))), "icon_cash", true);
+    SetResult(cost, Green(NumberFormat::Default(std::trunc(price))), "icon_money", true);
     Instantiate("Prefabs/City/DetailSpacer", *ContentTransform);
 
     Node& automation = AddSection("txt_automation");

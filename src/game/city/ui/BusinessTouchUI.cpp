@@ -8,14 +8,16 @@ namespace ostrel {
 
 OSTREL_COMPONENT(BusinessTouchUI);
 
-void BusinessTouchUI::SetBusinessUI(BusinessUI& business, Collider& outline) {
+void BusinessTouchUI::SetBusinessUI(BusinessUI& business, Collider* outline) {
     business_ = business;
     outline_ = outline;
+    outlined_ = outline != nullptr;
 }
 
 bool BusinessTouchUI::HitsShape(Vec2 screenPoint) const {
+    if (!business_) return false;
     const Collider* outline = outline_.Get();
-    return outline && outline->Contains(screenPoint);
+    return !outlined_ || (outline && outline->Contains(screenPoint));
 }
 
 void BusinessTouchUI::OnTap() {

@@ -70,8 +70,9 @@ void BusinessUI::Start() {
     // The building is touched within the outline of its figure, which is in place by now.
     if (MainAnimationPanel->ChildCount() > 0) {
         if (auto* outline = MainAnimationPanel->GetChild(0).TryGet<Collider>())
-            TouchGO->Get<BusinessTouchUI>().SetBusinessUI(*this, *outline);
+            TouchGO->Get<BusinessTouchUI>().SetBusinessUI(*this, outline);
     }
+    CircleObject->Get<BusinessTouchUI>().SetBusinessUI(*this, nullptr);
 }
 
 void BusinessUI::ShowLockName() {

@@ -305,15 +305,15 @@ void UpgradeBusinessUI::ShowBusinessChangeMessage(int oldManagerId, int newManag
     const double cashBefore = business->GetProfit(record.BusinessLevel, oldManagerId);
     const double cashAfter = business->GetProfit(record.BusinessLevel, newManagerId);
     if (cashBefore != cashAfter) {
-        AddChangeLine("Cash", NumberFormat::Default(cashBefore), NumberFormat::Default(cashAfter), "icon_cash",
+        AddChangeLine("Cash", NumberFormat::Default(cashBefore), NumberFormat::Default(cashAfter), "icon_money",
                       cashBefore < cashAfter, index++, false);
     }
     const float timeBefore = record.TimerInSeconds * oldTimeCrunchRatio;
     const float timeAfter = record.TimerInSeconds * newTimeCrunchRatio;
     if (timeBefore < timeAfter) {
-        AddChangeLine("Time", Seconds(timeBefore), Seconds(timeAfter), "icon_clock", false, index++, false);
+        AddChangeLine("Time", Seconds(timeBefore), Seconds(timeAfter), "clock", false, index++, false);
     } else if (oldTimeCrunchRatio > newTimeCrunchRatio) {
-        AddChangeLine("Time", Seconds(timeBefore), Seconds(timeAfter), "icon_clock", true, index++, false);
+        AddChangeLine("Time", Seconds(timeBefore), Seconds(timeAfter), "clock", true, index++, false);
     }
     PersistData& state = PersistData::instance();
     const ManagerModel* oldCapo = oldManagerId > 0 ? state.GetManager(oldManagerId) : nullptr;
@@ -327,7 +327,7 @@ void UpgradeBusinessUI::ShowBusinessChangeMessage(int oldManagerId, int newManag
         const double before = std::trunc(price / investorBefore), after = std::trunc(price / investorAfter);
         if (before != after) {
             AddChangeLine("txt_cost_reduction", NumberFormat::Default(before), NumberFormat::Default(after),
-                          "icon_cash", before > after, index++, true);
+                          "icon_money", before > after, index++, true);
         }
     }
     const bool autoBefore = oldCapo && oldCapo->Level >= record.AutoReqManagerLevel;

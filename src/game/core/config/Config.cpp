@@ -1,5 +1,7 @@
 #include "game/core/config/Config.h"
 
+#include <set>
+
 #include "game/core/config/Table.h"
 
 namespace ostrel {
@@ -45,8 +47,13 @@ void Config::LoadSystemConfig(const TableRow& root) {
 }
 
 void Config::LoadStashConfig(const TableRow& root) {
-    for (const TableRow& row : root.Child("Stashs").Rows("Item"))
-        m_Stashs.push_back({row.Int("ID"), row.Byte("StashID"), row.Int("ItemID"), row.Byte("ItemRarity")});
+    // The saved stash holds one entry for each item, so a second row of an item could never be filled in.
+    std::set<int> items;
+    for (const TableRow& row : root.Child("Stashs").Rows("Item")) {
+        const int item = row.Int("ItemID");
+        if (!items.insert(item).second) row.Fail("ItemID", "repeats that of an earlier row");
+        m_Stashs.push_back({row.Int("ID"), row.Byte("StashID"), item, row.Byte("ItemRarity")});
+    }
 }
 
 void Config::LoadBlackMarketConfig(const TableRow& root) {

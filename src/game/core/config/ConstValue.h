@@ -67,8 +67,8 @@ inline constexpr std::uint8_t TIME_IDLE_CAPO_IN_MINUTE = 30;  // Offline time th
 inline constexpr int NUM_SHARD_OPEN_LEGENDARY_CAPO = 60;
 
 inline constexpr Color RARE_COLOR{0, 0.5647059f, 1, 1}, EPIC_COLOR{0.8f, 0, 1, 1}, LEGENDARY_COLOR{1, 0.5019608f, 0, 1};
-// A level the capo has is drawn in the brass's dark amber, which reads on the tooltip's paper.
-inline constexpr Color LEVEL_SKILL_UNLOCK_COLOR{0.7058824f, 0.4549020f, 0.1215686f, 1};
+// A level the capo has is yellow; its outline is what makes it read on the tooltip's paper.
+inline constexpr Color LEVEL_SKILL_UNLOCK_COLOR{1, 1, 0, 1};
 inline constexpr Color LEVEL_SKILL_LOCK_COLOR{0.5019608f, 0.5019608f, 0.5019608f, 1};
 inline constexpr const char* RARE_COLOR_RICHTEXT = "<color=#0090FF>";
 inline constexpr const char* EPIC_COLOR_RICHTEXT = "<color=#CC00FF>";

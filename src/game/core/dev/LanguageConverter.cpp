@@ -84,12 +84,15 @@ std::string Untranslated(const Pairs& converted, const LocalizeManager::Texts& t
 
 std::string WriteUntranslated(Files& files, std::initializer_list<std::string_view> exports, int languageCode) {
     LocalizeManager& texts = LocalizeManager::Instance();
-    const std::string path = files.DataFolder() + "/" + std::to_string(texts.CurrentLanguage().Code) + ".csv";
+    // Named with English's code, as its header "id,us" says, whatever the language in use.
+    const std::string path = files.DataFolder() + "/10.csv";
     Log::Developer(path);
     Convert(files, exports, languageCode);
     const std::string csv = Untranslated(Read(exports), texts.GetTexts());
     files.Remove(path);
     files.Write(path, csv);
+    // A list to read: a change made in it would be lost with the next one.
+    files.MakeReadOnly(path);
     return path;
 }
 

@@ -36,8 +36,8 @@ std::string Convert(Files& files, std::initializer_list<std::string_view> export
 // "id,us", then one "key,text" line for each text of the table that the spreadsheet lacks; a line break in a text
 // is written ":n", as in the language files.
 std::string Untranslated(const Pairs& converted, const LocalizeManager::Texts& table);
-// Converts the exports as Convert does, then writes the texts of the language in use that they lack to CODE.csv in
-// the data folder, CODE being that language's, and returns its path.
+// Converts the exports as Convert does, then writes the texts of the language in use that they lack to 10.csv in
+// the data folder, whatever the language, makes it read-only and returns its path.
 std::string WriteUntranslated(Files& files, std::initializer_list<std::string_view> exports, int languageCode);
 
 }  // namespace LanguageConverter

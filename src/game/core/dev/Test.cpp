@@ -15,7 +15,8 @@ OSTREL_COMPONENT(Test);
 
 namespace {
 constexpr int LABELS = 1000, EVERY = 100;
-}
+constexpr float OPEN_AFTER = 0.5f;  // seconds
+}  // namespace
 
 void Test::Configure(Attributes& attributes) {
     std::string exports;
@@ -44,8 +45,10 @@ std::string Test::Convert() {
 
 std::string Test::LoadlizeToCSV() {
     const std::vector<std::string> texts = Exports();
-    return LanguageConverter::WriteUntranslated(*Application::GetPlatform().files, {texts[0], texts[1], texts[2]},
-                                                languageIndex);
+    const std::string path = LanguageConverter::WriteUntranslated(*Application::GetPlatform().files,
+                                                                  {texts[0], texts[1], texts[2]}, languageIndex);
+    Delay(OPEN_AFTER, [path] { Application::GetPlatform().files->Open(path); });
+    return path;
 }
 
 void Test::_Test() {

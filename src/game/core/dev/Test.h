@@ -17,8 +17,8 @@ class Test : public Component {
 public:
     // The language file, written among the resources; returns its path.
     std::string Convert();
-    // Converts, then lists the texts of the language in use that the exports lack, in CODE.csv in the data folder;
-    // returns its path.
+    // Converts, then lists the texts of the language in use that the exports lack, in 10.csv in the data folder, and
+    // half a second later opens the list; returns its path.
     std::string LoadlizeToCSV();
     // Opens the street's list of businesses, and logs one text.
     void _Test();

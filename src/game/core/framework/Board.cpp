@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/Util.h"
 
 namespace ostrel {
 
@@ -15,8 +16,11 @@ OSTREL_COMPONENT(Board);
 
 namespace {
 
+// Between the boards that close and one that comes in after them, each.
 constexpr float OPENING_SECONDS = 0.3f;
-constexpr float POP_START_SCALE = 0.4f;
+
+// From half the screen below its place.
+float SlideDistance() { return Util::GetScreenHeight() / 2; }
 
 // The boards that are open, oldest first, and those waiting for all to close. Each board that opens is sorted over
 // all that opened before it.
@@ -45,12 +49,18 @@ struct OpenBoards : Singleton<OpenBoards> {
 }  // namespace
 
 void Board::Configure(Attributes& attributes) {
-    attributes.Read("motion", motion_, {"pop", "slide", "none"});
     attributes.Read("backKey", backKey_);
     attributes.Read("template", template_);
+    attributes.Read("motion", motion_, {"pop", "slide", "none"});
+    attributes.Read("closing", closingMotion_, {"none", "slide"});
+    attributes.Read("seconds", seconds_);
+    attributes.Read("popFrom", popFrom_);
+    if (closingMotion_ == Closing::Slide && !template_.empty())
+        throw ContentError("a board made afresh once closed closes at once");
 }
 
 void Board::Show() {
+    if (closing_) FinishClosing();
     reshowing_ = true;
     SetActive(false);
     reshowing_ = false;
@@ -60,6 +70,8 @@ void Board::Show() {
 }
 
 void Board::Show(std::function<void()> shown, bool overlay, std::function<void()> hidden) {
+    // The last opening ends first, with its own actions.
+    if (closing_) FinishClosing();
     if (IsShown()) {
         Show();
         StartRoutine(AfterEntrance());
@@ -97,7 +109,7 @@ Routine Board::EnterAfter(float seconds) {
 }
 
 Routine Board::AfterEntrance() {
-    co_await WaitForSecondsRealtime(OPENING_SECONDS);
+    co_await WaitForSecondsRealtime(seconds_);
     if (shown_) shown_();
 }
 
@@ -120,13 +132,38 @@ void Board::Animate(Node& frame) {
     if (motion_ == Motion::None) return;
     Tween::KillAll(frame);
     if (motion_ == Motion::Pop) {
-        frame.SetScale(POP_START_SCALE);
-        Tween::Scale(frame, 1, OPENING_SECONDS).SetEase(Ease::OutBack);
+        frame.SetScale(popFrom_);
+        Tween::Scale(frame, 1, seconds_).SetEase(Ease::OutBack);
     } else {
         if (!restingPosition_) restingPosition_ = frame.Position();
-        frame.SetY(restingPosition_->y - frame.Size().y);
-        Tween::MoveY(frame, restingPosition_->y, OPENING_SECONDS).SetEase(Ease::OutCubic);
+        frame.SetY(restingPosition_->y - SlideDistance());
+        Tween::MoveY(frame, restingPosition_->y, seconds_).SetEase(Ease::OutCubic);
     }
+}
+
+void Board::Hide() {
+    if (!IsShown()) return;
+    Node* frame = GetNode().TryFind("Frame");
+    if (closingMotion_ != Closing::Slide || !frame) {
+        SetActive(false);
+        return;
+    }
+    // Closed for the back key and the pointer at once, so that neither reaches it again on its way out.
+    closing_ = true;
+    BackSystem::Instance().RemoveAction(*this);
+    GetNode().SetTouchable(false);
+    if (!restingPosition_) restingPosition_ = frame->Position();
+    Tween::KillAll(*frame);
+    Tween::MoveY(*frame, restingPosition_->y - SlideDistance(), seconds_)
+        .SetEase(Ease::InCubic)
+        .OnComplete(this, [this] { FinishClosing(); });
+}
+
+void Board::FinishClosing() {
+    if (Node* frame = GetNode().TryFind("Frame")) Tween::KillAll(*frame);
+    closing_ = false;
+    GetNode().SetTouchable(true);
+    SetActive(false);
 }
 
 void Board::SetTitle(std::string_view title) { GetNode().Find<Text>("TitleText").SetText(title); }
@@ -151,6 +188,8 @@ void Board::BindCloseButton() {
 }
 
 void Board::OnDisable() {
+    // Its screen went away around it on its way out: it has closed, and stays closed when the screen comes back.
+    if (closing_) FinishClosing();
     BackSystem::Instance().RemoveAction(*this);
     OnHide();
     OpenBoards& boards = OpenBoards::instance();

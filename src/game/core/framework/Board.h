@@ -13,7 +13,9 @@ namespace ostrel {
 // the button "CloseButton" and the entry of the back key, which is there exactly while the board is shown. Of the
 // boards open, only the newest that has a child "Dim" shows it, so the screen darkens once, right under that board.
 //
-// Attributes: motion: how its child "Frame" comes in: "pop" (the default), "slide" (up from below) or "none";
+// Attributes: motion: how its child "Frame" comes in: "pop" (the default), growing from popFrom (0.4) with an
+//   overshoot, "slide" (up from half the screen's height below) or "none"; seconds: how long the move takes (0.3);
+//   closing="slide" for a board that slides back down as it closes, in the same time, before it is hidden;
 //   backKey="false" for a board that pushes no back action; template: the prefab of a board that is destroyed once it
 //   has closed and made afresh from that prefab, so that nothing of one opening is left for the next.
 class Board : public Component {
@@ -24,8 +26,10 @@ public:
     // closes first, and this one comes in after them, a little later for each (real time). A board that is open already
     // comes in again, keeps the actions that it was first shown with, and runs the first once it has come in.
     void Show(std::function<void()> shown, bool overlay = true, std::function<void()> hidden = {});
-    void Hide() { SetActive(false); }
-    bool IsShown() const { return IsEnabled(); }
+    // A board that slides out is closed from here on: its back action is gone and its buttons take no tap, though it
+    // stays in sight until it is down.
+    void Hide();
+    bool IsShown() const { return IsEnabled() && !closing_; }
     // Opens now if no board is open, else when all have closed, after those queued before it. The preparation runs
     // just before it opens.
     void Queue(std::function<void()> prepare = {});
@@ -51,18 +55,22 @@ protected:
 
 private:
     enum class Motion { Pop, Slide, None };
+    enum class Closing { None, Slide };
 
     void OnEnable() final;
     void OnDisable() final;
     void BindCloseButton();
     void Animate(Node& frame);
+    void FinishClosing();
     // Waits in real time, so that a board comes in while the game stands still.
     Routine EnterAfter(float seconds);
     Routine AfterEntrance();
     void Rebuild();
 
     Motion motion_ = Motion::Pop;
-    bool backKey_ = true, reshowing_ = false;
+    Closing closingMotion_ = Closing::None;
+    float seconds_ = 0.3f, popFrom_ = 0.4f;
+    bool backKey_ = true, reshowing_ = false, closing_ = false;
     std::string template_;
     std::function<void()> shown_, hidden_;
     std::optional<Vec2> restingPosition_;

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/ui/Text.h"
+#include "game/core/state/PersistData.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -83,14 +84,11 @@ const Language& LocalizeManager::CurrentLanguage() {
 
 void LocalizeManager::ChangeLanguage(int nextLanguage) {
     if (nextLanguage == CurrentLanguage().Code) return;
-    Preferences& prefs = Prefs();
-    prefs.SetInt(LANGUAGE_KEY, nextLanguage);
-    // At once: the choice is the player's, and a crash should not undo it.
-    try {
-        prefs.Save();
-    } catch (const FileError& error) {
-        Log::Error(error.what());
-    }
+    Prefs().SetInt(LANGUAGE_KEY, nextLanguage);
+    // At once, so that a crash does not undo the player's choice; and with the game, since the preferences hold its
+    // timers and allowances, which must not be paired with an older save. On the loading screen nothing is written
+    // yet, and the choice goes with the first save.
+    if (PersistData::Exists()) PersistData::instance().Save();
     Reload();
 }
 

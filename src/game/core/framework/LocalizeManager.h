@@ -27,7 +27,7 @@ inline constexpr std::array<Language, 10> LANGUAGES{{
     {21, "Italiano"},
     {28, "Português"},
     {20, "Bahasa Indonesia"},
-    {36, "Thai"},
+    {36, "ไทย"},
 }};
 
 // Looks texts up in the player's language: the one chosen, else the device's, else English. Labels follow a change by

@@ -43,6 +43,13 @@ std::string Duration(double value) { return TimeFormat::FormatWithColon(value); 
 float GetScreenHeight() { return SCREEN_SIZE.y * 1080 / SCREEN_SIZE.x; }
 float GetMaxUnitWidth() { return SCREEN_SIZE.x * (2 * CAMERA_NORMAL_SIZE) / SCREEN_SIZE.y; }
 
+void PlaceBesideCaption(const Text& caption, Node& countdown, Node& icon) {
+    constexpr float GAP = 16;
+    const float half = caption.MeasuredSize().x / 2;
+    countdown.SetX(half + GAP);
+    icon.SetX(-GAP - half);
+}
+
 Routine ShowEffectAscNumber(Handle<Text> text, double old, double offset, double correct, float time, int step) {
     return CountUp(std::move(text), old, offset, correct, time, step, Multiplier);
 }

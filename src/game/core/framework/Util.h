@@ -10,6 +10,7 @@
 
 namespace ostrel {
 
+class Node;
 class Text;
 
 namespace Util {
@@ -17,6 +18,10 @@ namespace Util {
 float GetScreenHeight();
 // What the camera sees at its normal size, in world units.
 float GetMaxUnitWidth();
+
+// Stands a countdown right of a caption and its icon left of it, 16 from the ends of the caption's text, whatever its
+// length in the language shown: the countdown's pivot is at its left, the icon's at its right; heights are kept.
+void PlaceBesideCaption(const Text& caption, Node& countdown, Node& icon);
 
 // Count a label from old by offset over that time, and end on correct: "x1.2K", "01:05:09", "30/50".
 Routine ShowEffectAscNumber(Handle<Text> text, double old, double offset, double correct, float time, int step);

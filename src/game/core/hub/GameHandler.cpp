@@ -11,12 +11,28 @@ namespace ostrel {
 
 // --- Currencies. A mission hears of a gain before the counters redraw.
 
+namespace {
+
+// Whether the price can be taken from what is held.
+template <class T>
+bool Covers(T held, T price) {
+    return price >= 0 && price <= held;
+}
+// Whether adding the amount keeps the holding at or above zero, or is a gain.
+template <class T>
+bool Keeps(T held, T amount) {
+    return !(amount < 0) || (held >= 0 && amount >= -held);
+}
+
+}  // namespace
+
 void GameHandler::SetCash(double amount) {
     CurrentCash = amount;
     OnUpdateCash();
 }
 
 void GameHandler::AddCash(double amount) {
+    if (!Keeps(CurrentCash, amount)) return;
     CurrentCash += amount;
     if (amount > 0) HandleEvent(ET_Collect_Cash, 0, amount);
     OnUpdateCash();
@@ -28,6 +44,7 @@ void GameHandler::SetCigar(double amount) {
 }
 
 void GameHandler::AddCigar(double amount) {
+    if (!Keeps(CurrentCigar, amount)) return;
     CurrentCigar += amount;
     if (amount > 0) HandleEvent(ET_Collect_Cigar, 0, amount);
     if (amount < 0) HandleEvent(ET_Spend_Cigar, 0, -amount);
@@ -40,6 +57,7 @@ void GameHandler::SetDiamond(int amount) {
 }
 
 void GameHandler::AddDiamond(int amount) {
+    if (!Keeps(CurrentDiamond, amount)) return;
     CurrentDiamond = Util::SaturatingAdd(CurrentDiamond, amount);
     OnUpdateDiamond();
 }
@@ -49,11 +67,43 @@ void GameHandler::SetProfitPerSecond(double amount) {
     OnUpdateProfitPerSecond();
 }
 
+bool GameHandler::SpendCash(double price) {
+    if (!Covers(CurrentCash, price)) return false;
+    AddCash(-price);
+    return true;
+}
+
+bool GameHandler::SpendCigar(double price) {
+    if (!Covers(CurrentCigar, price)) return false;
+    AddCigar(-price);
+    return true;
+}
+
+bool GameHandler::SpendDiamond(int price) {
+    if (!Covers(CurrentDiamond, price)) return false;
+    AddDiamond(-price);
+    return true;
+}
+
+bool GameHandler::SpendItem(int itemId, int count) {
+    ItemInStashModel* item = SavedGame().Stashs.Find(itemId);
+    if (!item || !Covers(item->Value, count)) return false;
+    item->Value -= count;
+    return true;
+}
+
+bool GameHandler::SpendCards(int capoId, int count) {
+    ManagerModel* capo = PersistData::instance().GetManager(capoId);
+    if (!capo || !capo->Unlocked || !Covers(capo->CapoNumber, count)) return false;
+    AddCapo(capoId, -count);
+    return true;
+}
+
 // --- The stash and the capos
 
 void GameHandler::AddKey(int itemId, int Num) {
     ItemInStashModel* keys = SavedGame().Stashs.Find(itemId);
-    if (!keys) return;
+    if (!keys || !Keeps(keys->Value, Num)) return;
     keys->Value = Util::SaturatingAdd(keys->Value, Num);
     // The first key ever opens the safe shop.
     if (GetTotalAccumulationKey() == 0) UnlockBottom(BP_SafeShop);
@@ -66,12 +116,13 @@ void GameHandler::AddKey(int itemId, int Num) {
 }
 
 void GameHandler::AddResource(int itemId, int Num) {
-    if (ItemInStashModel* item = SavedGame().Stashs.Find(itemId)) item->Value = Util::SaturatingAdd(item->Value, Num);
+    ItemInStashModel* item = SavedGame().Stashs.Find(itemId);
+    if (item && Keeps(item->Value, Num)) item->Value = Util::SaturatingAdd(item->Value, Num);
 }
 
 void GameHandler::AddCapoShard(int itemId, int Num) {
     ItemInStashModel* shards = SavedGame().Stashs.Find(itemId);
-    if (!shards) return;
+    if (!shards || !Keeps(shards->Value, Num)) return;
     shards->Value = Util::SaturatingAdd(shards->Value, Num);
     if (itemId == II_Shard_Legendary_Capo && shards->Value >= ConstValueCapo::NUM_SHARD_OPEN_LEGENDARY_CAPO)
         OnNotifyStash(true);
@@ -99,6 +150,7 @@ bool GameHandler::AddCapo(int capoId, int CapoNum) {
     ManagerModel* capo = state.GetManager(capoId);
     if (!capo) return false;
     if (capo->Unlocked) {
+        if (!Keeps(capo->CapoNumber, CapoNum)) return false;
         capo->CapoNumber = Util::SaturatingAdd(capo->CapoNumber, CapoNum);
         state.SetNotifyEvolve();
         return false;

@@ -12,11 +12,13 @@ struct CigarFightModel;
 struct tagItemOnce;
 
 // The economy's hub. It holds the live currencies, pays every reward, moves the player to the next street, and is the
-// one way by which progress reaches the missions and the daily tasks. Whoever spends checks the price first.
+// one way by which progress reaches the missions and the daily tasks. Whoever spends does it through a Spend, which
+// takes the price only when it is all there, so that no purchase leaves anything below zero.
 class GameHandler : public Singleton<GameHandler> {
 public:
     // --- Currencies
 
+    // An Add of a negative amount beyond what is held takes nothing, as a Spend would refuse it.
     void SetCash(double amount);
     void AddCash(double amount);
     bool CanBuy(double amount) const { return !(amount > CurrentCash); }
@@ -27,6 +29,16 @@ public:
     void AddDiamond(int amount);
     bool CanBuyDiamond(int amount) const { return CurrentDiamond >= amount; }
     void SetProfitPerSecond(double amount);
+
+    // Each takes the whole price, raising what its Add raises, when it is held; otherwise it takes nothing and is
+    // false, and the purchase must not be made. A price below zero or no number is never paid.
+    [[nodiscard]] bool SpendCash(double price);
+    [[nodiscard]] bool SpendCigar(double price);
+    [[nodiscard]] bool SpendDiamond(int price);
+    // Keys, shards, resources and blitz coins of the stash.
+    [[nodiscard]] bool SpendItem(int itemId, int count);
+    // Spare cards of an owned capo.
+    [[nodiscard]] bool SpendCards(int capoId, int count);
 
     // --- The stash and the capos. An item without a place in the stash is ignored.
 

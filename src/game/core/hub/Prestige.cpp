@@ -12,6 +12,7 @@
 #include "game/progress/MissionManager.h"
 #include "game/progress/TutorialController.h"
 #include "game/safes/FreeSafeController.h"
+#include "game/shop/AnalysticManager.h"
 #include "game/world/ConquerTheWorldController.h"
 
 namespace ostrel {
@@ -28,6 +29,7 @@ void GameHandler::Prestige() {
     GameDataModel& game = SavedGame();
     ++game.RankId;
     EnterRank(game.RankId);
+    AnalysticManager::instance().Prestige(game.RankId);
 }
 
 void GameHandler::CheatPrestige(std::uint8_t rank) {

@@ -18,6 +18,7 @@
 #include "game/core/hub/GameHandler.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/core/load/FillIn.h"
+#include "game/core/state/OwedGrant.h"
 #include "game/core/state/PersistData.h"
 #include "game/core/state/SaveCheck.h"
 #include "game/core/state/SaveFile.h"
@@ -54,6 +55,16 @@ Routine PersistData::Load() {
 
     AudioManager::instance().Init();
     SceneMain::instance().Init(GameData.TimeStamp);
+    // The day is counted from here on: its check-in comes with the boards at the end, or with a save before then.
+    OwedGrant checkIn;
+    if (SceneMain::instance().bNewDay) {
+        checkIn = OwedGrant([] {
+            // A save between the saved currencies and the tasks: those of the day, as the end of loading has them.
+            DailyTaskManager& tasks = DailyTaskManager::instance();
+            if (tasks.GetTaskMap().empty()) tasks.LoadTask();
+            GameHandler::instance().HandleDailyTaskEvent(DTET_Checkin, 0, 1.0);
+        });
+    }
     fDuration = Random::Range(MIN_WAIT, MAX_WAIT);
     OnLoadingData("Gathering Capos ...", 0.4f, fDuration);
     co_await Yielders::Get(fDuration);
@@ -95,11 +106,9 @@ Routine PersistData::Load() {
 
     // One board at a time: the welcome-back board comes first, and the day's calendar waits in the queue until it
     // has closed.
-    bool calendar = false;
-    if (SceneMain::instance().bNewDay) {
-        GameHandler::instance().HandleDailyTaskEvent(DTET_Checkin, 0, 1.0);
-        calendar = GameData.RankId >= Config::instance().m_SystemConfig.RankActiveOffice;
-    }
+    checkIn.Pay();
+    const bool calendar =
+        SceneMain::instance().bNewDay && GameData.RankId >= Config::instance().m_SystemConfig.RankActiveOffice;
     if (offline_.totalIdleAmount > 0) OnShowOfflineIncome(offline_);
     if (calendar) OnShowLoginCalendar();
     if (!saveNotice_.empty()) {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace ostrel {
 
-// A small map that iterates in the order in which its keys were added. An entry keeps its address until clear().
+// A map that iterates in the order in which its keys were added. An entry keeps its address until clear(). Keys are
+// found by a hash of their places, so that a save of many entries loads in a time that grows with their count alone.
 template <class Key, class Value>
 class OrderedMap {
 public:
@@ -16,8 +17,8 @@ public:
 
     // Null when the key is absent.
     const Value* Find(Key key) const {
-        const auto found = std::ranges::find(entries_, key, &Entry::first);
-        return found == entries_.end() ? nullptr : &found->second;
+        const auto found = places_.find(key);
+        return found == places_.end() ? nullptr : &entries_[found->second].second;
     }
     Value* Find(Key key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
     bool contains(Key key) const { return Find(key) != nullptr; }
@@ -28,8 +29,14 @@ public:
     }
     Value& at(Key key) { return const_cast<Value&>(std::as_const(*this).at(key)); }
     Value& operator[](Key key) {
-        Value* value = Find(key);
-        return value ? *value : entries_.emplace_back(key, Value()).second;
+        const auto [place, added] = places_.try_emplace(key, entries_.size());
+        if (!added) return entries_[place->second].second;
+        try {
+            return entries_.emplace_back(key, Value()).second;
+        } catch (...) {
+            places_.erase(place);
+            throw;
+        }
     }
 
     auto begin() { return entries_.begin(); }
@@ -38,12 +45,17 @@ public:
     auto end() const { return entries_.end(); }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        places_.clear();
+    }
 
-    bool operator==(const OrderedMap&) const = default;
+    // The places follow from the entries.
+    bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
     std::deque<Entry> entries_;
+    std::unordered_map<Key, std::size_t> places_;  // Of each key in the entries.
 };
 
 }  // namespace ostrel

@@ -1,7 +1,7 @@
 #include "game/core/state/SaveFile.h"
 
 #include <bit>
-#include <set>
+#include <unordered_set>
 
 #include "engine/serial/Nrbf.h"
 #include "game/core/state/SaveSchema.h"
@@ -27,7 +27,7 @@ struct Loader {
     void Visit(const Object& object) {
         if (!seen.insert(&object).second) throw SaveError("the save refers twice to one record");
     }
-    std::set<const Object*> seen;
+    std::unordered_set<const Object*> seen;
 };
 
 [[noreturn]] void Wrong(const std::string& what) { throw SaveError("the save holds " + what + " where it should not"); }
@@ -375,7 +375,7 @@ std::string WriteSave(const GameDataModel& game) {
 GameDataModel ReadSave(std::string_view bytes) {
     nrbf::Document document;
     try {
-        document = nrbf::Read(bytes);
+        document = nrbf::Read(bytes, MAX_SAVE_MEMORY);
     } catch (const nrbf::FormatError& error) {
         throw SaveError(error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ class SaveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What reading a save may take for its object graph, beside the bytes: four times what a game needs that holds the
+// most of everything, and twenty times what one played for months does, so that a doctored file is set aside at once
+// and not read for long.
+inline constexpr std::size_t MAX_SAVE_MEMORY = 4 << 20;
 
 // The saved game as the bytes of its file: one object graph in the binary stream format, rooted in the game data,
 // each record with the members of SaveSchema.h. The same game gives the same bytes.

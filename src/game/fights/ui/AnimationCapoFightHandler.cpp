@@ -61,7 +61,8 @@ void AnimationCapoFightHandler::Reset() {
 void AnimationCapoFightHandler::Update() {
     const FighterAnimationController* controller = controller_.Get();
     if (!controller || !controller->bMove || bMoveForward == 0) return;
-    const float step = factorSpeedMove * Time::DeltaTime() * bMoveForward;
+    // The speed is in world units a second along the lane; the holder stands on the fight floor in pixels.
+    const float step = factorSpeedMove * Time::DeltaTime() * bMoveForward * PIXELS_PER_UNIT;
     GetNode().SetPosition(GetNode().Position() +
                           Vec2{step * ConstValue::TILEMAP_WIDTH, step * ConstValue::TILEMAP_HEIGHT});
 }

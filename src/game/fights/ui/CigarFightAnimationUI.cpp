@@ -1,5 +1,7 @@
 #include "game/fights/ui/CigarFightAnimationUI.h"
 
+#include <cmath>
+
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Prefab.h"
@@ -26,8 +28,17 @@ constexpr float STREET_DRIFT = 0.4f;
 constexpr Vec2 STREET_PERIOD{832, 404};
 constexpr float VOLLEY_SECONDS = 1, SHOT_SECONDS = 0.8f, CAPO_HIT_CHANCE = 0.2f;
 
-// The capos stand in a slanting column; each lane runs up to the right from its capo.
-Vec2 CapoPlace(int lane) { return {-330 + 62.0f * lane, 120 - 58.0f * lane}; }
+// The capos stand in a slanting column right of the strip's middle, clear of the ladder's title above it; each lane
+// runs up to the right from its capo, so that every enemy walks in from the strip's right and falls inside it.
+Vec2 CapoPlace(int lane) { return {-45 + 41.0f * lane, -45 - 47.5f * lane}; }
+
+// The group that waits for the first fight, figure 0 to 4 from the left: a shallow V, the middle figure the lowest and
+// the largest. A world unit is a hundred pixels of the strip.
+void PlaceFirstFightFigure(Node& figure, int index) {
+    const float d = static_cast<float>(std::abs(2 - index));
+    figure.SetPosition(Vec2{3.6f * (index - 2) * 0.5f, 1.2f * d * 0.5f - 0.4f} * PIXELS_PER_UNIT);
+    figure.SetScale(1 + 0.2f * (1 - 0.5f * d));
+}
 
 }  // namespace
 
@@ -40,8 +51,10 @@ void CigarFightAnimationUI::OnCreate() {
     // Nearer lanes in front: the capos before the enemies, the lower lanes before the higher.
     for (int lane = LANE_COUNT - 1; lane >= 0; --lane) enemies_[lane]->SetAsLastSibling();
     for (int lane = 0; lane < LANE_COUNT; ++lane) capos_[lane]->SetAsLastSibling();
-    for (Node* holder : BeginFightCapos->Find("Figures").Children()) {
-        Load(*holder, "Prefabs/Capo/CapoFightBack_" + holder->Name(), "");
+    const std::vector<Node*> group = BeginFightCapos->Find("Figures").Children();
+    for (int index = 0; index < static_cast<int>(group.size()); ++index) {
+        PlaceFirstFightFigure(*group[index], index);
+        Load(*group[index], "Prefabs/Capo/CapoFightBack_" + group[index]->Name(), "");
     }
     InitCapos();
 

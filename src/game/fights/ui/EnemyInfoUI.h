@@ -22,7 +22,7 @@ private:
     Child<Node> AliveGO{this, "Alive"}, DieGO{this, "Dead"};
     Child<Image> AvatarImage{this, "Alive/Avatar"}, AvatarDieImage{this, "Dead/Avatar"};
     Child<Text> FightPowerText{this, "Alive/Power/AmountText"}, FightPowerDieText{this, "Dead/Power/AmountText"};
-    Child<Node> BaseProgressHPImage{this, "Alive/HP"}, BossImage{this, "Alive/Boss"};
+    Child<Node> BaseProgressHPImage{this, "Alive/HP"}, BossImage{this, "Boss"};
     Child<Image> HPRemainImage{this, "Alive/HP/Fill"};
 };
 

@@ -36,6 +36,8 @@ OSTREL_COMPONENT(DefeatFightUI);
 namespace {
 
 constexpr float REWARD_PITCH = 240;
+// The fight and enemy boards' reward slots stand 340 apart; each centres its item and an amount of up to 210.
+constexpr float REWARD_SLOT_PITCH = 340, REWARD_SLOT_TEXT = 210;
 
 std::string FamilyBonusLine(int percent) {
     return Optimizer::JoinString("+", percent, "% ", KeyConfigText::txt_family_bonus);
@@ -55,10 +57,12 @@ void ShowRewardTiles(Node& row, const std::vector<FightReward::Item>& items) {
     for (std::size_t index = 0; index < count; ++index) {
         Node& tile = *row.Children()[index];
         tile.SetActive(true);
-        tile.SetPosition({(2.0f * index - count + 1) * REWARD_PITCH / 2, tile.Position().y});
         if (const tagItemConfig* item = Config::instance().FindItem(items[index].ItemId))
             tile.Find<Image>("Icon").SetSprite(item->ItemIcon);
-        tile.Find<Text>("AmountText").SetText("x" + NumberFormat::Default(items[index].Amount));
+        Text& amount = tile.Find<Text>("AmountText");
+        amount.SetText("x" + NumberFormat::Default(items[index].Amount));
+        const float shortfall = REWARD_SLOT_TEXT - amount.MeasuredSize().x;
+        tile.SetPosition({(2.0f * index + 1 - count) * REWARD_SLOT_PITCH * 0.5f + shortfall * 0.5f, tile.Position().y});
     }
 }
 
@@ -78,6 +82,11 @@ void ShowFightersLeft(Node& cards, bool bWin, EFightType fightType) {
                      static_cast<std::uint8_t>(position++), static_cast<std::uint8_t>(shown), 0, fightType,
                      alive && enemy->MaxHp > 0 ? enemy->CurHp / enemy->MaxHp : 0);
     }
+}
+
+void ClickingBoard::HideBoard() {
+    PlayClick();
+    Hide();
 }
 
 // --- The next campaign fight
@@ -112,7 +121,8 @@ void CigarFightBoard::OnShow() {
 // --- Idle cigars
 
 void CigarRewardIdleUI::OnCreate() {
-    Bind("Frame/Sheet/CollectButton", [this] { Hide(); });
+    Bind("Frame/Sheet/CollectButton", [this] { HideBoard(); });
+    localPosYCigarRewardText = Cigars->Position().y;
 }
 
 void CigarRewardIdleUI::SetInfo(double cigar, double idleTime, double maxTime, int totalCapoUnlock) {
@@ -122,8 +132,11 @@ void CigarRewardIdleUI::SetInfo(double cigar, double idleTime, double maxTime, i
     FamilyBonusText->GetNode().SetActive(multi > 1);
     const int percent = CigarFightIncomeHandler::FamilyBonusPercent(multi);
     FamilyBonusText->SetBuilder([percent] { return FamilyBonusLine(percent); });
+    Cigars->SetY(localPosYCigarRewardText - (multi > 1 ? 0 : 20));
     CigarText->SetText("x0");
     IdleTimeText->SetText(TimeFormat::FormatWithColon(0));
+    Tween::KillAll(*IdleTimeTransform);
+    IdleTimeTransform->SetX(-BaseProgressIdleTimeImage->Size().x / 2);
     MaxIdleTimeText->SetText(Optimizer::JoinString("MAX ", totalCapoUnlock * 30 / 60.0f, "h"));
     Note2Text->SetBuilder([totalCapoUnlock] {
         return Optimizer::Format(Localize(KeyConfigText::lbl_jp_your_capos), {std::to_string(totalCapoUnlock)});
@@ -138,6 +151,8 @@ Routine CigarRewardIdleUI::CountUp(double idleTime, double maxTime) {
     const auto duration = static_cast<float>(part + 0.5);
     const int steps = static_cast<int>(duration * 10);
     Tween::Fill(*ProgressIdleTimeImage, static_cast<float>(part), duration);
+    const float width = BaseProgressIdleTimeImage->Size().x;
+    Tween::MoveX(*IdleTimeTransform, static_cast<float>(-width / 2 + part * width), duration);
     StartRoutine(Util::ShowEffectAscTime(Handle<Text>(&*IdleTimeText), 0, idleTime, idleTime, duration, steps));
     StartRoutine(Util::ShowEffectAscNumber(Handle<Text>(&*CigarText), 0, CigarIncome, CigarIncome, duration, steps));
 }
@@ -185,14 +200,13 @@ void InstantFightPanelUI::Update() {
 }
 
 void InstantFightPanelUI::Buy() {
-    PlayClick();
-    Hide();
+    HideBoard();
     if (const auto result = InstantFightController::instance().Buy())
         InstantFightRewardPanelUI::instance().SetInfo(result->Pass, result->Fail, result->Rewards);
 }
 
 void InstantFightRewardPanelUI::OnCreate() {
-    Bind("Frame/Sheet/CollectButton", [this] { Hide(); });
+    Bind("Frame/Sheet/CollectButton", [this] { HideBoard(); });
 }
 
 void InstantFightRewardPanelUI::SetInfo(const std::string& pass, const std::string& fail,

@@ -16,8 +16,18 @@ namespace ostrel {
 // Fills a row of reward tiles with items, centred, hiding the tiles left over.
 void ShowRewardTiles(Node& row, const std::vector<FightReward::Item>& items);
 
+// A board of the fights whose closing starts with the click, whether a button or the back key closes it. Its close
+// button clicks by itself; its other closing buttons call HideBoard.
+class ClickingBoard : public Board {
+protected:
+    void HideBoard();
+
+private:
+    void OnBackKey() override { HideBoard(); }
+};
+
 // The campaign's next fight: its enemies and its reward, and the button that starts it.
-class CigarFightBoard : public Board, public Unique<CigarFightBoard> {
+class CigarFightBoard : public ClickingBoard, public Unique<CigarFightBoard> {
     void OnCreate() override;
     void OnShow() override;
 
@@ -25,7 +35,7 @@ class CigarFightBoard : public Board, public Unique<CigarFightBoard> {
 };
 
 // Counts up the idle time and the cigars of a claim, then flies the cigars to their counter.
-class CigarRewardIdleUI : public Board, public Unique<CigarRewardIdleUI> {
+class CigarRewardIdleUI : public ClickingBoard, public Unique<CigarRewardIdleUI> {
 public:
     void SetInfo(double cigar, double idleTime, double maxTime, int totalCapoUnlock);
 
@@ -34,15 +44,19 @@ private:
     void OnHide() override;
     Routine CountUp(double idleTime, double maxTime);
 
+    Child<Node> Cigars{this, "Frame/Sheet/Cigars"}, IdleTimeTransform{this, "Frame/Sheet/Bar/Time"};
+    Child<Node> BaseProgressIdleTimeImage{this, "Frame/Sheet/Bar"};
     Child<Text> CigarText{this, "Frame/Sheet/Cigars/AmountText"}, FamilyBonusText{this, "Frame/Sheet/FamilyBonus"};
-    Child<Text> IdleTimeText{this, "Frame/Sheet/Bar/BarText"}, MaxIdleTimeText{this, "Frame/Sheet/MaxText"};
+    Child<Text> IdleTimeText{this, "Frame/Sheet/Bar/Time/TimeText"}, MaxIdleTimeText{this, "Frame/Sheet/MaxText"};
     Child<Image> ProgressIdleTimeImage{this, "Frame/Sheet/Bar/Fill"};
     Child<Text> Note2Text{this, "Frame/Sheet/Note"};
     double CigarIncome = 0;
+    // The amount's designed height, kept when it first comes alive: it stands 20 lower when no bonus shows.
+    float localPosYCigarRewardText = 0;
 };
 
 // The offer of the instant fight: two hours of cigars and up to ten fights, free once a day, then for diamonds.
-class InstantFightPanelUI : public Board, public Unique<InstantFightPanelUI> {
+class InstantFightPanelUI : public ClickingBoard, public Unique<InstantFightPanelUI> {
 public:
     void SetInfo() { Show(); }
 
@@ -77,7 +91,7 @@ private:
 };
 
 // What an instant fight won, paid when the board closes, however it closes.
-class InstantFightRewardPanelUI : public Board, public Unique<InstantFightRewardPanelUI> {
+class InstantFightRewardPanelUI : public ClickingBoard, public Unique<InstantFightRewardPanelUI> {
 public:
     void SetInfo(const std::string& pass, const std::string& fail, const std::vector<FightReward::Item>& rewards);
 

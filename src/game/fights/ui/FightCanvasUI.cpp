@@ -30,9 +30,9 @@ constexpr float MIN_INCOME_FILL = 0.02f;
 
 std::string PlaceText(int stateId, int fightId) { return Optimizer::JoinString(stateId, " - ", fightId); }
 
-// A locked mode names itself and the rank that opens it: "INSTANT FIGHT · RANK 6".
-std::string LockText(KeyConfigText mode, std::uint8_t rank) {
-    return Optimizer::JoinString(Localize(mode), " \u00B7 ", Localize(KeyConfigText::txt_rank_upper), " ", int{rank});
+// A locked mode names the rank that opens it, "RANK 6"; its icon says which mode it is.
+std::string LockText(std::uint8_t rank) {
+    return Optimizer::JoinString(Localize(KeyConfigText::txt_rank_upper), " ", int{rank});
 }
 
 // Whole amounts with separators up to a limit, abridged above it.
@@ -165,7 +165,7 @@ void FightCanvasUI::CheckUnlockInstantFight() {
     InstantFightButton->SetActive(unlocked);
     LockInstantFightButton->SetActive(!unlocked);
     LockInstantFightButton->SetGrey(true);
-    LockInstantFightText->SetBuilder([rank] { return LockText(KeyConfigText::lbl_instant_fight_upper, rank); });
+    LockInstantFightText->SetBuilder([rank] { return LockText(rank); });
 }
 
 void FightCanvasUI::CheckUnlockConquerTheWorld() {
@@ -174,7 +174,7 @@ void FightCanvasUI::CheckUnlockConquerTheWorld() {
     LockConquerTheWorldGO->SetActive(!bAciveConquerTheWorld);
     EnterConquerTheWorldButton->SetActive(bAciveConquerTheWorld);
     RefreshConquerTheWorldText->GetNode().SetActive(bAciveConquerTheWorld);
-    LockConquerTheWorldText->SetBuilder([rank] { return LockText(KeyConfigText::lbl_conquer_the_world, rank); });
+    LockConquerTheWorldText->SetBuilder([rank] { return LockText(rank); });
     fTimerRefreshConquerTheWorld = ConquerTheWorldController::instance().fTimerWaitRefresh;
 }
 

@@ -92,10 +92,7 @@ void FightUI::OnCreate() {
         PlayClick();
         ShowBoardCapoInfo(!BoardCapoInfoGO->IsActive());
     });
-    Bind("Layer/LineUp/Frame/CloseButton", [this] {
-        PlayClick();
-        ShowBoardCapoInfo(false);
-    });
+    Bind("Layer/LineUp/Frame/CloseButton", [this] { HideBoardCapoInfo(); });
     WhileAlive(BoardCapoInfoGO->Get<DropArea>().OnDrop, [this](DropReport& report) {
         if (report.TriggerKind != DropReport::Kind::Finished) return;
         if (report.Permission) {
@@ -176,7 +173,7 @@ void FightUI::CreateFight(EFightType type) {
     if (CameraMovement::Exists()) CameraMovement::instance().EffectZoomIn();
     BackSystem::Instance().AddAction(*this, [this] {
         if (BoardCapoInfoGO->IsActive()) {
-            ShowBoardCapoInfo(false);
+            HideBoardCapoInfo();
         } else if (Fight().m_MatchState == FightHandler::PREPARE_MATCH) {
             HomeButtonClick();
         }
@@ -303,14 +300,11 @@ void FightUI::UpdateCapoScrollview() {
 void FightUI::UpdatePower() {
     const FightHandler& fight = Fight();
     TotalFightPowerText->SetText(Total(fight.TotalFightPower));
-    const int hp = type_ == FT_ConquerTheWorld ? fight.CurTotalHPCTW : fight.TotalHP;
-    // An empty squad asks for capos rather than show a bar of nothing out of nothing.
-    if (fight.TotalHP > 0) {
-        CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
-    } else {
-        CurHPText->SetBuilder([] { return Localize(KeyConfigText::lbl_select_capos); });
-    }
-    ProgressHPImage->SetFillAmount(BarFill(hp, fight.TotalHP));
+    // Before the fight a campaign or take-over squad is whole; a world squad carries its wounds.
+    const bool world = type_ == FT_ConquerTheWorld;
+    const int hp = world ? fight.CurTotalHPCTW : fight.TotalHP;
+    CurHPText->SetText(std::to_string(hp) + "/" + std::to_string(fight.TotalHP));
+    ProgressHPImage->SetFillAmount(world ? BarFill(hp, fight.TotalHP) : 1);
 }
 
 void FightUI::UpdatePowerEnemy() {
@@ -345,6 +339,12 @@ void FightUI::UpdateSelectCapo(int id, bool bSelected, std::uint8_t index) {
     }
     UpdateCapoScrollview();
     if (BoardCapoInfoGO->IsActive()) ShowBoardCapoInfo(true);
+}
+
+// Its close button and the back key close it with a click.
+void FightUI::HideBoardCapoInfo() {
+    PlayClick();
+    ShowBoardCapoInfo(false);
 }
 
 void FightUI::ShowBoardCapoInfo(bool shown) {
@@ -477,7 +477,12 @@ void FightUI::UpdateUIWhenFight() {
             } else if (!fighter->bEffectBeforeDead) {
                 fighter->bEffectBeforeDead = true;
                 AnimationCapoFightHandler* animation = lane.animation;
-                Node* hp = lane.hp;
+                // The bar, its label and the dodge or headshot mark go with the death.
+                const auto die = [animation, hp = lane.hp, skill = &lane.skill->GetNode()] {
+                    animation->Die();
+                    hp->SetActive(false);
+                    skill->SetActive(false);
+                };
                 if (lane.fill->FillAmount() > 0) {
                     if (bCapo) {
                         animation->CapoMove(0, true);
@@ -486,13 +491,9 @@ void FightUI::UpdateUIWhenFight() {
                     }
                     lane.fill->SetFillAmount(0);
                     lane.hpText->SetText("0");
-                    Tween::Fill(*lane.trail, 0, fighter->TimeEffectBeforeDead).OnComplete(this, [animation, hp] {
-                        animation->Die();
-                        hp->SetActive(false);
-                    });
+                    Tween::Fill(*lane.trail, 0, fighter->TimeEffectBeforeDead).OnComplete(this, die);
                 } else {
-                    animation->Die();
-                    hp->SetActive(false);
+                    die();
                 }
             }
         }

@@ -62,6 +62,7 @@ private:
     void ShowSkill(Lane& lane, bool bCapo);
     void UpdateUIWhenFinishFight(bool bWin);
     void ShowBoardCapoInfo(bool shown);
+    void HideBoardCapoInfo();
     std::string PowerText(int capoId) const;
 
     Child<Node> FightLayerGO{this, "Layer"}, BottomGO{this, "Layer/Bottom"}, Stage{this, "Layer/Stage"};

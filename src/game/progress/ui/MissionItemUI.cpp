@@ -18,9 +18,10 @@ OSTREL_COMPONENT(MissionItemUI);
 
 namespace {
 
-// The tiles share the bar's plate, three at the most.
-constexpr float BAR_WIDTH = 884, TILE_GAP = 6;
-constexpr int SHARES = 3;
+// Tiles stand 360 apart, centred, in a row 1080 wide that the bar shrinks to its plate; a lone tile takes the whole
+// row. The two looks of a tile are drawn at the size of the screen, the running one a few pixels short of the tile's
+// place and the completed one within it.
+constexpr float ROW_WIDTH = 1080, TILE_SPACING = 360, TILE_GAP = 6, COMPLETED_INSET = 20;
 constexpr float ANIMATION_SECONDS = 0.5f;
 
 }  // namespace
@@ -35,9 +36,15 @@ void MissionItemUI::Init(const MissionBase& mission) {
     MissionId = mission.Id();
     Node& tile = GetNode();
     tile.SetName("Mission_" + std::to_string(MissionId));
-    const float pitch = BAR_WIDTH / static_cast<float>(std::clamp(mission.maxIndex, 1, SHARES));
-    tile.SetSize({pitch - TILE_GAP, tile.Size().y});
-    tile.SetX(pitch / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
+    const float width = mission.maxIndex <= 1 ? ROW_WIDTH : TILE_SPACING;
+    tile.SetSize({width, tile.Size().y});
+    tile.SetX(TILE_SPACING / 2 * static_cast<float>(2 * mission.index - mission.maxIndex + 1));
+    const float shrink = tile.Parent()->Scale().x;
+    const Vec2 face{width * shrink - TILE_GAP, tile.Size().y * shrink};
+    RunningGO->SetScale(1 / shrink);
+    RunningGO->SetSize(face);
+    CompletedGO->SetScale(1 / shrink);
+    CompletedGO->SetSize(face - Vec2{COMPLETED_INSET, COMPLETED_INSET});
     Bind("", [this] { ShowDetailMission(); });
     if (mission.bNewMission) {
         tile.SetScale({0, 1});
@@ -59,7 +66,8 @@ void MissionItemUI::ShowMissionInfo(const MissionBase& mission) {
 void MissionItemUI::UpdateMissionProgress(const MissionBase& mission, bool bAnimate) {
     ProgressText->SetText(MissionProgressText(mission));
     filling_.Kill();
-    if (bAnimate && ProgressBarImage->FillAmount() < mission.Progress()) {
+    // A finished mission fills its bar before it turns to its reward, even when the bar is only being built again.
+    if ((bAnimate || mission.IsFinished()) && ProgressBarImage->FillAmount() < mission.Progress()) {
         filling_ = Tween::Fill(ProgressBarImage, mission.Progress(), ANIMATION_SECONDS);
         if (mission.IsFinished()) filling_.OnComplete(this, [this] { ShowCompleted(); });
     } else {
@@ -72,7 +80,10 @@ void MissionItemUI::ShowCompleted() {
     AudioManager::instance().PlaySound(ConstAudio::SOUND_NOTI_MISSION_DONE);
     RunningGO->SetActive(false);
     CompletedGO->SetActive(true);
-    Tween::Scale(CompletedGO, 1.06f, ANIMATION_SECONDS).SetEase(Ease::Linear).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+    // A pulse of 6 %, whatever the scale that keeps the look at the screen's size.
+    Tween::Scale(CompletedGO, CompletedGO->Scale().x * 1.06f, ANIMATION_SECONDS)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
 
 void MissionItemUI::ShowDetailMission() const {

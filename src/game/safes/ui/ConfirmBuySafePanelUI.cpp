@@ -10,6 +10,7 @@
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/framework/Optimizer.h"
 #include "game/core/framework/TimeFormat.h"
+#include "game/core/framework/Util.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
 #include "game/safes/FreeSafeController.h"
@@ -153,6 +154,8 @@ void ConfirmBuySafePanelUI::ShowFreeButtons() {
     board.Find("TimerWaitFreeSafeGO").SetActive(video);
     fTimerWaitFreeSafe = free.fTimerWaitFreeSafe;
     TimerWaitFreeSafeText->SetText(TimeFormat::FormatWithColon(std::trunc(fTimerWaitFreeSafe)));
+    Node& countdown = board.Find("TimerWaitFreeSafeGO");
+    Util::PlaceBesideCaption(countdown.Get<Text>(), TimerWaitFreeSafeText->GetNode(), countdown.Find("Clock"));
 }
 
 void ConfirmBuySafePanelUI::Update() {

@@ -55,12 +55,8 @@ Routine EffectClaimRewardUI::Burst(EItemType itemType, int itemId, double ItemNu
     const ManagerModel* capo = itemType == IT_Capo ? PersistData::instance().GetManager(itemId) : nullptr;
     for (int made = 0; made < count; ++made) {
         Node& icon = Instantiate("Prefabs/Safes/RewardFlyIcon", GetNode());
-        Image& picture = icon.Find<Image>("Icon");
-        if (capo) {
-            picture.SetSprite("manager_" + std::to_string(itemId));
-        } else if (item) {
-            picture.SetSprite(item->ItemIcon);
-        }
+        // A capo too is drawn as his item's icon: capo cards are items under the capo's id.
+        if (item) icon.Find<Image>("Icon").SetSprite(item->ItemIcon);
         Node& frame = icon.Find("Frame");
         frame.SetActive(itemType == IT_Capo);
         if (capo) frame.Get<Image>().SetSprite("capo_frame_evolve_" + std::to_string(capo->RarityType));

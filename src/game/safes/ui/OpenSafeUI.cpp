@@ -29,7 +29,8 @@ namespace {
 constexpr const char* SAFE_FIGURES[] = {"", "FreeSafe", "GoldenSafe", "MysterySafe"};
 // Five result cards to a row.
 constexpr int RESULT_COLUMNS = 5;
-constexpr float RESULT_PITCH_X = 210, RESULT_PITCH_Y = 270;
+// In reference pixels: the cards' pitch, and the first row's middle under the list's top.
+constexpr float RESULT_PITCH_X = 210, RESULT_PITCH_Y = 270, RESULT_FIRST_ROW = 120;
 
 KeyConfigText RarityLabel(std::uint8_t rarity) {
     switch (rarity) {
@@ -48,9 +49,11 @@ Color RarityColor(std::uint8_t rarity) {
 }
 
 // A card of a capo drawn, as it stands in the roster now.
-Node& MakeCard(int capoId, Node& parent) {
-    Node& card = Instantiate("Prefabs/Kit/CapoCard", parent);
-    if (const ManagerModel* capo = PersistData::instance().GetManager(capoId)) CapoCard::Fill(card, *capo);
+// One card of the capo, from the small card's template or the result board's.
+Node& MakeCard(const std::string& prefab, int capoId, Node& parent) {
+    Node& card = Instantiate(prefab, parent);
+    if (const ManagerModel* capo = PersistData::instance().GetManager(capoId)) CapoCard::Fill(card.Find("Card"), *capo);
+    card.Find<Text>("Count").SetText("x1");
     return card;
 }
 
@@ -168,7 +171,7 @@ void OpenSafeUI::ShowOpenCapoHasOwned(int capoId) {
     panel.SetActive(true);
     Node& holder = panel.Find("CapoOpenSafePanel");
     holder.DestroyChildren();
-    MakeCard(capoId, holder).SetScale(1.6f);
+    MakeCard("Prefabs/Safes/CapoOpenSafe", capoId, holder).SetScale(1.6f);
     panel.Find<Text>("NameText").SetText(capo->Name);
     Text& rarity = panel.Find<Text>("RarityText");
     const KeyConfigText label = RarityLabel(capo->RarityType);
@@ -306,16 +309,16 @@ Routine OpenSafeUI::DealResultCards() {
     list.DestroyChildren();
     const int n = static_cast<int>(cards.size());
     co_await Yielders::Get(0.3f);
+    const float top = list.Size().y / 2 - RESULT_FIRST_ROW;
     for (int k = 0; k < n; ++k) {
-        // Each row is centred on its own cards.
+        // Each row is centred on its own cards, also a last row that is not full.
         const int row = k / RESULT_COLUMNS;
         const int inRow = std::min(RESULT_COLUMNS, n - row * RESULT_COLUMNS);
-        Node& card = MakeCard(cards[k], list);
+        Node& card = MakeCard("Prefabs/Safes/ResultCard", cards[k], list);
         card.SetPosition({RESULT_PITCH_X / 2 * static_cast<float>(2 * (k % RESULT_COLUMNS) + 1 - inRow),
-                          -RESULT_PITCH_Y * static_cast<float>(row)});
+                          top - RESULT_PITCH_Y * static_cast<float>(row)});
         card.SetScale(0.5f);
-        // Five cards fill a row only a little smaller.
-        Tween::Scale(card, inRow == RESULT_COLUMNS ? 0.85f : 1, 0.2f).SetEase(Ease::OutBack);
+        Tween::Scale(card, 1, 0.2f).SetEase(Ease::OutBack);
         co_await Yielders::Get(0.2f);
     }
     Node& confirm = board.Find("ResultCapoConfirmButton");

@@ -133,8 +133,7 @@ void FreeSafeUI::Redraw() {
         fTimerWait = free.fTimerWaitFreeSafe;
     }
     numberAdsRemainGO->SetActive(free.numberAdsRemain > 0);
-    numberAdsRemainText->SetText(
-        Optimizer::JoinString(free.numberAdsRemain, "/", ConstValue::MAX_ADS_FREE_SAFE_PER_DAY));
+    numberAdsRemainText->SetText(std::to_string(free.numberAdsRemain));
 }
 
 void FreeSafeUI::Update() {

@@ -18,6 +18,7 @@
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
 #include "game/core/framework/TimeFormat.h"
+#include "game/core/framework/Util.h"
 #include "game/shop/LuckySpinController.h"
 #include "game/shop/RewardedVideoManager.h"
 #include "game/shop/ui/LuckySpinReel.h"
@@ -35,7 +36,6 @@ constexpr float SLOT_DEGREES = 45;
 constexpr float WHOLE_TURNS_DEGREES = 8 * 360;
 constexpr float MISS_DEGREES = 16;  // the prize comes to rest up to this far either side of the pointer
 constexpr float LIGHT_TURN_SECONDS = 16, BAR_SECONDS = 0.28f;
-constexpr float TIMER_GAP = 16;  // pixels between the caption and its countdown and icon
 
 constexpr const char* REELS[] = {"Prefabs/LuckySpin/NormalReelPrefab", "Prefabs/LuckySpin/RareReelPrefab",
                                  "Prefabs/LuckySpin/EpicReelPrefab"};
@@ -119,14 +119,9 @@ void LuckySpinPanel::DrawSpinControls(bool bFreeSpin) {
     board.Find<Text>("SkipTimeButton/PriceText").SetText(std::to_string(Wheel().numberAdsRemain));
 }
 
-// The countdown and its clock stand either side of the caption, whatever its length in the language shown.
 void LuckySpinPanel::PlaceTimer() {
     Node& group = GetNode().Find("TimerWaitFreeSpin");
-    const float half = group.Get<Text>().MeasuredSize().x / 2;
-    Node& countdown = group.Find("TimerText");
-    countdown.SetPosition({half + TIMER_GAP, countdown.Position().y});
-    Node& clock = group.Find("Clock");
-    clock.SetPosition({-TIMER_GAP - half, clock.Position().y});
+    Util::PlaceBesideCaption(group.Get<Text>(), group.Find("TimerText"), group.Find("Clock"));
 }
 
 void LuckySpinPanel::DrawBonusBar() {
@@ -200,10 +195,10 @@ void LuckySpinPanel::ShowResult() {
 void LuckySpinPanel::ClaimReward() {
     PlayClick();
     GetNode().Find("Result").SetActive(false);
-    const bool bonus = Wheel().bBonusSpin;
     Wheel().ClaimReward();
     SetSpinning(false);
-    if (bonus) DrawBonusBar();
+    // From the progress, which a bonus has put back to 0 by now, whether this claim or a save in the turn settled it.
+    DrawBonusBar();
     DrawSpinControls(Wheel().bFreeSpin);
 }
 

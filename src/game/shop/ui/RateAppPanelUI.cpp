@@ -48,7 +48,7 @@ void RateAppPanelUI::Rate(std::uint8_t starIndex) {
 Routine RateAppPanelUI::Process(float delay) {
     co_await Yielders::Get(delay);
     // Closing stops this routine, so the store is asked first.
-    if (starNum == STARS) StoreReviewService::instance().Rate();
+    if (starNum == STARS) StoreReviewService::Instance().Rate();
     Hide();
 }
 

@@ -31,9 +31,9 @@ std::string ItemIcon(int itemId) {
     return item ? item->ItemIcon : "";
 }
 
-// A capo's face with his business type and family.
+// A capo's bust with his business type and family.
 void ShowCapo(Node& view, int capoId) {
-    view.Find<Image>("Avatar").SetSprite(CapoCard::Avatar(capoId));
+    view.Find<Image>("Avatar").SetSprite(CapoCard::Portrait(capoId));
     if (const ManagerModel* capo = PersistData::instance().GetManager(capoId)) {
         CapoCard::ShowType(view.Find<Image>("ManageTypeImage"), capo->ManagerType);
         CapoCard::ShowFamily(view.Find<Image>("CountryImage"), capo->Country);
@@ -111,13 +111,17 @@ void ConfirmBuyItemInBlackMarketUI::Show(int index) {
     Board::Show();
     const bool capo = offer->TypeId == BMIT_LegendaryCapo;
     LegendaryCapoItemGO->SetActive(capo);
+    LegendaryCapoItemNumGO->GetNode().SetActive(capo);
     NomalItemGO->SetActive(!capo);
+    NomalItemNumGO->GetNode().SetActive(!capo);
     if (capo) {
         ShowCapo(*LegendaryCapoItemGO, offer->ItemId);
+        LegendaryCapoItemNumGO->SetSprite(CapoCard::Avatar(offer->ItemId));
         const ManagerModel* record = PersistData::instance().GetManager(offer->ItemId);
         ItemName->SetText(record ? record->Name : "");
     } else {
         NomalItemGO->Find<Image>("ItemImage").SetSprite(ItemIcon(offer->ItemId));
+        NomalItemNumGO->SetSprite(ItemIcon(offer->ItemId));
         const tagItemConfig* item = Config::instance().FindItem(offer->ItemId);
         ItemName->SetText(item ? item->ItemName : "");
     }

@@ -34,7 +34,9 @@ private:
     void OnCreate() override;
 
     Child<Node> LegendaryCapoItemGO{this, "CapoGO"}, NomalItemGO{this, "ItemGO"};
-    Child<Text> ItemName{this, "ItemName"}, NumText{this, "NumText"}, BlitzCoinText{this, "BuyButton/Price/PriceText"};
+    Child<Image> LegendaryCapoItemNumGO{this, "Amount/CapoNumGO"}, NomalItemNumGO{this, "Amount/ItemNumGO"};
+    Child<Text> ItemName{this, "ItemName"}, NumText{this, "Amount/NumText"},
+        BlitzCoinText{this, "BuyButton/Price/PriceText"};
     int Index = 0;
     int BlitzCoin = 0;
 };

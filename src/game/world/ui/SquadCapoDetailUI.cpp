@@ -25,6 +25,13 @@ OSTREL_COMPONENT(DetailCapoInCTW_UI);
 namespace {
 
 constexpr float HEAL_OFFERED_AT = 0.8f;
+constexpr float CAP_MARK_OFFSET = 12;
+
+// Hurt, not down, and with a heal video left today.
+bool NeedsHeal(const ManagerModel& capo) {
+    return capo.CurRatioHP_ConquerTheWorld > 0 && capo.CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT &&
+           ConquerTheWorldController::instance().numberHealCapoRemain > 0;
+}
 // The height of the revive or heal button with its margin under the stats.
 constexpr float ACTION_ROOM = 170;
 
@@ -41,10 +48,12 @@ void ShowBoosted(Text& text, Image& badge, int plain, float bonus, std::uint8_t 
                                        bonus * 100, "%]", ConstValue::END_RICHTEXT));
 }
 
-// A chance in percent, marked once it reaches its cap.
-void ShowChance(Text& text, Node& capMark, Image& badge, float chance, float cap, std::uint8_t tier) {
+// A chance in percent, marked once it reaches its cap; without the mark it stands 12 higher, at y + 12.
+void ShowChance(Text& text, Node& capMark, Image& badge, float chance, float cap, std::uint8_t tier, float y) {
     text.SetText(Optimizer::JoinString(chance * 100, "%"));
-    capMark.SetActive(chance >= cap);
+    const bool capped = chance >= cap;
+    capMark.SetActive(capped);
+    text.GetNode().SetPosition({text.GetNode().Position().x, capped ? y : y + CAP_MARK_OFFSET});
     badge.GetNode().SetActive(tier != 0);
     if (tier != 0) badge.SetSprite("booster_tier_" + std::to_string(tier));
 }
@@ -88,6 +97,7 @@ void DetailCapoInCTW_UI::OnCreate() {
     Bind("RevivalButton", [this] { Revive(); });
     Bind("HealButton", [this] { Heal(); });
     fullHeight_ = GetNode().Find("Frame").Size().y;
+    localPosYBoosterChangeText = DodgeChangeText->GetNode().Position().y;
     WhileAlive(ConquerTheWorldController::OnHandleShowDetailCapo,
                [this](int capoId, bool died) { Show(capoId, died); });
 }
@@ -114,6 +124,7 @@ void DetailCapoInCTW_UI::Show(int capoId, bool died) {
             default: return Localize(KeyConfigText::lbl_rare);
         }
     });
+    CapoCard::OutlineRarity(*RarityText, rarity);
     LevelText->SetText(std::to_string(capo->Level) + "/" + std::to_string(capo->MaxLevel));
     CapoCard::ShowStars(*StarsImage, capo->Star, capo->MaxStar);
     FillAmountHP->SetFillAmount(capo->CurRatioHP_ConquerTheWorld);
@@ -124,15 +135,16 @@ void DetailCapoInCTW_UI::Show(int capoId, bool died) {
     ShowBoosted(*HPText, *HPBooster, formulas.GetHP(capo->Level, capo->Star, rarity), capo->CurAddRatioHP_CTW,
                 capo->MaxTierBoosterHP_CTW);
     ShowChance(*DodgeChangeText, *MaxDodgeChangeGO, *MaxTierDodgeBoosterImage, capo->CurAddRatioDodge_CTW,
-               ConstValueCTW::MAX_DODGE_CHANGE, capo->MaxTierBoosterDodge_CTW);
+               ConstValueCTW::MAX_DODGE_CHANGE, capo->MaxTierBoosterDodge_CTW, localPosYBoosterChangeText);
     ShowChance(*HeadshotChangeText, *MaxHeadshotChangeGO, *MaxTierHeadshotBoosterImage,
-               capo->CurAddRatioCriticalHit_CTW, ConstValueCTW::MAX_CRIT_HIT_CHANGE, capo->MaxTierBoosterCrit_CTW);
+               capo->CurAddRatioCriticalHit_CTW, ConstValueCTW::MAX_CRIT_HIT_CHANGE, capo->MaxTierBoosterCrit_CTW,
+               localPosYBoosterChangeText);
 
     const int heals = ConquerTheWorldController::instance().numberHealCapoRemain;
     RevivalButton->SetActive(died);
     RevivalDiamondCostText->SetText(std::to_string(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
     RevivalButton->SetGrey(!GameHandler::instance().CanBuyDiamond(ConstValueCTW::REVIVAL_CAPO_CTW_DIAMOND_COST));
-    HealButton->SetActive(!died && capo->CurRatioHP_ConquerTheWorld <= HEAL_OFFERED_AT && heals > 0);
+    HealButton->SetActive(!died && NeedsHeal(*capo));
     HealRemainText->SetText(Optimizer::JoinString(ConstValue::GREEN_COLOR_RICHTEXT, heals, ConstValue::END_RICHTEXT,
                                                   "/", ConstValue::MAX_ADS_HEAL_CAPO_CTW_PER_DAY));
     // A capo who needs nothing leaves no empty room at the foot of the board.
@@ -156,6 +168,9 @@ void DetailCapoInCTW_UI::Revive() {
 
 void DetailCapoInCTW_UI::Heal() {
     PlayClick();
+    // Judged on the capo as he is now, not as the board was drawn.
+    const ManagerModel* capo = PersistData::instance().GetManager(CapoId);
+    if (!capo || !NeedsHeal(*capo)) return;
     RewardedVideoManager& videos = RewardedVideoManager::instance();
     if (!videos.IsRewardVideoAvailable()) return;
     HealButton->SetActive(false);

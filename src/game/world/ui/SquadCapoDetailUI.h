@@ -51,6 +51,7 @@ private:
     Child<Text> HealRemainText{this, "HealButton/RemainText"},
         RevivalDiamondCostText{this, "RevivalButton/Price/PriceText"};
     int CapoId = 0;
+    float localPosYBoosterChangeText = 0;  // the dodge chance's y at rest, which the headshot chance shares
     float fullHeight_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "game/world/ui/BlackMarketUI.h"
 #include "game/world/ui/BoosterScreens.h"
 #include "game/world/ui/ContinentDetailsUI.h"
+#include "game/world/ui/SquadCapoDetailUI.h"
 #include "game/world/ui/TributeBoardUI.h"
 
 namespace ostrel {
@@ -49,14 +50,31 @@ void PulseFightMarker(Node& marker) {
 
 void ContinentInfoUI::Configure(Attributes& attributes) { attributes.Read("continent", ContinentID); }
 
+void ContinentInfoUI::OnCreate() {
+    // Built once and kept paused: a continent put away while it is fought over goes on from where its marker stood.
+    Node& marker = *PointEffectImage;
+    TweenFighting = Tween::Sequence(marker)
+                        .Append(Tween::Scale(marker, 0, 0.26f).SetRelative())
+                        .Append(Tween::Scale(marker, 0.4f, 0.26f).SetRelative())
+                        .SetLoops(Tween::FOREVER, LoopType::Yoyo)
+                        .Pause();
+    TweenTurn = Tween::Rotate(marker, -360, 4).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::FOREVER).Pause();
+}
+
 void ContinentInfoUI::OnEnable() {
-    if (bFighting) PulseFightMarker(*PointEffectImage);
+    if (bFighting) PlayMarker(true);
+}
+
+void ContinentInfoUI::OnDisable() { PlayMarker(false); }
+
+void ContinentInfoUI::PlayMarker(bool play) {
+    for (const Tween& tween : {TweenFighting, TweenTurn}) play ? tween.Play() : tween.Pause();
 }
 
 void ContinentInfoUI::SetInfo() {
     bFighting = false;
+    PlayMarker(false);
     for (Node* group : {&*LockGO, &*RankUnlockGO, &*FightingGO, &*ColonyGO, &*TributeGO}) group->SetActive(false);
-    Tween::KillAll(*PointEffectImage);
     const auto name = Table().m_MapContinentName.find(ContinentID);
     NameText->SetText(name == Table().m_MapContinentName.end() ? "" : name->second);
     const int frontier = SavedGame().ConquerTheWorldData.ContinentId;
@@ -72,7 +90,7 @@ void ContinentInfoUI::SetInfo() {
     } else if (SavedGame().RankId >= rank) {
         bFighting = true;
         FightingGO->SetActive(true);
-        PulseFightMarker(*PointEffectImage);
+        PlayMarker(true);
         const ContinentModel* continent = SavedGame().ConquerTheWorldData.Continents.Find(ContinentID);
         const auto last = Table().m_MaxFightIDMap.find(ContinentID);
         const bool known = continent && last != Table().m_MaxFightIDMap.end() && last->second > 0;
@@ -87,6 +105,7 @@ void ContinentInfoUI::SetInfo() {
 
 void ContinentInfoUI::ShowLocked(std::uint8_t rankNeeded) {
     LockGO->SetActive(true);
+    LockGO->SetGrey(true);
     if (rankNeeded == ConquerTheWorldConfig::NO_RANK) return;
     RankUnlockGO->SetActive(true);
     RankUnlockText->SetBuilder([rankNeeded] {
@@ -215,6 +234,7 @@ void ConquerTheWorldPanelUI::ShowTributeIdleRewardPanel(int colonyId) {
 void ConquerTheWorldPanelUI::RefreshConquerTheWorld() {
     UpdateContinentUI();
     // Yesterday's squad and fights are gone: what showed them closes, and the back key next closes the map.
+    DetailCapoInCTW_UI::instance().Hide();
     CapoPanelUI::instance().Hide();
     DetailEnemyPanelUI::instance().Hide();
     DetailContinentPanelUI::instance().Hide();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,8 +26,13 @@ public:
 
 private:
     void Configure(Attributes& attributes) override;
+    void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void ShowLocked(std::uint8_t rankNeeded);
+    void PlayMarker(bool play);
+
+    Tween TweenFighting, TweenTurn;  // the marker's pulse and its turn
 
     Child<Node> LockGO{this, "LockGO"}, RankUnlockGO{this, "RankUnlockGO"}, FightingGO{this, "FightingGO"};
     Child<Node> ColonyGO{this, "ColonyGO"}, TributeGO{this, "TributeGO"}, PointEffectImage{this, "PointEffectImage"};

@@ -1,0 +1,9 @@
+#!/bin/sh
+# The newcomer who reads only the screen plays a new game to a rank on one seed: "follow-check.sh DRIVE RANK SEED".
+drive=$1 rank=$2 seed=$3
+folder=$(mktemp -d)
+printf 'follow %s\nexpect PlayerInfoButton/RankText RANK %s\n' "$rank" "$rank" > "$folder/script.txt"
+"$drive" --seed "$seed" --data-dir "$folder/data" play "$folder/script.txt"
+status=$?
+[ $status -eq 0 ] && echo "seed $seed: rank $rank reached" && rm -rf "$folder"
+exit $status
