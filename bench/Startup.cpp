@@ -1,11 +1,15 @@
-// What starting the game and leaving it open cost on a real display, beside the floor: an SDL window of 540x960 that
-// only clears itself, measured in the same run. Each is started as a process of its own, three times, and the medians
-// are printed as "name value" lines:
+// What starting the game and leaving it open cost on a real display, beside the floor: an SDL window of the same size
+// (540x960, or --window WxH) that only clears itself, measured in the same run. Each is started as a process of its
+// own, three times, on a late game (a rank-12 street that ostrel-drive makes beforehand), and the medians are printed
+// as "name value" lines:
 //
 //   first_frame_ms        from the start of the process to its first frame on screen, the floor's and the game's
 //   playable_ms           from the start until the loading screen has gone, beside the load sequence's own waits
-//   street_rss_mb         resident memory five seconds after that, or after the floor's first frame
-//   street_cpu_share      the processor's time over real time on the street, drawing included, beside the floor's
+//   street_rss_mb         resident memory on the street, or after the floor's first seconds
+//   board_cpu_share       the processor's time over real time with the board that greets the player open
+//   street_cpu_share      the same on the street once every board has closed
+//   tab_cpu_share         the same on the costliest of the other four tabs
+//   floor_cpu_share       the same for the floor
 //   minimised_frames      frames drawn in three seconds while the window is minimised
 //   minimised_cpu_share   the processor's time over real time while minimised
 //
@@ -13,6 +17,7 @@
 // has no window manager to minimise the window; one started on it first, as openbox, does it as on a desktop:
 // xvfb-run -s "-screen 0 1080x1920x24" sh -c 'openbox & sleep 1; build/release/bin/ostrel-startup'.
 #include <SDL.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +42,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/core/framework/Board.h"
+#include "game/core/hud/GameUI.h"
 #include "game/core/load/ui/LoadingPanelUI.h"
 #include "game/core/state/PersistData.h"
 
@@ -46,7 +53,11 @@ namespace ostrel {
 namespace {
 
 constexpr int RUNS = 3;
-constexpr double SETTLE_SECONDS = 5, MINIMISED_SECONDS = 3, GIVE_UP_SECONDS = 60;
+constexpr double SETTLE_SECONDS = 5, MINIMISED_SECONDS = 3, GIVE_UP_SECONDS = 90;
+// Each screen is left to settle, then measured.
+constexpr double SCREEN_SETTLE_SECONDS = 2, SCREEN_SECONDS = 3;
+// The other tabs than the street, measured one after another.
+constexpr EBottomPanel TABS[] = {BP_Capo, BP_SafeShop, BP_Office, BP_Fight};
 // The waits of the load sequence that it does not announce: one, of at most this long.
 constexpr double UNANNOUNCED_WAIT_MS = 400;
 
@@ -76,10 +87,10 @@ void Say(const char* name, double value) {
 }
 
 // The floor: a window that clears itself sixty times a second, on the renderer that the game's window gets.
-int Floor() {
+int Floor(int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!renderer) return 1;
@@ -95,7 +106,7 @@ int Floor() {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     Say("rss_mb", ResidentMegabytes());
-    Say("street_cpu_share", (ProcessorSeconds() - processor) / MINIMISED_SECONDS);
+    Say("floor_cpu_share", (ProcessorSeconds() - processor) / MINIMISED_SECONDS);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -137,15 +148,48 @@ private:
             Say("announced_waits_ms", 1000 * announcedWaits_);
             return;
         }
-        if (!minimiseAsked_) {
-            // The street's cost over the last seconds of its settling.
-            if (!streetFrom_ && now - playable_ > SETTLE_SECONDS - MINIMISED_SECONDS) {
-                streetFrom_ = now;
-                streetProcessor_ = ProcessorSeconds();
+        if (screen_ < SCREENS) {
+            if (!screenFrom_) screenFrom_ = now;
+            if (screen_ == STREET && !screenProcessor_) {
+                // The street, once every board has closed and stayed closed.
+                for (Board* board : Scene::instance().Root().GetAll<Board>()) {
+                    if (board->IsShown()) {
+                        board->Hide();
+                        screenFrom_ = now;
+                    }
+                }
             }
-            if (now - playable_ < SETTLE_SECONDS) return;
-            Say("rss_mb", ResidentMegabytes());
-            Say("street_cpu_share", (ProcessorSeconds() - streetProcessor_) / (now - streetFrom_));
+            if (!screenProcessor_ && now - screenFrom_ > SCREEN_SETTLE_SECONDS) {
+                screenProcessor_ = ProcessorSeconds();
+                measuredFrom_ = now;
+                updates_ = 0;
+                repainted_ = 0;
+            }
+            ++updates_;
+            repainted_ += display_->Repainted();
+            if (now - screenFrom_ < SCREEN_SETTLE_SECONDS + SCREEN_SECONDS) return;
+            const double share = (ProcessorSeconds() - screenProcessor_) / (now - measuredFrom_);
+            const auto tell = [&](const std::string& name) {
+                Say((name + "_cpu_share").c_str(), share);
+                Say((name + "_fps").c_str(), updates_ / (now - measuredFrom_));
+                Say((name + "_repainted").c_str(), repainted_ / updates_);
+            };
+            if (screen_ == BOARD) {
+                Say("board_shown", Board::IsAnyShown());
+                tell("board");
+            } else if (screen_ == STREET) {
+                Say("rss_mb", ResidentMegabytes());
+                tell("street");
+            } else if (share > tabShare_) {
+                tabShare_ = share;
+                tell("tab");
+            }
+            if (++screen_ >= STREET + 1 && screen_ < SCREENS) GameUI::instance().OpenTab(TABS[screen_ - STREET - 1]);
+            screenFrom_ = screenProcessor_ = 0;
+            return;
+        }
+        if (!minimiseAsked_) {
+            GameUI::instance().OpenTab(BP_Street);
             SDL_MinimizeWindow(display_->NativeWindow());
             minimiseAsked_ = now;
             return;
@@ -174,21 +218,26 @@ private:
         Application::Quit();
     }
 
+    // In turn: the board that greets the player, the street, and each of the other tabs.
+    static constexpr int BOARD = 0, STREET = 1, SCREENS = STREET + 1 + std::size(TABS);
+
     SdlDisplay* display_ = nullptr;
     std::function<void()> afterFonts_;
     Subscription waits_;
     double announcedWaits_ = 0;
     int frames_ = 0, framesBefore_ = 0;
-    double begun_ = 0, playable_ = 0, streetFrom_ = 0, streetProcessor_ = 0, minimiseAsked_ = 0, minimisedFrom_ = 0,
-           processorBefore_ = 0;
+    int screen_ = BOARD, updates_ = 0;
+    double repainted_ = 0;
+    double begun_ = 0, playable_ = 0, screenFrom_ = 0, screenProcessor_ = 0, measuredFrom_ = 0, tabShare_ = 0,
+           minimiseAsked_ = 0, minimisedFrom_ = 0, processorBefore_ = 0;
     bool told_ = false;
 };
 
 // The real game in the real desktop shell, on a data folder of its own.
-int Game(const std::string& folder) {
+int Game(const std::string& folder, const std::string& window) {
     const std::string data = folder + "/data", settings = folder + "/settings.conf";
     std::ofstream(settings) << "# The defaults.\n";
-    std::vector<std::string> words{"ostrel", "--window", "540x960", "--data-dir", data, "--settings", settings};
+    std::vector<std::string> words{"ostrel", "--window", window, "--data-dir", data, "--settings", settings};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     Say("main", Now());
@@ -247,12 +296,32 @@ std::map<std::string, double> Measure(const std::string& self, const std::vector
     return found;
 }
 
+// A late game in the folder, made by ostrel-drive beside this program: a rank-12 street, saved.
+void MakeLate(const std::string& self, const std::filesystem::path& folder) {
+    const std::string drive = (std::filesystem::path(self).parent_path() / "ostrel-drive").string();
+    const std::string script = (folder / "late.txt").string();
+    std::ofstream(script) << "wait 8\nlate 9\nwait 2\n";
+    std::vector<std::string> words{drive, "--seed", "1", "--data-dir", (folder / "data").string(), "play", script};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, drive.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("ostrel-drive could not make a late game with " + drive);
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
 
-int Compare(const std::string& self, int runs) {
+int Compare(const std::string& self, int runs, const std::string& window) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::map<std::string, std::vector<double>> floor, game;
     for (int run = 0; run < runs; ++run) {
@@ -260,8 +329,9 @@ int Compare(const std::string& self, int runs) {
                                              ("ostrel-startup-" + std::to_string(getpid()) + "-" + std::to_string(run));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        for (const auto& [name, value] : Measure(self, {"floor"})) floor[name].push_back(value);
-        for (const auto& [name, value] : Measure(self, {"game", folder.string()})) game[name].push_back(value);
+        MakeLate(self, folder);
+        for (const auto& [name, value] : Measure(self, {"floor", window})) floor[name].push_back(value);
+        for (const auto& [name, value] : Measure(self, {"game", folder.string(), window})) game[name].push_back(value);
         std::filesystem::remove_all(folder);
     }
     const auto both = [&](const char* name, const char* key) {
@@ -284,7 +354,23 @@ int Compare(const std::string& self, int runs) {
     std::printf("playable_ms %.0f load_waits_ms %.0f to %.0f\n", Median(game["playable"]), waits,
                 waits + UNANNOUNCED_WAIT_MS);
     both("street_rss_mb", "rss_mb");
-    both("street_cpu_share", "street_cpu_share");
+    // The processor's shares, each beside the floor's, with their spread over the runs.
+    const auto spread = [](const std::vector<double>& values) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f-%.3f", std::ranges::min(values), std::ranges::max(values));
+        return std::string(text);
+    };
+    const double floorShare = Median(floor["floor_cpu_share"]);
+    std::printf("floor_cpu_share %.3f (%s) in a window of %s\n", floorShare, spread(floor["floor_cpu_share"]).c_str(),
+                window.c_str());
+    for (const std::string name : {"street", "board", "tab"}) {
+        const std::vector<double>& shares = game[name + "_cpu_share"];
+        std::printf("%s_cpu_share %.3f (%s) ratio %.2f   at %.1f frames a second, %.2f of the window painted again\n",
+                    name.c_str(), Median(shares), spread(shares).c_str(), Median(shares) / floorShare,
+                    Median(game[name + "_fps"]), Median(game[name + "_repainted"]));
+    }
+    if (Median(game["board_shown"]) < 1)
+        std::printf("# no board greeted the player: the board's share is the street's\n");
     std::printf("minimised_frames %.0f\n", Median(game["minimised_frames"]));
     std::printf("minimised_cpu_share %.3f\n", Median(game["minimised_cpu_share"]));
     if (Median(game["minimised_by_event"]) > 0)
@@ -298,15 +384,29 @@ int Compare(const std::string& self, int runs) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> words(argv + 1, argv + argc);
-        if (words.size() >= 2 && words[0] == "--child" && words[1] == "floor") return ostrel::Floor();
-        if (words.size() >= 3 && words[0] == "--child" && words[1] == "game") return ostrel::Game(words[2]);
+        int width = 0, height = 0;
+        if (words.size() >= 3 && words[0] == "--child" && words[1] == "floor" &&
+            std::sscanf(words[2].c_str(), "%dx%d", &width, &height) == 2)
+            return ostrel::Floor(width, height);
+        if (words.size() >= 4 && words[0] == "--child" && words[1] == "game") return ostrel::Game(words[2], words[3]);
         int runs = ostrel::RUNS;
-        if (words.size() == 2 && words[0] == "--runs") runs = std::atoi(words[1].c_str());
-        if ((!words.empty() && words.size() != 2) || runs < 1) {
-            std::fprintf(stderr, "usage: ostrel-startup [--runs N]\n");
+        std::string window = "540x960";
+        bool understood = words.size() % 2 == 0;
+        for (std::size_t word = 0; understood && word + 1 < words.size(); word += 2) {
+            if (words[word] == "--runs") {
+                runs = std::atoi(words[word + 1].c_str());
+            } else if (words[word] == "--window" &&
+                       std::sscanf(words[word + 1].c_str(), "%dx%d", &width, &height) == 2) {
+                window = words[word + 1];
+            } else {
+                understood = false;
+            }
+        }
+        if (!understood || runs < 1) {
+            std::fprintf(stderr, "usage: ostrel-startup [--runs N] [--window WxH]\n");
             return 2;
         }
-        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"), runs);
+        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"), runs, window);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ostrel-startup: %s\n", error.what());
         return 1;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "backends/host/Resources.h"
 #include "backends/sdl/SdlAudio.h"
@@ -145,6 +148,74 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
     EXPECT_THAT(pixels[100 * width + 10], IsColour(0x000000u));
 }
 
+// A street at rest under passers-by, as the display keeps it from frame to frame: each frame, what it shows is what a
+// display that paints the whole frame shows, pixel for pixel, while it paints again only what changed.
+TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
+    struct Street {
+        float walked = 0, camera = 0;
+        std::uint8_t building = 200;
+        ClipRect board{};
+    };
+    const auto draw = [](const Street& street) {
+        DrawList list;
+        const float x = street.camera;
+        AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});               // The ground,
+        AddQuad(list, {{x + 100, 300}, {x + 500, 900}}, {street.building, 60, 60, 230});  // a building,
+        AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}},
+                {0, 0, 255, 160});  // one walking,
+        AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255},
+                {.grey = true, .clip = {}});  // a building in grey,
+        AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120},
+                {.additive = true, .clip = {}});                                               // a glowing bar,
+        AddQuad(list, {{100, 1000}, {980, 1600}}, {20, 20, 20, 200}, {.clip = street.board});  // and a board.
+        return list;
+    };
+    SdlDisplay kept({108, 192, true}), whole({108, 192, true});
+    const auto same = [&](const Street& street, const std::string& when) {
+        const DrawList list = draw(street);
+        kept.Present(list);
+        whole.Repaint();
+        whole.Present(list);
+        int width = 0, height = 0;
+        const std::vector<std::uint32_t> shown = kept.Pixels(width, height), painted = whole.Pixels(width, height);
+        int differing = 0;
+        for (std::size_t pixel = 0; pixel < shown.size(); ++pixel) differing += shown[pixel] != painted[pixel];
+        EXPECT_EQ(differing, 0) << when;
+        return kept.Repainted();
+    };
+    Street street;
+    EXPECT_EQ(same(street, "the first frame"), 1);
+    EXPECT_EQ(same(street, "a frame like the one before"), 0);
+    // Long enough for the ground and the building under the walker to be kept below what changes.
+    for (int step = 1; step <= 40; ++step) {
+        street.walked = step * 3.7f;
+        EXPECT_LT(same(street, "walked " + std::to_string(step)), 0.2f);
+    }
+    struct Change {
+        const char* what;
+        std::function<void(Street&)> make;
+    };
+    const Change changes[] = {
+        {"the building under the walker changes", [](Street& street) { street.building = 120; }},
+        {"the walker walks on", [](Street& street) { street.walked += 5; }},
+        {"the camera moves", [](Street& street) { street.camera = -37.5f; }},
+        {"the board is clipped",
+         [](Street& street) {
+             street.board = {0, 0, 1080, 1300};
+         }},
+        {"the board comes whole again", [](Street& street) { street.board = {}; }},
+        {"the walker leaves the building", [](Street& street) { street.walked = 500; }},
+    };
+    for (const Change& change : changes) {
+        change.make(street);
+        same(street, change.what);
+        same(street, std::string(change.what) + ", a frame later");
+    }
+    // A picture that was covered is painted whole again.
+    kept.Repaint();
+    EXPECT_EQ(same(street, "uncovered"), 1);
+}
+
 // The colour at the middle of a display of that width that shows the atlas page in full, plain or grey, the page
 // read ahead or when it is first drawn.
 std::uint32_t PageColour(int width, const std::string& page, bool grey, bool readAhead = false) {
@@ -165,7 +236,8 @@ std::uint32_t PageColour(int width, const std::string& page, bool grey, bool rea
 
 TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
     // Two pages of one atlas, told apart by their colour, painted and saved by a display of their own.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrel-pages";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ostrel-pages-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "Atlases");
     for (const auto& [file, colour] : {std::pair{"full.png", std::array<std::uint8_t, 4>{255, 0, 0, 255}},
                                        std::pair{"full.half.png", std::array<std::uint8_t, 4>{0, 0, 255, 255}}}) {

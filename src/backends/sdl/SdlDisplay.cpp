@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "backends/host/Resources.h"
 
@@ -20,6 +24,17 @@ constexpr float HALF_PAGES_UP_TO = 0.5f;
 constexpr int PAGE_KEPT = 3600, PAGE_SWEEP = 600;
 // Of the screen's usable height, when no size is asked for.
 constexpr float WINDOW_SHARE = 0.9f;
+// The side of the squares whose changes are followed, in reference pixels: 17 x 30 of them cover the screen.
+constexpr float SQUARE = 64;
+// What changed is painted again as about this many rectangles, since each is a pass over the draw list.
+constexpr std::size_t MOST_RECTANGLES = 32;
+// In frames: a square that has changed only above its lowest batches for so long keeps them in the layer below.
+constexpr int STEADY_FRAMES = 30;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    hash ^= word * 0x9E3779B97F4A7C15ull;
+    return ((hash << 27) | (hash >> 37)) * 0xBF58476D1CE4E5B9ull;
+}
 
 Uint8 Luminance(Uint8 r, Uint8 g, Uint8 b) { return static_cast<Uint8>((r * 299 + g * 587 + b * 114) / 1000); }
 
@@ -109,6 +124,8 @@ SdlDisplay::~SdlDisplay() {
         if (page.grey) SDL_DestroyTexture(page.grey);
     }
     if (target_) SDL_DestroyTexture(target_);
+    if (picture_) SDL_DestroyTexture(picture_);
+    if (under_) SDL_DestroyTexture(under_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -123,6 +140,28 @@ void SdlDisplay::Resize() {
     const float scale = std::min(outputWidth_ / SCREEN_WIDTH, outputHeight_ / SCREEN_HEIGHT);
     offset_ = {std::round((outputWidth_ - SCREEN_WIDTH * scale) / 2),
                std::round((outputHeight_ - SCREEN_HEIGHT * scale) / 2)};
+    square_ = std::max(8, static_cast<int>(std::lround(SQUARE * scale)));
+    columns_ = (std::max(outputWidth_, 1) + square_ - 1) / square_;
+    rows_ = (std::max(outputHeight_, 1) + square_ - 1) / square_;
+    repaintAll_ = true;
+    kept_.clear();
+    const auto make = [&](SDL_Texture*& texture) {
+        int width = 0, height = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        if (width == outputWidth_ && height == outputHeight_) return;
+        if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+        if (outputWidth_ > 0 && outputHeight_ > 0) {
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth_,
+                                        outputHeight_);
+        }
+        if (texture) {
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        }
+    };
+    // Without them, as when the window has no size, every frame is painted whole into the window itself.
+    if (!target_) make(picture_);
+    make(under_);
     if (scale == scale_) return;
     if ((scale <= HALF_PAGES_UP_TO) != (scale_ <= HALF_PAGES_UP_TO)) {
         for (PageState& page : pages_) {
@@ -217,12 +256,8 @@ void SdlDisplay::DropUnused() {
     }
 }
 
-void SdlDisplay::Present(const DrawList& frame) {
-    ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
+// The vertices in output pixels, each batch's texture and clip, and what is painted over each square.
+void SdlDisplay::Prepare(const DrawList& frame) {
     vertices_.resize(frame.vertices.size());
     for (std::size_t i = 0; i < frame.vertices.size(); ++i) {
         const Vertex& from = frame.vertices[i];
@@ -231,6 +266,10 @@ void SdlDisplay::Present(const DrawList& frame) {
                         {from.u, from.v}};
     }
     greyed_.assign(vertices_.size(), false);
+    painted_.clear();
+    triangles_.clear();
+    squares_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
+    after_.clear();
 
     for (const DrawBatch& batch : frame.batches) {
         const DrawState& state = batch.state;
@@ -248,21 +287,275 @@ void SdlDisplay::Present(const DrawList& frame) {
                 greyed_[index] = true;
             }
         }
-        const SDL_BlendMode blend = state.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, blend);
+        const auto left = static_cast<int>(std::floor(offset_.x + state.clip.left * scale_));
+        const auto top = static_cast<int>(std::floor(offset_.y + state.clip.top * scale_));
+        const auto right = static_cast<int>(std::ceil(offset_.x + state.clip.right * scale_));
+        const auto bottom = static_cast<int>(std::ceil(offset_.y + state.clip.bottom * scale_));
+        Painted painted{texture,
+                        state.additive,
+                        std::max(left, 0),
+                        std::max(top, 0),
+                        std::min(right, outputWidth_),
+                        std::min(bottom, outputHeight_),
+                        static_cast<int>(triangles_.size()),
+                        0};
+        std::uint64_t kind = Mix(Mix(state.texture, state.grey * 2 + state.additive), painted.left);
+        kind = Mix(Mix(Mix(kind, painted.top), painted.right), painted.bottom);
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            std::uint64_t hash = kind;
+            for (std::size_t corner = first; corner < first + 3; ++corner) {
+                const SDL_Vertex& vertex = vertices_[indices[corner]];
+                x0 = std::min(x0, vertex.position.x);
+                y0 = std::min(y0, vertex.position.y);
+                x1 = std::max(x1, vertex.position.x);
+                y1 = std::max(y1, vertex.position.y);
+                static_assert(sizeof(SDL_Vertex) == 20);
+                std::uint32_t words[5];
+                std::memcpy(words, &vertex, sizeof words);
+                hash = Mix(
+                    Mix(Mix(hash, words[0] | std::uint64_t{words[1]} << 32), words[2] | std::uint64_t{words[3]} << 32),
+                    words[4]);
+            }
+            // Beyond the output, or not a number: it paints nothing.
+            if (!(x0 < painted.right && y0 < painted.bottom && x1 > painted.left && y1 > painted.top)) continue;
+            // A pixel may be touched by a triangle that covers its centre, or whose samples reach into it.
+            const int l = std::max(painted.left, static_cast<int>(std::floor(x0)) - 1);
+            const int t = std::max(painted.top, static_cast<int>(std::floor(y0)) - 1);
+            const int r = std::min(painted.right, static_cast<int>(std::ceil(x1)) + 1);
+            const int b = std::min(painted.bottom, static_cast<int>(std::ceil(y1)) + 1);
+            const Triangle triangle{batch.firstIndex + static_cast<int>(first), l / square_, t / square_,
+                                    (r - 1) / square_, (b - 1) / square_};
+            // A long thin triangle, as a beam of light across the street, touches few of the squares of its box.
+            const SDL_FPoint* corners[] = {&vertices_[indices[first]].position, &vertices_[indices[first + 1]].position,
+                                           &vertices_[indices[first + 2]].position};
+            const auto touches = [&](int x, int y) {
+                const float left = static_cast<float>(x * square_ - 1),
+                            right = static_cast<float>((x + 1) * square_ + 1);
+                const float top = static_cast<float>(y * square_ - 1),
+                            bottom = static_cast<float>((y + 1) * square_ + 1);
+                for (int edge = 0; edge < 3; ++edge) {
+                    const SDL_FPoint& a = *corners[edge];
+                    const SDL_FPoint& b = *corners[(edge + 1) % 3];
+                    const SDL_FPoint& c = *corners[(edge + 2) % 3];
+                    const auto side = [&](float px, float py) {
+                        return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+                    };
+                    const float inside = side(c.x, c.y);
+                    if (inside == 0) return true;
+                    // Every corner of the square beyond this edge: the triangle is all on the other side.
+                    if (side(left, top) * inside < 0 && side(right, top) * inside < 0 &&
+                        side(left, bottom) * inside < 0 && side(right, bottom) * inside < 0)
+                        return false;
+                }
+                return true;
+            };
+            const bool wide = triangle.right > triangle.left + 1 || triangle.bottom > triangle.top + 1;
+            for (int y = triangle.top; y <= triangle.bottom; ++y) {
+                for (int x = triangle.left; x <= triangle.right; ++x) {
+                    if (wide && !touches(x, y)) continue;
+                    std::uint64_t& square = squares_[static_cast<std::size_t>(y) * columns_ + x];
+                    square = Mix(square, hash);
+                }
+            }
+            triangles_.push_back(triangle);
+        }
+        painted.lastTriangle = static_cast<int>(triangles_.size());
+        painted_.push_back(painted);
+        after_.insert(after_.end(), squares_.begin(), squares_.end());
+    }
+    // A window's picture is painted upside down, as the window itself is, so that each triangle covers the same pixels
+    // as it would there; it is shown turned over.
+    if (picture_) {
+        for (SDL_Vertex& vertex : vertices_) vertex.position.y = static_cast<float>(outputHeight_) - vertex.position.y;
+    }
+}
+
+SDL_Rect SdlDisplay::Placed(int left, int top, int right, int bottom) const {
+    if (picture_) return {left, outputHeight_ - bottom, right - left, bottom - top};
+    return {left, top, right - left, bottom - top};
+}
+
+// The squares over which something else is painted than in the last frame, and those whose layer below no longer
+// holds what it kept, or is to keep more.
+void SdlDisplay::FindChanges() {
+    const int count = columns_ * rows_, batches = static_cast<int>(painted_.size());
+    const bool all = repaintAll_ || (!target_ && !picture_);
+    kept_.resize(count);
+    again_.assign(count, 0);
+    againUnder_.assign(count, 0);
+    int painted = 0;
+    for (int square = 0; square < count; ++square) {
+        const auto now = [&](int batch) { return after_[static_cast<std::size_t>(batch) * count + square]; };
+        const auto before = [&](int batch) { return lastAfter_[static_cast<std::size_t>(batch) * count + square]; };
+        const std::uint64_t last = lastBatches_ ? before(lastBatches_ - 1) : 0;
+        if (!all && (batches ? now(batches - 1) : 0) == last) continue;
+        int lowest = 0;
+        while (!all && lowest < batches && lowest < lastBatches_ && now(lowest) == before(lowest)) ++lowest;
+        Kept& kept = kept_[square];
+        const auto keep = [&](int below) {
+            kept = {below, below ? now(below - 1) : 0};
+            againUnder_[square] = below > 0;
+        };
+        if (kept.batches > batches || (kept.batches && kept.hash != now(kept.batches - 1))) {
+            keep(std::min({kept.batches, lowest, batches}));
+            if (kept.batches && kept.hash != now(kept.batches - 1)) keep(0);
+        } else if (lowest > kept.batches && under_) {
+            kept.lowest = kept.steady++ ? std::min(kept.lowest, lowest) : lowest;
+            if (kept.steady >= STEADY_FRAMES) keep(kept.lowest);
+        } else {
+            kept.steady = 0;
+        }
+        again_[square] = 1;
+        ++painted;
+    }
+    Group(againUnder_, changedUnder_);
+    Group(again_, changed_);
+    repainted_ = static_cast<float>(painted) / static_cast<float>(std::max(1, count));
+    std::swap(after_, lastAfter_);
+    lastBatches_ = batches;
+    repaintAll_ = false;
+}
+
+// The marked squares as a few rectangles, each of squares that keep as many batches below; a rectangle may take in
+// squares that are not marked, which are painted again as they were.
+void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const {
+    const int count = columns_ * rows_;
+    into.clear();
+    for (int y = 0; y < rows_; ++y) {
+        for (int x = 0; x < columns_; ++x) {
+            const int square = y * columns_ + x;
+            if (!marked[square]) continue;
+            const int first = kept_[square].batches;
+            const int from = x;
+            while (x + 1 < columns_ && marked[square + x + 1 - from] && kept_[square + x + 1 - from].batches == first)
+                ++x;
+            // The same run in the row above grows down to this one.
+            const auto above = std::ranges::find_if(into, [&](const Squares& squares) {
+                return squares.bottom == y - 1 && squares.left == from && squares.right == x && squares.first == first;
+            });
+            if (above != into.end()) {
+                above->bottom = y;
+            } else {
+                into.push_back({from, y, x, y, first});
+            }
+        }
+    }
+    const auto area = [](const Squares& squares) {
+        return (squares.right - squares.left + 1) * (squares.bottom - squares.top + 1);
+    };
+    const auto join = [](const Squares& a, const Squares& b) {
+        return Squares{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                       std::max(a.bottom, b.bottom), a.first};
+    };
+    // A square may be taken into a rectangle of squares that keep as many batches below when it keeps as many too,
+    // and they are what its layer below holds: counted over the squares, from the top left, for each such number.
+    std::map<int, std::vector<int>> fitting;
+    const int stride = columns_ + 1;
+    for (const Squares& squares : into) {
+        std::vector<int>& sums = fitting[squares.first];
+        if (!sums.empty()) continue;
+        sums.assign(static_cast<std::size_t>(stride) * (rows_ + 1), 0);
+        for (int y = 0; y < rows_; ++y) {
+            for (int x = 0; x < columns_; ++x) {
+                const int square = y * columns_ + x, first = squares.first;
+                const Kept& kept = kept_[square];
+                const bool fits = kept.batches == first &&
+                                  (!first || kept.hash == after_[static_cast<std::size_t>(first - 1) * count + square]);
+                sums[(y + 1) * stride + x + 1] =
+                    fits + sums[y * stride + x + 1] + sums[(y + 1) * stride + x] - sums[y * stride + x];
+            }
+        }
+    }
+    const auto fit = [&](const Squares& squares) {
+        const std::vector<int>& sums = fitting.at(squares.first);
+        const int inside =
+            sums[(squares.bottom + 1) * stride + squares.right + 1] - sums[squares.top * stride + squares.right + 1] -
+            sums[(squares.bottom + 1) * stride + squares.left] + sums[squares.top * stride + squares.left];
+        return inside == area(squares);
+    };
+    // Each time the two whose joining paints the least that has not changed.
+    while (into.size() > MOST_RECTANGLES) {
+        std::size_t keep = 0, drop = 0;
+        int least = INT32_MAX;
+        for (std::size_t a = 0; a < into.size(); ++a) {
+            for (std::size_t b = a + 1; b < into.size(); ++b) {
+                if (into[a].first != into[b].first) continue;
+                const Squares joined = join(into[a], into[b]);
+                const int more = area(joined) - area(into[a]) - area(into[b]);
+                if (more < least && fit(joined)) std::tie(least, keep, drop) = std::tuple{more, a, b};
+            }
+        }
+        if (keep == drop) break;
+        into[keep] = join(into[keep], into[drop]);
+        into.erase(into.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+}
+
+// Paints these squares again from what lies below the batch from, black or the layer below, up to the batch to, and
+// nothing elsewhere.
+void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
+    const int left = squares.left * square_, top = squares.top * square_;
+    const int right = std::min((squares.right + 1) * square_, outputWidth_);
+    const int bottom = std::min((squares.bottom + 1) * square_, outputHeight_);
+    const SDL_Rect area = Placed(left, top, right, bottom);
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (from > 0) {
+        SDL_RenderCopy(renderer_, under_, &area, &area);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
+    for (int batch = from; batch < to; ++batch) {
+        const Painted& painted = painted_[batch];
+        const int clipLeft = std::max(painted.left, left), clipTop = std::max(painted.top, top);
+        const int clipRight = std::min(painted.right, right), clipBottom = std::min(painted.bottom, bottom);
+        if (clipLeft >= clipRight || clipTop >= clipBottom) continue;
+        indices_.clear();
+        for (int index = painted.firstTriangle; index < painted.lastTriangle; ++index) {
+            const Triangle& triangle = triangles_[index];
+            if (triangle.right < squares.left || triangle.left > squares.right || triangle.bottom < squares.top ||
+                triangle.top > squares.bottom)
+                continue;
+            indices_.insert(indices_.end(), frame.indices.begin() + triangle.first,
+                            frame.indices.begin() + triangle.first + 3);
+        }
+        if (indices_.empty()) continue;
+        const SDL_BlendMode blend = painted.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (painted.texture) {
+            SDL_SetTextureBlendMode(painted.texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
         }
-        const auto left = static_cast<int>(std::floor(offset_.x + state.clip.left * scale_));
-        const auto top = static_cast<int>(std::floor(offset_.y + state.clip.top * scale_));
-        const SDL_Rect clip{left, top, static_cast<int>(std::ceil(offset_.x + state.clip.right * scale_)) - left,
-                            static_cast<int>(std::ceil(offset_.y + state.clip.bottom * scale_)) - top};
+        const SDL_Rect clip = Placed(clipLeft, clipTop, clipRight, clipBottom);
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer_, painted.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     }
-    if (!target_) SDL_RenderPresent(renderer_);
+}
+
+void SdlDisplay::Present(const DrawList& frame) {
+    ++frame_;
+    Prepare(frame);
+    // Only what changed is painted again, into the picture kept from the frame before; a window whose picture is the
+    // same as before is not shown again, and keeps showing it.
+    FindChanges();
+    const int batches = static_cast<int>(painted_.size());
+    if (!changedUnder_.empty()) {
+        SDL_SetRenderTarget(renderer_, under_);
+        for (const Squares& squares : changedUnder_) Paint(frame, squares, 0, squares.first);
+    }
+    if (!changed_.empty()) {
+        SDL_SetRenderTarget(renderer_, target_ ? target_ : picture_);
+        for (const Squares& squares : changed_) Paint(frame, squares, squares.first, batches);
+        if (picture_) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopyEx(renderer_, picture_, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+        }
+        if (!target_) SDL_RenderPresent(renderer_);
+    }
     if (frame_ % PAGE_SWEEP == 0) DropUnused();
     if (AfterPresent) AfterPresent();
     // The pages of what is hidden are kept, and read one a frame once the frame is done, so that neither the first
@@ -283,8 +576,17 @@ std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {
     width = outputWidth_;
     height = outputHeight_;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
-        throw std::runtime_error(SdlFailure("cannot take a picture"));
+    // A window's own picture is gone once shown: the one kept is read.
+    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    if (picture_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        for (int row = 0; row < height / 2; ++row) {
+            std::swap_ranges(pixels.begin() + row * width, pixels.begin() + (row + 1) * width,
+                             pixels.begin() + (height - 1 - row) * width);
+        }
+    }
+    if (read != 0) throw std::runtime_error(SdlFailure("cannot take a picture"));
     return pixels;
 }
 

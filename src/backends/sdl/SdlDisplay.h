@@ -9,6 +9,7 @@
 
 #include "platform/Canvas.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -55,6 +56,10 @@ public:
     Point ToReference(float x, float y) const;
     // Re-measures the output; called when the window changes size.
     void Resize();
+    // The next Present paints and shows the whole picture, as when the window has been uncovered.
+    void Repaint() { repaintAll_ = true; }
+    // The share of the output that the last Present painted again, 0 to 1: what had changed since the one before.
+    float Repainted() const { return repainted_; }
 
     // Glyph pages: the fonts own them, the display only paints them.
     TextureId AddTexture(SDL_Texture* texture);
@@ -71,13 +76,50 @@ private:
         int lastUse = 0;
     };
 
+    // A batch as it is painted: its texture, and its clip and triangles in output pixels.
+    struct Painted {
+        SDL_Texture* texture;
+        bool additive;
+        int left, top, right, bottom;  // The clip.
+        int firstTriangle, lastTriangle;
+    };
+    // The first of its three indices, and the squares of the output that it may touch.
+    struct Triangle {
+        int first;
+        int left, top, right, bottom;
+    };
+    // Squares of the output, from and to, that are painted again over the batches from the first one on; those under
+    // it are taken from the layer below, where they are kept.
+    struct Squares {
+        int left, top, right, bottom;
+        int first;
+    };
+    // What the layer below holds of a square: its first batches, and the hash of what was painted over it by them.
+    struct Kept {
+        int batches = 0;
+        std::uint64_t hash = 0;
+        // For how many frames the square has changed only above what is kept, and the lowest batch that changed.
+        int steady = 0, lowest = 0;
+    };
+
     SDL_Texture* Texture(TextureId id, bool grey);
     void Load(PageState& page, bool grey);
     void DropUnused();
+    void Prepare(const DrawList& frame);
+    void FindChanges();
+    void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const;
+    void Paint(const DrawList& frame, const Squares& squares, int from, int to);
+    // A rectangle of output pixels, from and to, as the picture being painted places it.
+    SDL_Rect Placed(int left, int top, int right, int bottom) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;  // Without a display.
+    // The picture, kept from frame to frame so that only what changed is painted again; the window shows a copy.
+    SDL_Texture* picture_ = nullptr;
+    // Of each square, the batches at the bottom that stand still while those above them change, as the street's ground
+    // under its passers-by.
+    SDL_Texture* under_ = nullptr;
     int outputWidth_ = 0, outputHeight_ = 0;
     float scale_ = 1;
     Point offset_{0, 0};
@@ -90,6 +132,19 @@ private:
     int frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<bool> greyed_;
+    std::vector<Painted> painted_;
+    std::vector<Triangle> triangles_;
+    std::vector<int> indices_;
+    // What was painted over each square, as a hash of its triangles in order, after each batch: batch by batch, this
+    // frame's and the last one's.
+    int square_ = 1, columns_ = 0, rows_ = 0;
+    std::vector<std::uint64_t> squares_, after_, lastAfter_;
+    int lastBatches_ = 0;
+    std::vector<Kept> kept_;
+    std::vector<std::uint8_t> again_, againUnder_;
+    std::vector<Squares> changed_, changedUnder_;
+    bool repaintAll_ = true;
+    float repainted_ = 1;
 };
 
 // Says why SDL failed, in one line.

@@ -96,6 +96,8 @@ void SdlWindow::Translate(const SDL_Event& event) {
                     display_.Resize();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: display_.Resize(); break;
+                // What covered the window took its picture: it is shown whole again.
+                case SDL_WINDOWEVENT_EXPOSED: display_.Repaint(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
                 // Once for each loss: a window that never had the focus has nothing to lose.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
