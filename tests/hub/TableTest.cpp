@@ -1,7 +1,6 @@
 #include <clocale>
 #include <iostream>
 #include <locale>
-#include <regex>
 
 #include "HubFixture.h"
 #include "game/core/config/Config.h"
@@ -13,6 +12,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+// The text with the first of that piece replaced.
+std::string Replaced(std::string text, std::string_view piece, std::string_view by) {
+    const std::size_t at = text.find(piece);
+    return at == std::string::npos ? text : text.replace(at, piece.size(), by);
+}
 
 // A common table with one row of each kind. Each case of a fault replaces one piece of it.
 std::string CommonTable(const std::string& systems = R"(RankActiveOffice="4")", const std::string& itemNum = "0.5",
@@ -134,7 +139,7 @@ TEST_F(Table, AMissingOrMalformedTableEndsTheLoadWithOneLineThatNamesThePlace) {
          {file, "element Reward", "attribute RewardID", "repeats"}},
         // The stash keeps one entry for each item.
         {"repeated stash item",
-         std::regex_replace(CommonTable(), std::regex(R"(ItemID="701")"), R"(ItemID="602")"),
+         Replaced(CommonTable(), R"(ItemID="701")", R"(ItemID="602")"),
          {file, "element Item", "attribute ItemID", "repeats"}},
         {"fraction in an id",
          CommonTable(R"(RankActiveOffice="4")", "1", "2", R"(<Reward RewardID="3.5" RewardType="0"/>)"),
