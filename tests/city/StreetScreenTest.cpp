@@ -8,6 +8,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/capos/SkillManager.h"
 #include "game/city/BuildingAnimationController.h"
@@ -32,10 +33,12 @@
 #include "game/core/config/ConstValue.h"
 #include "game/core/framework/AudioManager.h"
 #include "game/core/framework/BackSystem.h"
+#include "game/core/framework/LocalizeManager.h"
 #include "game/core/framework/NumberFormat.h"
 #include "game/core/hub/SceneMain.h"
 #include "game/progress/TutorialController.h"
 #include "game/safes/SafeController.h"
+#include "game/shop/VideoBoostController.h"
 #include "platform/Preferences.h"
 #include "platform/Window.h"
 
@@ -1143,6 +1146,35 @@ TEST_F(StreetScreenTest, TheOfficeHearsOfShardsAndLoginDaysWhileItsTabIsClosed) 
     GameHandler::OnNotifyStash(false);
     SceneMain::OnNotifyLoginCalendar(false);
     EXPECT_FALSE(canvas.Find("Tab/Badge").IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+// The longest panel, of a capo with every skill during a video boost, scrolls down to its automation, which then
+// lies whole on the sheet of the board.
+TEST_F(StreetScreenTest, TheDetailPanelScrollsToItsLastSection) {
+    Own(1, 3);
+    BusinessModel& business = *Building(1).BusinessInfo;
+    AddCapo(7, business.BusinessType, 60, {SID_INCREASE_INCOME, SID_INVESTOR, SID_TIME_CRUNCHER});
+    Building(1).AssignManager(7);
+    VideoBoostController::instance().BoostMultiplier = 2;
+    BusinessDetailPanelUI::instance().Show(business.BusinessId);
+    Step(0.5f);
+    Node& panel = BusinessDetailPanelUI::instance().GetNode();
+    ScrollView& list = *panel.Find("Content").TryGetInParents<ScrollView>();
+    const Node& automation = panel.Find("Content").GetChild(6);
+    ASSERT_EQ(automation.Find<Text>("SectionTitleText").GetText(), Localize("txt_automation"));
+    list.ScrollTo(automation);
+    Step(0.5f);
+    const Rect sheet = panel.Find("Sheet").ScreenBounds(), shown = list.GetNode().ScreenBounds();
+    const Rect last = automation.ScreenBounds();
+    EXPECT_GE(shown.Min.y, sheet.Min.y);
+    EXPECT_GE(last.Min.y, shown.Min.y);
+    EXPECT_LE(last.Max.y, shown.Max.y);
 }
 
 }  // namespace

@@ -215,6 +215,8 @@ public:
     // screen, or a notice, lies over in part; and an enabled button of the topmost screen that no tap reaches, even
     // after its list is scrolled to it. One line each.
     std::vector<std::string> Audit(const Node* topmost);
+    // The node of that path, which must be shown.
+    Node& Shown(const std::string& path);
 
     // Throws StepFailure for a missing sprite, clip or text since the last call.
     void CheckContent();
@@ -222,7 +224,6 @@ public:
 private:
     void Step();
     void Send(WindowEvent::Kind kind, Vec2 point = {});
-    Node& Shown(const std::string& path);
     // Where a tap on the node lands, in reference pixels from the top left; fails when it would reach another.
     Vec2 TapPoint(const std::string& path);
 

@@ -7,6 +7,7 @@
 
 #include "Drive.h"
 #include "Driver.h"
+#include "engine/scene/Scene.h"
 
 namespace ostrel {
 namespace {
@@ -146,6 +147,16 @@ void Run(Driver& driver, const GameProbe& probe, const std::string& line, std::o
         if (!probe.MakeLate) throw StepFailure("this game has no late game");
         probe.MakeLate(static_cast<int>(Number(words[1])));
         driver.Restart(LATE_START_AWAY);
+    } else if (command == "audit") {
+        Require(count <= 2, "audit [PATH]");
+        // With a path, only what is wrong with that node or those below it.
+        const std::string under = count == 2 ? driver.Shown(words[1]).Path() : std::string();
+        std::string problems;
+        for (const std::string& problem : driver.Audit(probe.Topmost ? probe.Topmost() : nullptr)) {
+            if (!problem.starts_with(under)) continue;
+            problems += (problems.empty() ? "" : "; ") + problem;
+        }
+        if (!problems.empty()) throw StepFailure(problems);
     } else if (command == "list") {
         Require(count == 1, "list");
         for (const std::string& shown : driver.List()) listing << shown << "\n";

@@ -29,6 +29,8 @@ OSTREL_COMPONENT(BusinessUI);
 namespace {
 // Bobs, in pixels of the building's canvas, and seconds each way.
 constexpr float ARROW_BOB = 10, PROFIT_BOB = 20, HAND_BOB = 20, BOB_SECONDS = 0.5f;
+// The lock sign keeps this many screen pixels from the side buttons, which would cover its Take button.
+constexpr float LOCK_CLEARANCE = 8;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void BusinessUI::Start() {
     WidgetGO->SetPosition(Vec2{business.ProfitPosX, business.ProfitPosY} * PIXELS_PER_UNIT);
     TweenArrowUpgrade = Bob(*ArrowUpgrade, {0, ARROW_BOB}, BOB_SECONDS);
     TraceProfitTranform = ProfitGO->Position();
+    lockX_ = LockGO->Position().x;
     TweenProfit = Bob(*ProfitGO, {0, PROFIT_BOB}, BOB_SECONDS);
     const bool owned = business.BusinessLevel > 0;
     CircleObject->SetActive(owned);
@@ -92,6 +95,21 @@ void BusinessUI::Update() {
         ringFull_ = full;
         CircleProgressBar->SetSprite(full ? "ring_gold" : "ring_green");
     }
+    KeepLockClearOfFeatures();
+}
+
+void BusinessUI::KeepLockClearOfFeatures() {
+    Node& lock = *LockGO;
+    if (!lock.IsActive()) return;
+    lock.SetX(lockX_);
+    if (!GameFeaturesPanelUI::Exists()) return;
+    const std::optional<Rect> column = GameFeaturesPanelUI::instance().ShownBounds();
+    const Rect plate = lock.ScreenBounds();
+    if (!column || plate.Min.y >= column->Max.y || plate.Max.y <= column->Min.y) return;
+    const float overlap = column->Max.x + LOCK_CLEARANCE - plate.Min.x;
+    // Screen pixels to the plate's own: the street is drawn at a scale that the camera sets.
+    const float perPixel = lock.Size().x / plate.Size().x;
+    if (overlap > 0) lock.SetX(lockX_ + overlap * perPixel);
 }
 
 void BusinessUI::UpdateProfit(int busiId) {

@@ -43,6 +43,8 @@ private:
     void UpdateGuideTutorial(int busiIndex, bool bActive, std::uint8_t pTypeShowGuideTutorial, float posY);
     void ClearGuide(std::uint8_t type);
     void ShowLockName();
+    // Moves the lock sign along to the right while the street's left edge puts it under the side buttons.
+    void KeepLockClearOfFeatures();
 
     BusinessHandler* business_ = nullptr;
     Child<Node> MainCanvasPanel{this, "Canvas"}, MainAnimationPanel{this, "Animation"}, WidgetGO{this, "Widget"};
@@ -62,6 +64,7 @@ private:
     Vec2 TraceProfitTranform;
     std::uint8_t typeShowGuideTutorial = 0;
     bool ringFull_ = false;
+    float lockX_ = 0;  // Where the lock sign stands over its building.
 };
 
 }  // namespace ostrel

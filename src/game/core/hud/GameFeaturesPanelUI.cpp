@@ -89,6 +89,17 @@ void GameFeaturesPanelUI::BindFeature(const char* name, std::function<void()> op
         });
 }
 
+std::optional<Rect> GameFeaturesPanelUI::ShownBounds() const {
+    std::optional<Rect> bounds;
+    if (!column_->IsActive()) return bounds;
+    for (const Node* button : column_->Children()) {
+        if (!button->IsActive()) continue;
+        const Rect at = button->ScreenBounds();
+        bounds = bounds ? bounds->Union(at) : at;
+    }
+    return bounds;
+}
+
 void GameFeaturesPanelUI::Refresh() { column_->SetActive(bActiveWhenUpgradeBusiness && !bInFight && !bInWorld); }
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Scene.h"
 #include "game/fights/EFightType.h"
@@ -15,6 +16,8 @@ public:
     // The upgrade board hides the column while it is open.
     void SetActiveWhenUpgradeBussiness(bool bActive);
     void UpdateRank();
+    // Where the shown buttons lie on the screen; nothing while the column or all of its buttons are hidden.
+    std::optional<Rect> ShownBounds() const;
 
 private:
     void OnCreate() override;
