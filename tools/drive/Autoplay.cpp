@@ -342,6 +342,7 @@ private:
         // Boards that are done by one button, the first of these that can be pressed.
         static const std::map<std::string_view, std::vector<const char*>> ONE_BUTTON = {
             {"Reassign", {"YesButton"}},
+            {"CapoList", {"AssignButton"}},
             {"ContinentDetails", {"FightingButton"}},
             {"ContinentEnemies", {"FightButton"}},
             {"PickBooster", {"PickButton"}},
@@ -351,31 +352,26 @@ private:
             {"OfflineCash", {"OkButton"}},
             {"ExchangeConfirm", {"ExchangeButton"}},
         };
-        if (board == "CapoList") {
-            // For a business that a mission asks to be automated, a capo whose row says that he would run it, from
-            // wherever he works; for another, one who works nowhere else, so that capos are not moved back and forth.
-            // When none of those who may run the business is high enough, the highest of them is raised with cigars
-            // from his board, which his row opens.
-            const bool asked = MissionAsks("Automate \"" + TextOf(within, "TitleText") + "\"");
-            const Seen *runs = nullptr, *free = nullptr, *highest = nullptr;
-            int best = -1;
-            for (const Seen* name : FindAll(within, "CapoNameText")) {
-                const std::string item = name->Path.substr(0, name->Path.rfind('/'));
-                const Seen* assign = Pressable(item, "AssignButton");
-                const bool automates = TextOf(item + "/Automation", "AutoText") == "ON";
-                if (assign && automates && (asked || !Find(item, "Working")) && !runs) runs = assign;
-                if (assign && !Find(item, "Working") && !free) free = assign;
-                const int level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
-                const Seen* button = Pressable(item, "ManagerButton");
-                if (button && level > best) best = level, highest = button;
+        if (board == "CapoList" && !raiseTried_) {
+            // A mission asks for the business to be automated, and none of the capos who may run it is high enough
+            // to: the highest of them is raised with cigars from his board, which his row opens.
+            raiseTried_ = true;
+            if (MissionAsks("Automate \"" + TextOf(within, "TitleText") + "\"")) {
+                const Seen* highest = nullptr;
+                int best = -1;
+                bool automates = false;
+                for (const Seen* name : FindAll(within, "CapoNameText")) {
+                    const std::string item = name->Path.substr(0, name->Path.rfind('/'));
+                    if (TextOf(item + "/Automation", "AutoText") == "ON") automates = true;
+                    const int level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
+                    const Seen* button = Pressable(item, "ManagerButton");
+                    if (button && level > best) best = level, highest = button;
+                }
+                if (!automates && highest) {
+                    lastCapo_.clear();
+                    return Tap(*highest);
+                }
             }
-            if (runs) return Tap(*runs);
-            if (asked && !raiseTried_ && highest) {
-                raiseTried_ = true;
-                lastCapo_.clear();
-                return Tap(*highest);
-            }
-            if (free) return Tap(*free);
         }
         if (const auto one = ONE_BUTTON.find(board); one != ONE_BUTTON.end()) {
             for (const char* button : one->second) {
