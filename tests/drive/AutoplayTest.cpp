@@ -1,10 +1,10 @@
 // The autoplay's player uses the moves that a player has where a mission needs them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "Autoplay.h"
+#include "DrivenGame.h"
 #include "Driver.h"
 #include "Monkey.h"
 #include "game/Game.h"
@@ -23,14 +23,9 @@ constexpr int TRADER = 6, EARNER = 2;
 // taken, and rank 3's "Automate "Cab Company"", a force business, is done only by moving him there from the Gun Shop,
 // by his row in the Cab Company's list of capos and the Yes of the question whether he should leave the other.
 TEST(Autoplay, MovesTheOnlyCapoOfALineToTheBusinessThatAMissionNames) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrel-autoplay-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Driver::Options options;
-    options.DataFolder = folder;
-    Driver driver(options, {[](const DesktopSettings&) { StartGame(GameSettings{}); }});
-    const GameProbe probe = OstrelProbe();
-    driver.Start();
+    DrivenGame driven("ostrel-autoplay-test");
+    Driver& driver = driven.driver;
+    const GameProbe& probe = driven.probe;
     std::ostringstream report;
     ASSERT_EQ(Autoplay(driver, probe, 3, report), "") << report.str();
 
@@ -59,8 +54,6 @@ TEST(Autoplay, MovesTheOnlyCapoOfALineToTheBusinessThatAMissionNames) {
     // Rank 3 runs its missions one at a time, and no other capo can come before the campaign's first fight, which
     // the mission after the Cab Company's asks for: rank 4 is reached only by the move.
     EXPECT_EQ(Autoplay(driver, probe, 4, report), "") << report.str();
-    driver.Finish();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "DrivenGame.h"
 #include "Driver.h"
 #include "Monkey.h"
 #include "engine/Engine.h"
@@ -38,14 +39,9 @@ struct Sample {
 constexpr int MINUTES = 60, CYCLE = 5, SETTLING = 2 * CYCLE;
 
 TEST(Level, AnHourOfPlayLeavesMemoryAndTheCountsLevel) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrel-level-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Driver::Options options;
-    options.DataFolder = folder;
-    Driver driver(options, {[](const DesktopSettings&) { StartGame(GameSettings{}); }});
-    const GameProbe probe = OstrelProbe();
-    driver.Start();
+    DrivenGame game("ostrel-level-test");
+    Driver& driver = game.driver;
+    const GameProbe& probe = game.probe;
     AwaitReady(driver, probe);
     // This late game owns every capo, so that no new capo's cards join the screens during the hour.
     probe.MakeLate(3);
@@ -76,8 +72,6 @@ TEST(Level, AnHourOfPlayLeavesMemoryAndTheCountsLevel) {
                            static_cast<double>(counts.Tweens), static_cast<double>(counts.Subscriptions),
                            static_cast<double>(HeapBytes())});
     }
-    driver.Finish();
-    std::filesystem::remove_all(folder);
 
     // The last cycles stay within what the first ones reached once settled: a few more objects, routines, tweens or
     // subscriptions at most, and half a per cent more heap.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws days against rank from the output of `ostrel-drive autoplay`, as a small SVG.
 
-    build/release/bin/ostrel-drive --seed 1 autoplay --until-rank 20 | tools/tables/plot.py docs/balance-seed1.svg
+    build/release/bin/ostrel-drive --seed N autoplay --until-rank 20 | tools/tables/plot.py docs/balance-drawn.svg
 
 Each "rank R day D minutes M" line is a point; the shaded bands are the limits of docs/balance.md."""
 

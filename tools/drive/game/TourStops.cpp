@@ -22,6 +22,8 @@ constexpr int RANK_8 = 5, EVERY_CAPO = 3;
 constexpr int TRATTORIA = 1, CAB_COMPANY = 9, BEST_CAPO = 28, AFRICA = 1, RARE = 1;
 
 const std::string FIGHT_TAB = "tap Main/Hud/Hud/BottomBar/Fight\nwait 1\n";
+const std::string OFFICE_TAB = "tap Main/Hud/Hud/BottomBar/Office\nwait 1\n";
+const std::string SHOP_TAB = "tap Main/Hud/Hud/BottomBar/SafeShop\nwait 1\n";
 const std::string WORLD_MAP = FIGHT_TAB + "tap Main/Tabs/Fight/Page/Modes/WorldButton\nwait 1\n";
 
 // The first business for sale bought, and its board opened by a tap on the building.
@@ -35,9 +37,7 @@ wait 1
 )";
 
 // A mystery safe bought with a key and opened.
-const std::string MYSTERY_SAFE = R"(
-tap Main/Hud/Hud/BottomBar/SafeShop
-wait 1
+const std::string MYSTERY_SAFE = SHOP_TAB + R"(
 tap Main/Tabs/SafeShop/Page/SafeSV/SafeShop/MysterySafeGO/BuyWithKey
 wait 1
 tap Buyx1WithKeyButton
@@ -219,9 +219,7 @@ tap Map/Buttons/CapoButton
 wait 1
 )"},
         // The family collections, from the office.
-        {{"FamilyCollection"}, RANK_8, {}, R"(
-tap Main/Hud/Hud/BottomBar/Office
-wait 1
+        {{"FamilyCollection"}, RANK_8, {}, OFFICE_TAB + R"(
 tap FamilyCollectionButton
 wait 1
 )"},
@@ -261,9 +259,7 @@ tap UpgradeButton
 wait 1
 )"},
         // The shop's cash offer, in detail.
-        {{"CashDetail"}, RANK_8, {}, R"(
-tap Main/Hud/Hud/BottomBar/SafeShop
-wait 1
+        {{"CashDetail"}, RANK_8, {}, SHOP_TAB + R"(
 tap Main/Tabs/SafeShop/Page/CashToggle
 wait 1
 tap Main/Tabs/SafeShop/Page/CashSV/Content/Cash1
@@ -294,17 +290,13 @@ tap Boards/CapoDetail/Frame/Sheet/UpgradeStarButton
 wait 1
 )"},
         // From the office: the stash and an item of it, the calendar and its rules.
-        {{"Stash", "ItemDetail"}, RANK_8, {}, R"(
-tap Main/Hud/Hud/BottomBar/Office
-wait 1
+        {{"Stash", "ItemDetail"}, RANK_8, {}, OFFICE_TAB + R"(
 tap StashButton
 wait 1
 tap StashCell
 wait 1
 )"},
-        {{"LoginCalendar", "Rules"}, RANK_8, {}, R"(
-tap Main/Hud/Hud/BottomBar/Office
-wait 1
+        {{"LoginCalendar", "Rules"}, RANK_8, {}, OFFICE_TAB + R"(
 tap LoginCalendarButton
 wait 1
 tap Boards/LoginCalendar/Frame/RuleButton
@@ -331,9 +323,7 @@ tap Features/Column/LuckySpinButton
 wait 1
 )"},
         // The store's sheet for a pack of diamonds, cancelled.
-        {{"purchase sheet"}, RANK_8, {}, R"(
-tap Main/Hud/Hud/BottomBar/SafeShop
-wait 1
+        {{"purchase sheet"}, RANK_8, {}, SHOP_TAB + R"(
 tap Main/Tabs/SafeShop/Page/DiamondToggle
 wait 1
 tap Main/Tabs/SafeShop/Page/DiamondSV/Content/Pack0/BuyButton
