@@ -358,15 +358,23 @@ private:
             raiseTried_ = true;
             if (MissionAsks("Automate \"" + TextOf(within, "TitleText") + "\"")) {
                 const Seen* highest = nullptr;
+                const Seen* idle = nullptr;  // A capo who could run it and runs nothing else.
+                const Seen* busy = nullptr;  // One who could, and is moved here from another business.
                 int best = -1;
                 bool automates = false;
                 for (const Seen* name : FindAll(within, "CapoNameText")) {
                     const std::string item = name->Path.substr(0, name->Path.rfind('/'));
-                    if (TextOf(item + "/Automation", "AutoText") == "ON") automates = true;
+                    const bool on = TextOf(item + "/Automation", "AutoText") == "ON";
+                    if (on) automates = true;
+                    if (const Seen* assign = Pressable(item, "AssignButton"); on && assign) {
+                        const Seen*& pick = Shows(item + "/Working") ? busy : idle;
+                        if (!pick) pick = assign;
+                    }
                     const int level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
                     const Seen* button = Pressable(item, "ManagerButton");
                     if (button && level > best) best = level, highest = button;
                 }
+                if (idle || busy) return Tap(idle ? *idle : *busy);
                 if (!automates && highest) {
                     lastCapo_.clear();
                     return Tap(*highest);
@@ -399,10 +407,13 @@ private:
         } else if (board == "Upgrade") {
             // A badge on the empty seat says that a capo of the player's could run the business.
             // So does a mission that asks for the business to be automated: a capo is moved there from another.
+            // A seated capo who cannot run it gives way to one who can, when a mission asks for it.
             const std::string name = TextOf(within, "BusinessNameText");
-            if (const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
-                seat && !assignTried_ && played_ >= assignAgain_[name] &&
-                (Shows(seat->Path + "/Badge") || MissionAsks("Automate \"" + name + "\""))) {
+            const bool automate = MissionAsks("Automate \"" + name + "\"");
+            const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
+            if (!seat && automate && TextOf(within + "/Frame/Body/Sheet/ManagerSlot/Automation", "AutoText") == "OFF")
+                seat = Pressable(within, "ManagerAssignButton");
+            if (seat && !assignTried_ && played_ >= assignAgain_[name] && (Shows(seat->Path + "/Badge") || automate)) {
                 assignTried_ = true;
                 // A capo who cannot run it yet is not moved back and forth.
                 assignAgain_[name] = played_ + 10 * MINUTE;
