@@ -6,8 +6,17 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <functional>
+
 #include "Programs.h"
 #include "backends/host/HostFiles.h"
+#include "backends/sdl/SdlDisplay.h"
+#include "engine/scene/Geometry.h"
 #include "platform/Preferences.h"
 
 namespace ostrel {
@@ -312,6 +321,105 @@ TEST_F(LongGameWindow, ADisplayThatGoesAwaySavesBeforeTheGameEnds) {
     EXPECT_EQ(ended.status, 0);
     EXPECT_THAT(ended.err, IsOneLineSaying(std::string("ostrel: the display went away")));
     EXPECT_TRUE(Saved());
+}
+
+void AddQuad(DrawList& list, Rect rect, std::array<std::uint8_t, 4> colour, DrawState state = {}) {
+    const int first = static_cast<int>(list.vertices.size());
+    const auto [r, g, b, a] = colour;
+    for (const Vec2 corner : {rect.Min, Vec2{rect.Max.x, rect.Min.y}, rect.Max, Vec2{rect.Min.x, rect.Max.y}})
+        list.vertices.push_back({corner.x, corner.y, r, g, b, a, 0, 0});
+    list.batches.push_back({state, static_cast<int>(list.indices.size()), 6});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+}
+
+// What the X server shows of the display's window, as 0xRRGGBB rows from the top.
+std::vector<std::uint32_t> Shown(SdlDisplay& display) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(display.NativeWindow(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    Display* server = info.info.x11.display;
+    XSync(server, False);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display.NativeWindow(), &width, &height);
+    XImage* image = XGetImage(server, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+// A street at rest under passers-by, in real windows: each frame, the window that keeps its picture and shows only
+// what changed shows what one that paints and shows the whole frame shows, pixel for pixel, whether the picture is
+// kept in the window's own buffer or in one beside it.
+TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWouldShow) {
+    ASSERT_EQ(RunProgram({"sh", "-c", "command -v Xvfb"}).status, 0) << "install xvfb";
+    const VirtualScreen screen;
+    setenv("DISPLAY", screen.Name().c_str(), 1);
+    struct Street {
+        float walked = 0, camera = 0;
+        std::uint8_t building = 200;
+        ClipRect board{};
+    };
+    const auto draw = [](const Street& street) {
+        DrawList list;
+        const float x = street.camera;
+        AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});
+        AddQuad(list, {{x + 100, 300}, {x + 500, 900}}, {street.building, 60, 60, 230});
+        AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}}, {0, 0, 255, 160});
+        AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255}, {.grey = true, .clip = {}});
+        AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120}, {.additive = true, .clip = {}});
+        AddQuad(list, {{100, 1000}, {980, 1600}}, {20, 20, 20, 200}, {.clip = street.board});
+        return list;
+    };
+    for (const bool inWindow : {true, false}) {
+        SCOPED_TRACE(inWindow ? "kept in the window" : "kept beside it");
+        // The smallest window there is; side by side, so that neither covers the other.
+        SdlDisplay kept({180, 320, false, inWindow}), whole({180, 320, false, inWindow});
+        SDL_SetWindowPosition(kept.NativeWindow(), 0, 0);
+        SDL_SetWindowPosition(whole.NativeWindow(), 300, 0);
+        const auto same = [&](const Street& street, const std::string& when) {
+            const DrawList list = draw(street);
+            kept.Present(list);
+            whole.Repaint();
+            whole.Present(list);
+            int width = 0, height = 0;
+            EXPECT_EQ(kept.Pixels(width, height), whole.Pixels(width, height)) << when;
+            const std::vector<std::uint32_t> shown = Shown(kept), painted = Shown(whole);
+            ASSERT_EQ(shown.size(), 180u * 320u) << when;
+            int differing = 0;
+            for (std::size_t pixel = 0; pixel < shown.size(); ++pixel) differing += shown[pixel] != painted[pixel];
+            EXPECT_EQ(differing, 0) << when;
+            // The picture itself, not only what both leave black.
+            EXPECT_NE(shown[160 * 180 + 40], 0u) << when;
+        };
+        Street street;
+        same(street, "the first frame");
+        same(street, "a frame like the one before");
+        // Long enough for the ground and the building under the walker to be kept below what changes.
+        for (int step = 1; step <= 40; ++step) {
+            street.walked = step * 3.7f;
+            same(street, "walked " + std::to_string(step));
+        }
+        const std::function<void(Street&)> changes[] = {
+            [](Street& street) { street.building = 120; },
+            [](Street& street) { street.camera = -37.5f; },
+            [](Street& street) {
+                street.board = {0, 0, 1080, 1300};
+            },
+            [](Street& street) { street.board = {}; },
+            [](Street& street) { street.walked = 500; },
+        };
+        for (std::size_t change = 0; change < std::size(changes); ++change) {
+            changes[change](street);
+            same(street, "change " + std::to_string(change));
+            same(street, "change " + std::to_string(change) + ", a frame later");
+        }
+        kept.Repaint();
+        same(street, "uncovered");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +67,100 @@ std::string PageFile(const std::string& resource, bool half) {
 
 }  // namespace
 
+// Drawing the kept picture into the window as a textured rectangle runs a fragment program over every pixel of it:
+// where the processor draws, that cost as much as painting half of a busy street again. A framebuffer copy between
+// pictures of one size and kind costs some two fifths of it.
+struct SdlDisplay::FramebufferCopy {
+    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+    void(APIENTRY* getIntegers)(GLenum, GLint*) = nullptr;
+    GLboolean(APIENTRY* isEnabled)(GLenum) = nullptr;
+    void(APIENTRY* enable)(GLenum) = nullptr;
+    void(APIENTRY* disable)(GLenum) = nullptr;
+    GLenum(APIENTRY* error)() = nullptr;
+
+    // Null unless the renderer paints through desktop OpenGL, with framebuffer objects.
+    static std::unique_ptr<FramebufferCopy> For(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+        auto copy = std::make_unique<FramebufferCopy>();
+        const auto find = [](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+            return function != nullptr;
+        };
+        if (!find(copy->blit, "glBlitFramebuffer") && !find(copy->blit, "glBlitFramebufferEXT")) return nullptr;
+        if (!find(copy->bind, "glBindFramebuffer") && !find(copy->bind, "glBindFramebufferEXT")) return nullptr;
+        if (!find(copy->getIntegers, "glGetIntegerv") || !find(copy->isEnabled, "glIsEnabled") ||
+            !find(copy->enable, "glEnable") || !find(copy->disable, "glDisable") || !find(copy->error, "glGetError"))
+            return nullptr;
+        return copy;
+    }
+
+    // Copies the picture that the renderer paints into, whole, into the window. False when the driver refused, and
+    // nothing was copied.
+    bool Copy(SDL_Renderer* renderer, int width, int height) {
+        // What the renderer has been asked to paint is painted first, into its framebuffer, which stays bound.
+        if (SDL_RenderFlush(renderer) != 0) return false;
+        while (error() != GL_NO_ERROR) {
+        }
+        GLint from = 0;
+        getIntegers(GL_FRAMEBUFFER_BINDING, &from);
+        if (from == 0) return false;
+        // The renderer's own record of the clip stays true.
+        const bool clipped = isEnabled(GL_SCISSOR_TEST);
+        if (clipped) disable(GL_SCISSOR_TEST);
+        bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(from));
+        bind(GL_DRAW_FRAMEBUFFER, 0);
+        blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const bool copied = error() == GL_NO_ERROR;
+        bind(GL_FRAMEBUFFER, static_cast<GLuint>(from));
+        if (clipped) enable(GL_SCISSOR_TEST);
+        return copied;
+    }
+};
+
+// Under an X server, through its OpenGL extension, a rectangle of the back buffer can be put on screen without a swap,
+// which leaves the back buffer as it was: it keeps the picture, only what changed is painted into it again and only
+// that is sent to the screen.
+struct SdlDisplay::PartShow {
+    using Drawable = unsigned long;
+    Display* (*currentDisplay)() = nullptr;
+    Drawable (*currentDrawable)() = nullptr;
+    const char* (*extensions)(Display*, int) = nullptr;
+    void (*copy)(Display*, Drawable, int, int, int, int) = nullptr;
+
+    static std::unique_ptr<PartShow> For(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+        auto show = std::make_unique<PartShow>();
+        const auto find = [](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
+            return function != nullptr;
+        };
+        if (!find(show->currentDisplay, "glXGetCurrentDisplay") ||
+            !find(show->currentDrawable, "glXGetCurrentDrawable") ||
+            !find(show->extensions, "glXQueryExtensionsString"))
+            return nullptr;
+        // Over EGL, or on another system, there is no current X display.
+        Display* display = show->currentDisplay();
+        if (!display || !show->currentDrawable()) return nullptr;
+        const char* names = show->extensions(display, DefaultScreen(display));
+        const std::string_view wanted = "GLX_MESA_copy_sub_buffer";
+        for (std::string_view rest = names ? names : ""; !rest.empty();) {
+            const std::size_t end = std::min(rest.find(' '), rest.size());
+            if (rest.substr(0, end) == wanted)
+                return find(show->copy, "glXCopySubBufferMESA") ? std::move(show) : nullptr;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        return nullptr;
+    }
+
+    // A rectangle of output pixels from the top left, as the window's own, which counts rows from the bottom.
+    void Show(int left, int top, int width, int height, int outputHeight) const {
+        copy(currentDisplay(), currentDrawable(), left, outputHeight - top - height, width, height);
+    }
+};
+
 std::string SdlFailure(const std::string& what) {
     std::string cause = SDL_GetError();
     if (cause.empty()) cause = "unknown error";
@@ -107,6 +203,8 @@ SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
     }
     renderer_ = CreateRenderer(window_, options.offscreen);
     if (!renderer_) throw std::runtime_error(SdlFailure("cannot draw in the window"));
+    if (!options.offscreen && options.keepInWindow) partShow_ = PartShow::For(renderer_);
+    if (!options.offscreen && !partShow_) copy_ = FramebufferCopy::For(renderer_);
     if (options.offscreen) {
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0)
@@ -160,7 +258,7 @@ void SdlDisplay::Resize() {
         }
     };
     // Without them, as when the window has no size, every frame is painted whole into the window itself.
-    if (!target_) make(picture_);
+    if (!target_ && !partShow_) make(picture_);
     make(under_);
     if (scale == scale_) return;
     if ((scale <= HALF_PAGES_UP_TO) != (scale_ <= HALF_PAGES_UP_TO)) {
@@ -380,7 +478,7 @@ SDL_Rect SdlDisplay::Placed(int left, int top, int right, int bottom) const {
 // holds what it kept, or is to keep more.
 void SdlDisplay::FindChanges() {
     const int count = columns_ * rows_, batches = static_cast<int>(painted_.size());
-    const bool all = repaintAll_ || (!target_ && !picture_);
+    const bool all = repaintAll_ || (!target_ && !KeepsPicture());
     kept_.resize(count);
     again_.assign(count, 0);
     againUnder_.assign(count, 0);
@@ -549,12 +647,18 @@ void SdlDisplay::Present(const DrawList& frame) {
     if (!changed_.empty()) {
         SDL_SetRenderTarget(renderer_, target_ ? target_ : picture_);
         for (const Squares& squares : changed_) Paint(frame, squares, squares.first, batches);
-        if (picture_) {
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_RenderCopyEx(renderer_, picture_, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+        if (picture_) Show();
+        if (partShow_) {
+            SDL_RenderFlush(renderer_);
+            for (const Squares& squares : changed_) {
+                const int left = squares.left * square_, top = squares.top * square_;
+                const int right = std::min((squares.right + 1) * square_, outputWidth_);
+                const int bottom = std::min((squares.bottom + 1) * square_, outputHeight_);
+                partShow_->Show(left, top, right - left, bottom - top, outputHeight_);
+            }
+        } else if (!target_) {
+            SDL_RenderPresent(renderer_);
         }
-        if (!target_) SDL_RenderPresent(renderer_);
     }
     if (frame_ % PAGE_SWEEP == 0) DropUnused();
     if (AfterPresent) AfterPresent();
@@ -570,6 +674,15 @@ void SdlDisplay::Present(const DrawList& frame) {
             read = true;
         }
     }
+}
+
+// The kept picture, painted upside down as the window's own rows lie, into the window.
+void SdlDisplay::Show() {
+    // The picture is still the renderer's target here.
+    if (copy_ && !copy_->Copy(renderer_, outputWidth_, outputHeight_)) copy_.reset();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!copy_) SDL_RenderCopyEx(renderer_, picture_, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 std::vector<std::uint32_t> SdlDisplay::Pixels(int& width, int& height) {

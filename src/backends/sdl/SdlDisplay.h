@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     struct Options {
         int width = 0, height = 0;  // In window points; 0 fits the screen.
         bool offscreen = false;     // Paints into a picture, which Snapshot reads, and opens no window.
+        // Where the driver can show a part of the window's back buffer, that buffer keeps the picture from frame to
+        // frame and only what changed is shown again; otherwise a picture of its own keeps it, and is shown whole.
+        bool keepInWindow = true;
     };
 
     // Throws std::runtime_error with one line that names the cause.
@@ -102,7 +106,16 @@ private:
         int steady = 0, lowest = 0;
     };
 
+    // Copies the kept picture into the window by the graphics driver's own copy, where the window is painted by
+    // OpenGL; null elsewhere, where it is drawn into the window as a picture.
+    struct FramebufferCopy;
+    // Shows parts of the window's back buffer, which nothing else then paints over.
+    struct PartShow;
+
     SDL_Texture* Texture(TextureId id, bool grey);
+    void Show();
+    // How the picture is kept: in a texture of its own, or in the window itself.
+    bool KeepsPicture() const { return picture_ || partShow_; }
     void Load(PageState& page, bool grey);
     void DropUnused();
     void Prepare(const DrawList& frame);
@@ -115,11 +128,14 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;  // Without a display.
-    // The picture, kept from frame to frame so that only what changed is painted again; the window shows a copy.
+    // The picture, kept from frame to frame so that only what changed is painted again; the window shows a copy. None
+    // where the window's own back buffer keeps it.
     SDL_Texture* picture_ = nullptr;
     // Of each square, the batches at the bottom that stand still while those above them change, as the street's ground
     // under its passers-by.
     SDL_Texture* under_ = nullptr;
+    std::unique_ptr<FramebufferCopy> copy_;
+    std::unique_ptr<PartShow> partShow_;
     int outputWidth_ = 0, outputHeight_ = 0;
     float scale_ = 1;
     Point offset_{0, 0};
