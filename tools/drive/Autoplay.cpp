@@ -572,6 +572,7 @@ private:
                 rows.push_back(read(item));
             } else {
                 seated = read(item);
+                std::erase_if(worksAt_, [&](const auto& capo) { return capo.second == name; });
                 worksAt_[seated->capo] = name;
             }
         }
@@ -584,6 +585,7 @@ private:
         // What seating each capo adds: what he would earn here, less what the business earns now and what he earns
         // where he works. Where a capo works is what the player remembers of its own moves and the lists it saw.
         const Row* best = nullptr;
+        const Row* spare = nullptr;
         double most = 0;
         bool anyOn = false;
         for (const Row& row : rows) {
@@ -605,15 +607,17 @@ private:
                     gain -= left;
                 }
             } else if (!row.on) {
-                // A free capo who cannot run it still raises what a tap on it collects, in an empty seat.
-                if (seated || mission) continue;
-                gain = 1e-300 * row.multiplier;
+                // A free capo who cannot run it still raises what a tap on it collects, in an empty seat: the first
+                // of them, the list being in the order of the multipliers.
+                if (!spare && !seated && !mission) spare = &row;
+                continue;
             } else if (here <= MOVE_MARGIN * now) {
                 continue;
             }
             if (!best || gain > most) best = &row, most = gain;
         }
-        if (best && (mission || most > 0)) {
+        if (!best) best = spare;
+        if (best) {
             if (trace_) std::fprintf(stderr, "%7.1f seats %s in %s\n", played_, best->capo.c_str(), name.c_str());
             if (const auto there = worksAt_.find(best->capo); there != worksAt_.end() && there->second != name)
                 earns_[there->second] = 0;
@@ -643,11 +647,19 @@ private:
     // An evolution asks for cards of other capos: a condition short of cards opens its candidates, and each tap on the
     // one with the most cards to spare sets one aside, until the condition is met or the taps run out.
     bool EvolveCards(const std::string& within) {
+        auto met = [&](const std::string& condition) {
+            const std::string count = TextOf(condition, "CapoNumText");
+            const std::size_t slash = count.find('/');
+            return slash != count.npos && std::atoi(count.c_str()) >= std::atoi(count.c_str() + slash + 1);
+        };
         if (Find(within, "CloseBoardCapoEligibleButton")) {
+            // A capo's cards may go to more than one condition: each candidate is tapped once for each, and the
+            // candidates are closed once the condition is met.
             const Seen* best = nullptr;
             int spare = 0;
             for (const Seen& seen : view_) {
-                if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Candidate_") || !seen.Tappable)
+                if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Candidate_") || !seen.Tappable ||
+                    candidatesTapped_.contains(condition_ + " " + seen.Path))
                     continue;
                 const std::string count = TextOf(seen.Path, "CapoNumText");
                 const std::size_t slash = count.find('/');
@@ -655,8 +667,8 @@ private:
                 const int left = std::atoi(count.c_str() + slash + 1) - std::atoi(count.c_str());
                 if (left > spare) spare = left, best = &seen;
             }
-            if (best && evolveTaps_ < 12 && !candidatesTapped_.contains(best->Path)) {
-                candidatesTapped_.insert(best->Path);
+            if (best && evolveTaps_ < 12 && !met(condition_)) {
+                candidatesTapped_.insert(condition_ + " " + best->Path);
                 ++evolveTaps_;
                 Tap(*best);
                 return true;
@@ -668,10 +680,9 @@ private:
             if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Condition_") || !seen.Tappable ||
                 !seen.Enabled || conditionsTried_.contains(seen.Path))
                 continue;
-            const std::string count = TextOf(seen.Path, "CapoNumText");
-            const std::size_t slash = count.find('/');
-            if (slash == count.npos || std::atoi(count.c_str()) >= std::atoi(count.c_str() + slash + 1)) continue;
+            if (TextOf(seen.Path, "CapoNumText").find('/') == std::string::npos || met(seen.Path)) continue;
             conditionsTried_.insert(seen.Path);
+            condition_ = seen.Path;
             Tap(seen);
             return true;
         }
@@ -1034,7 +1045,8 @@ private:
     std::size_t stashTurn_ = 0;
     double nextStash_ = 0;
     int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
-    std::set<std::string> conditionsTried_, candidatesTapped_;
+    std::set<std::string> conditionsTried_, candidatesTapped_;  // The latter by condition.
+    std::string condition_;                                     // The evolution's condition whose candidates are open.
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false, raiseTried_ = false;
 };
 
