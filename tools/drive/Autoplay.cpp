@@ -31,6 +31,7 @@ constexpr double FIGHT_ODDS = 0.95;     // The squad's power over the enemies' a
 constexpr double DIAMOND_RESERVE = 0;   // Diamonds that the player keeps back from safes.
 constexpr double CHECK_EVERY = 2;       // Seconds of play between two checks of the rules.
 constexpr double SAVING_FOR = 5 * 60;   // Seconds of income that the player saves up for a business that it needs.
+constexpr double MOVE_MARGIN = 1.25;    // How much more a capo must earn in a seat to be moved there.
 
 constexpr std::string_view BOARDS = "Main/Boards/", OVERLAY = "Main/Overlay/", TABS = "Main/Tabs/";
 constexpr std::string_view STREET = "Main/Street/BusinessPanel/", BAR = "Main/OverStreet/Missions/";
@@ -342,7 +343,6 @@ private:
         // Boards that are done by one button, the first of these that can be pressed.
         static const std::map<std::string_view, std::vector<const char*>> ONE_BUTTON = {
             {"Reassign", {"YesButton"}},
-            {"CapoList", {"AssignButton"}},
             {"ContinentDetails", {"FightingButton"}},
             {"ContinentEnemies", {"FightButton"}},
             {"PickBooster", {"PickButton"}},
@@ -352,35 +352,7 @@ private:
             {"OfflineCash", {"OkButton"}},
             {"ExchangeConfirm", {"ExchangeButton"}},
         };
-        if (board == "CapoList" && !raiseTried_) {
-            // A mission asks for the business to be automated, and none of the capos who may run it is high enough
-            // to: the highest of them is raised with cigars from his board, which his row opens.
-            raiseTried_ = true;
-            if (MissionAsks("Automate \"" + TextOf(within, "TitleText") + "\"")) {
-                const Seen* highest = nullptr;
-                const Seen* idle = nullptr;  // A capo who could run it and runs nothing else.
-                const Seen* busy = nullptr;  // One who could, and is moved here from another business.
-                int best = -1;
-                bool automates = false;
-                for (const Seen* name : FindAll(within, "CapoNameText")) {
-                    const std::string item = name->Path.substr(0, name->Path.rfind('/'));
-                    const bool on = TextOf(item + "/Automation", "AutoText") == "ON";
-                    if (on) automates = true;
-                    if (const Seen* assign = Pressable(item, "AssignButton"); on && assign) {
-                        const Seen*& pick = Shows(item + "/Working") ? busy : idle;
-                        if (!pick) pick = assign;
-                    }
-                    const int level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
-                    const Seen* button = Pressable(item, "ManagerButton");
-                    if (button && level > best) best = level, highest = button;
-                }
-                if (idle || busy) return Tap(idle ? *idle : *busy);
-                if (!automates && highest) {
-                    lastCapo_.clear();
-                    return Tap(*highest);
-                }
-            }
-        }
+        if (board == "CapoList" && ChooseCapo(within)) return;
         if (const auto one = ONE_BUTTON.find(board); one != ONE_BUTTON.end()) {
             for (const char* button : one->second) {
                 if (Press(within, button)) return;
@@ -405,18 +377,26 @@ private:
             takeLater_[lastLock_] = played_ + 20;
             if (press({"CloseButton"})) return;
         } else if (board == "Upgrade") {
-            // A badge on the empty seat says that a capo of the player's could run the business.
-            // So does a mission that asks for the business to be automated: a capo is moved there from another.
-            // A seated capo who cannot run it gives way to one who can, when a mission asks for it.
+            // What the business earns in a second, as its board shows it, is kept in mind for the choice of its
+            // capo; it earns while the game is closed only when its capo runs it.
             const std::string name = TextOf(within, "BusinessNameText");
-            const bool automate = MissionAsks("Automate \"" + name + "\"");
+            const std::string automation = TextOf(within + "/Frame/Body/Sheet/ManagerSlot/Automation", "AutoText");
+            const std::optional<double> profit = Amount(TextOf(within, "ProfitText")),
+                                        cycle = Amount(TextOf(within, "TimerText"));
+            if (profit && cycle && *cycle > 0) earns_[name] = automation == "ON" ? *profit / *cycle : 0;
             const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
-            if (!seat && automate && TextOf(within + "/Frame/Body/Sheet/ManagerSlot/Automation", "AutoText") == "OFF")
-                seat = Pressable(within, "ManagerAssignButton");
-            if (seat && !assignTried_ && played_ >= assignAgain_[name] && (Shows(seat->Path + "/Badge") || automate)) {
+            if (seat) std::erase_if(worksAt_, [&](const auto& capo) { return capo.second == name; });
+            // An empty seat, or one whose capo does not run the business, is looked at now and then: a free capo
+            // may fill it, or one may come back from a business that earns less. A badge on the empty seat says
+            // that a free capo could run it, and a mission may ask for it to be automated.
+            const bool automate = MissionAsks("Automate \"" + name + "\"");
+            if (!seat && automation == "OFF") seat = Pressable(within, "ManagerAssignButton");
+            if (seat && !assignTried_ &&
+                (played_ >= assignAgain_[name] || (automate && played_ >= automateAgain_[name]))) {
                 assignTried_ = true;
-                // A capo who cannot run it yet is not moved back and forth.
                 assignAgain_[name] = played_ + 10 * MINUTE;
+                // A capo who cannot run it yet is not looked for again and again.
+                if (automate) automateAgain_[name] = played_ + 10 * MINUTE;
                 return Tap(*seat);
             }
             // "x1" switches to as many levels as the cash covers.
@@ -552,14 +532,134 @@ private:
         Pass(0.5);
     }
 
+    // The list of the capos who may run a business, on top of its board. The player seats the one who adds the most
+    // to what the street earns: a free one, or one who works elsewhere and would earn enough more here to leave a
+    // business that earns less, which is then left for a free capo. Each move raises the street's earnings by a
+    // clear margin, so capos are not moved back and forth. A mission that asks for the business to be automated
+    // takes any capo who can run it, a free one first, and raises the highest from his board when none can.
+    bool ChooseCapo(const std::string& within) {
+        // The list slides away after a choice: nothing more is done on it.
+        if (Shows(within + "/InputGuard")) {
+            Pass(0.3);
+            return true;
+        }
+        const std::string name = TextOf(within, "TitleText");
+        const std::string upgrade = std::string("Main/Street/Upgrade");
+        const std::optional<double> shownProfit = Amount(TextOf(upgrade, "ProfitText")),
+                                    shownCycle = Amount(TextOf(upgrade, "TimerText"));
+        struct Row {
+            std::string item, capo;
+            bool working = false, on = false;
+            double multiplier = 1, time = 1;  // The income multiplier, and the share of the cycle that he leaves.
+            int level = 0;
+        };
+        auto read = [&](const std::string& item) {
+            Row row{item, TextOf(item, "CapoNameText")};
+            row.working = Shows(item + "/Working");
+            row.on = TextOf(item + "/Automation", "AutoText") == "ON";
+            const std::string income = TextOf(item, "IncomeText");
+            if (income.starts_with("x")) row.multiplier = Amount(income.substr(1)).value_or(1);
+            const std::string cut = TextOf(item + "/ProductionTime", "ProductionTimeText");
+            if (cut.starts_with("-")) row.time = 1 - std::atoi(cut.c_str() + 1) / 100.0;
+            row.level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
+            return row;
+        };
+        std::optional<Row> seated;
+        std::vector<Row> rows;
+        for (const Seen* text : FindAll(within, "CapoNameText")) {
+            const std::string item = text->Path.substr(0, text->Path.rfind('/'));
+            if (Contains(item, "/List/Content/")) {
+                rows.push_back(read(item));
+            } else {
+                seated = read(item);
+                std::erase_if(worksAt_, [&](const auto& capo) { return capo.second == name; });
+                worksAt_[seated->capo] = name;
+            }
+        }
+        if (!shownProfit || !shownCycle || *shownCycle <= 0) return false;
+        const bool mission = MissionAsks("Automate \"" + name + "\"") && !(seated && seated->on);
+        // The business's own profit and cycle, without its capo, and what it earns now.
+        const double profit = *shownProfit / (seated ? seated->multiplier : 1),
+                     cycle = *shownCycle / (seated ? seated->time : 1);
+        const double now = seated && seated->on ? *shownProfit / *shownCycle : 0;
+        // What seating each capo adds: what he would earn here, less what the business earns now and what he earns
+        // where he works. Where a capo works is what the player remembers of its own moves and the lists it saw.
+        const Row* best = nullptr;
+        const Row* spare = nullptr;
+        double most = 0;
+        bool anyOn = false;
+        for (const Row& row : rows) {
+            if (!Pressable(row.item, "AssignButton")) continue;
+            anyOn = anyOn || row.on;
+            const double here = row.on ? profit * row.multiplier / (cycle * row.time) : 0;
+            double gain = here - now;
+            if (row.working) {
+                const auto there = worksAt_.find(row.capo);
+                const bool known = there != worksAt_.end() && there->second != name && earns_.contains(there->second);
+                if (!row.on) continue;
+                if (mission) {
+                    // Moved for the mission even at a loss, the less the better; from a business unknown last.
+                    gain = known ? gain - earns_[there->second] : -1e300;
+                } else {
+                    if (!known || MissionAsks("Automate \"" + there->second + "\"")) continue;
+                    const double left = earns_[there->second];
+                    if (here <= MOVE_MARGIN * (now + left)) continue;
+                    gain -= left;
+                }
+            } else if (!row.on) {
+                // A free capo who cannot run it still raises what a tap on it collects, in an empty seat: the first
+                // of them, the list being in the order of the multipliers.
+                if (!spare && !seated && !mission) spare = &row;
+                continue;
+            } else if (here <= MOVE_MARGIN * now) {
+                continue;
+            }
+            if (!best || gain > most) best = &row, most = gain;
+        }
+        if (!best) best = spare;
+        if (best) {
+            if (trace_) std::fprintf(stderr, "%7.1f seats %s in %s\n", played_, best->capo.c_str(), name.c_str());
+            if (const auto there = worksAt_.find(best->capo); there != worksAt_.end() && there->second != name)
+                earns_[there->second] = 0;
+            if (seated) worksAt_.erase(seated->capo);
+            worksAt_[best->capo] = name;
+            earns_[name] = best->on ? profit * best->multiplier / (cycle * best->time) : 0;
+            Tap(*Pressable(best->item, "AssignButton"));
+            return true;
+        }
+        // None of the capos who may run it is high enough to: the highest of them is raised with cigars from his
+        // board, which his row opens.
+        if (mission && !anyOn && !raiseTried_) {
+            raiseTried_ = true;
+            const Row* highest = nullptr;
+            for (const Row& row : rows) {
+                if (Pressable(row.item, "ManagerButton") && (!highest || row.level > highest->level)) highest = &row;
+            }
+            if (highest) {
+                lastCapo_.clear();
+                Tap(*Pressable(highest->item, "ManagerButton"));
+                return true;
+            }
+        }
+        return false;
+    }
+
     // An evolution asks for cards of other capos: a condition short of cards opens its candidates, and each tap on the
     // one with the most cards to spare sets one aside, until the condition is met or the taps run out.
     bool EvolveCards(const std::string& within) {
+        auto met = [&](const std::string& condition) {
+            const std::string count = TextOf(condition, "CapoNumText");
+            const std::size_t slash = count.find('/');
+            return slash != count.npos && std::atoi(count.c_str()) >= std::atoi(count.c_str() + slash + 1);
+        };
         if (Find(within, "CloseBoardCapoEligibleButton")) {
+            // A capo's cards may go to more than one condition: each candidate is tapped once for each, and the
+            // candidates are closed once the condition is met.
             const Seen* best = nullptr;
             int spare = 0;
             for (const Seen& seen : view_) {
-                if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Candidate_") || !seen.Tappable)
+                if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Candidate_") || !seen.Tappable ||
+                    candidatesTapped_.contains(condition_ + " " + seen.Path))
                     continue;
                 const std::string count = TextOf(seen.Path, "CapoNumText");
                 const std::size_t slash = count.find('/');
@@ -567,8 +667,8 @@ private:
                 const int left = std::atoi(count.c_str() + slash + 1) - std::atoi(count.c_str());
                 if (left > spare) spare = left, best = &seen;
             }
-            if (best && evolveTaps_ < 12 && !candidatesTapped_.contains(best->Path)) {
-                candidatesTapped_.insert(best->Path);
+            if (best && evolveTaps_ < 12 && !met(condition_)) {
+                candidatesTapped_.insert(condition_ + " " + best->Path);
                 ++evolveTaps_;
                 Tap(*best);
                 return true;
@@ -580,10 +680,9 @@ private:
             if (!seen.Path.starts_with(within) || !Leaf(seen.Path).starts_with("Condition_") || !seen.Tappable ||
                 !seen.Enabled || conditionsTried_.contains(seen.Path))
                 continue;
-            const std::string count = TextOf(seen.Path, "CapoNumText");
-            const std::size_t slash = count.find('/');
-            if (slash == count.npos || std::atoi(count.c_str()) >= std::atoi(count.c_str() + slash + 1)) continue;
+            if (TextOf(seen.Path, "CapoNumText").find('/') == std::string::npos || met(seen.Path)) continue;
             conditionsTried_.insert(seen.Path);
+            condition_ = seen.Path;
             Tap(seen);
             return true;
         }
@@ -744,7 +843,10 @@ private:
         for (const Seen* tile : FindAll(std::string(BAR), "Completed")) {
             const std::string path = tile->Path.substr(0, tile->Path.rfind('/'));
             for (const Seen& seen : view_) {
-                if (seen.Path == path) return Tap(seen);
+                if (seen.Path != path) continue;
+                // A mission that is done no longer holds its capos: the empty seats are looked at again.
+                assignAgain_.clear();
+                return Tap(seen);
             }
         }
         // The cash over the roofs, now and then: a busy street always has some, and there is more to do.
@@ -863,6 +965,9 @@ private:
         }
         rank_ = rank;
         rankPlayed_ = played_;
+        // A rank brings a new street, whose businesses may bear the names of those before.
+        earns_.clear();
+        worksAt_.clear();
         savingFor_ = 0;
         rankDays_ = Days();
         if (rank_ >= ONE_SITTING && visitStart_ < 0) visitStart_ = played_;
@@ -915,7 +1020,9 @@ private:
     std::string screen_;
     int screenThinks_ = 0;
     // What the player has in mind: when to look at things again, and what it is doing on the board that is open.
-    std::map<std::string, double> takeLater_, assignAgain_;
+    std::map<std::string, double> takeLater_, assignAgain_, automateAgain_;
+    std::map<std::string, double> earns_;         // What each business earned in a second when its board was seen.
+    std::map<std::string, std::string> worksAt_;  // The business where each capo works, as far as the player knows.
     std::string lastLock_;
     // When each kind of fight is worth trying again, after one was lost or left: a take-over, the campaign, the world.
     std::map<std::string, double> fightAgain_;
@@ -938,7 +1045,8 @@ private:
     std::size_t stashTurn_ = 0;
     double nextStash_ = 0;
     int upgrades_ = 0, capoLevels_ = 0, arrowSteps_ = 0, evolveTaps_ = 0;
-    std::set<std::string> conditionsTried_, candidatesTapped_;
+    std::set<std::string> conditionsTried_, candidatesTapped_;  // The latter by condition.
+    std::string condition_;                                     // The evolution's condition whose candidates are open.
     bool maxChosen_ = false, assignTried_ = false, evolveTried_ = false, missionGo_ = false, raiseTried_ = false;
 };
 
