@@ -584,11 +584,8 @@ void SdlDisplay::FindChanges() {
         Box& pixels = changedPixels_[square];
         pixels = all || sameNow_[square] != sameBefore_[square] ? whole : pixels.Within(whole);
     }
-    Group(againUnder_, changedUnder_);
-    for (Squares& squares : changedUnder_)
-        squares.clip = SquareBox(squares.left, squares.top, squares.right, squares.bottom);
-    Group(again_, changed_);
-    ClipToChanges(changed_);
+    Group(againUnder_, changedUnder_, false);
+    Group(again_, changed_, true);
     double painted = 0;
     for (const Squares& squares : changed_) {
         painted +=
@@ -603,7 +600,7 @@ void SdlDisplay::FindChanges() {
 
 // The marked squares as a few rectangles, each of squares that keep as many batches below; a rectangle may take in
 // squares that are not marked, which are painted again as they were.
-void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const {
+void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const {
     const int count = columns_ * rows_;
     into.clear();
     for (int y = 0; y < rows_; ++y) {
@@ -625,12 +622,25 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
             }
         }
     }
+    if (clipped) {
+        ClipToChanges(into);
+    } else {
+        for (Squares& squares : into)
+            squares.clip = SquareBox(squares.left, squares.top, squares.right, squares.bottom);
+    }
     const auto area = [](const Squares& squares) {
         return (squares.right - squares.left + 1) * (squares.bottom - squares.top + 1);
     };
+    const auto pixels = [](const Box& box) { return (box.right - box.left) * (box.bottom - box.top); };
     const auto join = [](const Squares& a, const Squares& b) {
-        return Squares{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                       std::max(a.bottom, b.bottom), a.first};
+        Squares joined{std::min(a.left, b.left),
+                       std::min(a.top, b.top),
+                       std::max(a.right, b.right),
+                       std::max(a.bottom, b.bottom),
+                       a.first,
+                       a.clip};
+        joined.clip.Add(b.clip);
+        return joined;
     };
     // A square may be taken into a rectangle of squares that keep as many batches below when it keeps as many too,
     // and they are what its layer below holds: counted over the squares, from the top left, for each such number.
@@ -658,7 +668,7 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
             sums[(squares.bottom + 1) * stride + squares.left] + sums[squares.top * stride + squares.left];
         return inside == area(squares);
     };
-    // Each time the two whose joining paints the least that has not changed.
+    // Each time the two whose joining paints the fewest pixels that have not changed.
     while (into.size() > MOST_RECTANGLES) {
         std::size_t keep = 0, drop = 0;
         int least = INT32_MAX;
@@ -666,7 +676,7 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
             for (std::size_t b = a + 1; b < into.size(); ++b) {
                 if (into[a].first != into[b].first) continue;
                 const Squares joined = join(into[a], into[b]);
-                const int more = area(joined) - area(into[a]) - area(into[b]);
+                const int more = pixels(joined.clip) - pixels(into[a].clip) - pixels(into[b].clip);
                 if (more < least && fit(joined)) std::tie(least, keep, drop) = std::tuple{more, a, b};
             }
         }

@@ -135,7 +135,8 @@ private:
     void FindChangedPixels(bool all);
     void ClipToChanges(std::vector<Squares>& groups) const;
     Box SquareBox(int left, int top, int right, int bottom) const;
-    void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const;
+    // Clipped to the pixels that changed in them, or whole.
+    void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const;
     void Paint(const DrawList& frame, const Squares& squares, int from, int to);
     // A rectangle of output pixels, from and to, as the picture being painted places it.
     SDL_Rect Placed(int left, int top, int right, int bottom) const;
