@@ -243,23 +243,11 @@ void SdlDisplay::Resize() {
     rows_ = (std::max(outputHeight_, 1) + square_ - 1) / square_;
     repaintAll_ = true;
     kept_.clear();
-    const auto make = [&](SDL_Texture*& texture) {
-        int width = 0, height = 0;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        if (width == outputWidth_ && height == outputHeight_) return;
-        if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
-        if (outputWidth_ > 0 && outputHeight_ > 0) {
-            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth_,
-                                        outputHeight_);
-        }
-        if (texture) {
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        }
-    };
-    // Without them, as when the window has no size, every frame is painted whole into the window itself.
-    if (!target_ && !partShow_) make(picture_);
-    make(under_);
+    // Without it, as when the window has no size, every frame is painted whole into the window itself.
+    if (!target_ && !partShow_) Fit(picture_);
+    // The layer below is made when a square first keeps batches in it.
+    if (under_) Fit(under_);
+    underFailed_ = false;
     if (scale == scale_) return;
     if ((scale <= HALF_PAGES_UP_TO) != (scale_ <= HALF_PAGES_UP_TO)) {
         for (PageState& page : pages_) {
@@ -269,6 +257,21 @@ void SdlDisplay::Resize() {
         }
     }
     scale_ = scale;
+}
+
+bool SdlDisplay::Fit(SDL_Texture*& texture) {
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (texture && width == outputWidth_ && height == outputHeight_) return true;
+    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+    if (outputWidth_ > 0 && outputHeight_ > 0) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth_,
+                                    outputHeight_);
+    }
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 SdlDisplay::Point SdlDisplay::ToReference(float x, float y) const {
@@ -573,9 +576,15 @@ void SdlDisplay::FindChanges() {
         if (kept.batches > batches || (kept.batches && kept.hash != now(kept.batches - 1))) {
             keep(std::min({kept.batches, lowest, batches}));
             if (kept.batches && kept.hash != now(kept.batches - 1)) keep(0);
-        } else if (lowest > kept.batches && under_) {
+        } else if (lowest > kept.batches && !underFailed_) {
             kept.lowest = kept.steady++ ? std::min(kept.lowest, lowest) : lowest;
-            if (kept.steady >= STEADY_FRAMES) keep(kept.lowest);
+            if (kept.steady >= STEADY_FRAMES) {
+                if (under_ || Fit(under_)) {
+                    keep(kept.lowest);
+                } else {
+                    underFailed_ = true;
+                }
+            }
         } else {
             kept.steady = 0;
         }

@@ -128,6 +128,8 @@ private:
     // How the picture is kept: in a texture of its own, or in the window itself.
     bool KeepsPicture() const { return picture_ || partShow_; }
     void Load(PageState& page, bool grey);
+    // Makes the texture a picture of the output's size, to paint into, unless it is one. False where none can be made.
+    bool Fit(SDL_Texture*& texture);
     void DropUnused();
     void Prepare(const DrawList& frame);
     void FindChanges();
@@ -150,6 +152,7 @@ private:
     // Of each square, the batches at the bottom that stand still while those above them change, as the street's ground
     // under its passers-by.
     SDL_Texture* under_ = nullptr;
+    bool underFailed_ = false;
     std::unique_ptr<FramebufferCopy> copy_;
     std::unique_ptr<PartShow> partShow_;
     int outputWidth_ = 0, outputHeight_ = 0;
