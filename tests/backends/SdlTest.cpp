@@ -149,20 +149,27 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
 }
 
 // A street at rest under passers-by, as the display keeps it from frame to frame: each frame, what it shows is what a
-// display that paints the whole frame shows, pixel for pixel, while it paints again only what changed.
+// display that paints the whole frame shows, pixel for pixel, while it paints again only the pixels that changed.
 TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     struct Street {
         float walked = 0, camera = 0;
         std::uint8_t building = 200;
         ClipRect board{};
+        // The walker may pass behind the building, the same quads in another order, and a twin may walk over it, the
+        // same quad twice.
+        bool behind = false, twin = false;
     };
     const auto draw = [](const Street& street) {
         DrawList list;
         const float x = street.camera;
-        AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});               // The ground,
+        const auto walker = [&] {
+            AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}}, {0, 0, 255, 160});
+        };
+        AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});  // The ground,
+        if (street.behind) walker();
         AddQuad(list, {{x + 100, 300}, {x + 500, 900}}, {street.building, 60, 60, 230});  // a building,
-        AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}},
-                {0, 0, 255, 160});  // one walking,
+        if (!street.behind) walker();                                                     // one walking,
+        if (street.twin) walker();
         AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255},
                 {.grey = true, .clip = {}});  // a building in grey,
         AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120},
@@ -186,10 +193,11 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     Street street;
     EXPECT_EQ(same(street, "the first frame"), 1);
     EXPECT_EQ(same(street, "a frame like the one before"), 0);
-    // Long enough for the ground and the building under the walker to be kept below what changes.
+    // Long enough for the ground and the building under the walker to be kept below what changes. The walker, 8 x 16
+    // pixels here, covers nine of the 8-pixel squares, 3% of the output; what it left and what it now covers, 1%.
     for (int step = 1; step <= 40; ++step) {
         street.walked = step * 3.7f;
-        EXPECT_LT(same(street, "walked " + std::to_string(step)), 0.2f);
+        EXPECT_LT(same(street, "walked " + std::to_string(step)), 0.015f) << step;
     }
     struct Change {
         const char* what;
@@ -204,6 +212,15 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
              street.board = {0, 0, 1080, 1300};
          }},
         {"the board comes whole again", [](Street& street) { street.board = {}; }},
+        {"the walker goes behind the building", [](Street& street) { street.behind = true; }},
+        {"the walker comes out in front as it walks on",
+         [](Street& street) {
+             street.behind = false;
+             street.walked += 2;
+         }},
+        {"a twin walks over the walker", [](Street& street) { street.twin = true; }},
+        {"both walk on", [](Street& street) { street.walked += 3; }},
+        {"the twin goes", [](Street& street) { street.twin = false; }},
         {"the walker leaves the building", [](Street& street) { street.walked = 500; }},
     };
     for (const Change& change : changes) {

@@ -362,13 +362,20 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
         float walked = 0, camera = 0;
         std::uint8_t building = 200;
         ClipRect board{};
+        // Behind the building, the same quads in another order; a twin over the walker, the same quad twice.
+        bool behind = false, twin = false;
     };
     const auto draw = [](const Street& street) {
         DrawList list;
         const float x = street.camera;
+        const auto walker = [&] {
+            AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}}, {0, 0, 255, 160});
+        };
         AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});
+        if (street.behind) walker();
         AddQuad(list, {{x + 100, 300}, {x + 500, 900}}, {street.building, 60, 60, 230});
-        AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}}, {0, 0, 255, 160});
+        if (!street.behind) walker();
+        if (street.twin) walker();
         AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255}, {.grey = true, .clip = {}});
         AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120}, {.additive = true, .clip = {}});
         AddQuad(list, {{100, 1000}, {980, 1600}}, {20, 20, 20, 200}, {.clip = street.board});
@@ -410,6 +417,14 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
                 street.board = {0, 0, 1080, 1300};
             },
             [](Street& street) { street.board = {}; },
+            [](Street& street) { street.behind = true; },
+            [](Street& street) {
+                street.behind = false;
+                street.walked += 2;
+            },
+            [](Street& street) { street.twin = true; },
+            [](Street& street) { street.walked += 3; },
+            [](Street& street) { street.twin = false; },
             [](Street& street) { street.walked = 500; },
         };
         for (std::size_t change = 0; change < std::size(changes); ++change) {

@@ -243,23 +243,11 @@ void SdlDisplay::Resize() {
     rows_ = (std::max(outputHeight_, 1) + square_ - 1) / square_;
     repaintAll_ = true;
     kept_.clear();
-    const auto make = [&](SDL_Texture*& texture) {
-        int width = 0, height = 0;
-        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        if (width == outputWidth_ && height == outputHeight_) return;
-        if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
-        if (outputWidth_ > 0 && outputHeight_ > 0) {
-            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth_,
-                                        outputHeight_);
-        }
-        if (texture) {
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        }
-    };
-    // Without them, as when the window has no size, every frame is painted whole into the window itself.
-    if (!target_ && !partShow_) make(picture_);
-    make(under_);
+    // Without it, as when the window has no size, every frame is painted whole into the window itself.
+    if (!target_ && !partShow_) Fit(picture_);
+    // The layer below is made when a square first keeps batches in it.
+    if (under_) Fit(under_);
+    underFailed_ = false;
     if (scale == scale_) return;
     if ((scale <= HALF_PAGES_UP_TO) != (scale_ <= HALF_PAGES_UP_TO)) {
         for (PageState& page : pages_) {
@@ -269,6 +257,21 @@ void SdlDisplay::Resize() {
         }
     }
     scale_ = scale;
+}
+
+bool SdlDisplay::Fit(SDL_Texture*& texture) {
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (texture && width == outputWidth_ && height == outputHeight_) return true;
+    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+    if (outputWidth_ > 0 && outputHeight_ > 0) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputWidth_,
+                                    outputHeight_);
+    }
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 SdlDisplay::Point SdlDisplay::ToReference(float x, float y) const {
@@ -365,7 +368,11 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     }
     greyed_.assign(vertices_.size(), false);
     painted_.clear();
+    std::swap(triangles_, lastTriangles_);
+    std::swap(touches_, lastTouches_);
+    std::swap(sortedHashes_, lastSortedHashes_);
     triangles_.clear();
+    touches_.clear();
     squares_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
     after_.clear();
 
@@ -422,8 +429,16 @@ void SdlDisplay::Prepare(const DrawList& frame) {
             const int t = std::max(painted.top, static_cast<int>(std::floor(y0)) - 1);
             const int r = std::min(painted.right, static_cast<int>(std::ceil(x1)) + 1);
             const int b = std::min(painted.bottom, static_cast<int>(std::ceil(y1)) + 1);
-            const Triangle triangle{batch.firstIndex + static_cast<int>(first), l / square_, t / square_,
-                                    (r - 1) / square_, (b - 1) / square_};
+            const Triangle triangle{batch.firstIndex + static_cast<int>(first),
+                                    l / square_,
+                                    t / square_,
+                                    (r - 1) / square_,
+                                    (b - 1) / square_,
+                                    l,
+                                    t,
+                                    r,
+                                    b,
+                                    hash};
             // A long thin triangle, as a beam of light across the street, touches few of the squares of its box.
             const SDL_FPoint* corners[] = {&vertices_[indices[first]].position, &vertices_[indices[first + 1]].position,
                                            &vertices_[indices[first + 2]].position};
@@ -454,6 +469,7 @@ void SdlDisplay::Prepare(const DrawList& frame) {
                     if (wide && !touches(x, y)) continue;
                     std::uint64_t& square = squares_[static_cast<std::size_t>(y) * columns_ + x];
                     square = Mix(square, hash);
+                    touches_.push_back({y * columns_ + x, static_cast<int>(triangles_.size())});
                 }
             }
             triangles_.push_back(triangle);
@@ -469,6 +485,68 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     }
 }
 
+void SdlDisplay::Box::Add(const Box& box) {
+    if (box.Empty()) return;
+    if (Empty()) {
+        *this = box;
+        return;
+    }
+    *this = {std::min(left, box.left), std::min(top, box.top), std::max(right, box.right),
+             std::max(bottom, box.bottom)};
+}
+
+SdlDisplay::Box SdlDisplay::Box::Within(const Box& box) const {
+    return {std::max(left, box.left), std::max(top, box.top), std::min(right, box.right), std::min(bottom, box.bottom)};
+}
+
+// The pixels of these squares, from and to, within the output.
+SdlDisplay::Box SdlDisplay::SquareBox(int left, int top, int right, int bottom) const {
+    return {left * square_, top * square_, std::min((right + 1) * square_, outputWidth_),
+            std::min((bottom + 1) * square_, outputHeight_)};
+}
+
+// A pixel shows the same as in the last frame when the same triangles cover it, in the same order: where the triangles
+// that both frames paint over a square come in the same order, only the pixels that a triangle of one frame alone may
+// touch can differ, and they are all that is painted again of it. Where they come in another order, the square is.
+void SdlDisplay::FindChangedPixels(bool all) {
+    const int count = columns_ * rows_;
+    sortedHashes_.clear();
+    for (const Triangle& triangle : triangles_) sortedHashes_.push_back(triangle.hash);
+    std::ranges::sort(sortedHashes_);
+    changedPixels_.assign(count, Box{});
+    if (all) return;
+    sameNow_.assign(count, 0);
+    sameBefore_.assign(count, 0);
+    const auto follow = [&](const std::vector<Touch>& touches, const std::vector<Triangle>& triangles,
+                            const std::vector<std::uint64_t>& other, std::vector<std::uint64_t>& same) {
+        for (const Touch& touch : touches) {
+            const Triangle& triangle = triangles[touch.triangle];
+            if (std::ranges::binary_search(other, triangle.hash)) {
+                same[touch.square] = Mix(same[touch.square], triangle.hash);
+            } else {
+                changedPixels_[touch.square].Add({triangle.x0, triangle.y0, triangle.x1, triangle.y1});
+            }
+        }
+    };
+    follow(touches_, triangles_, lastSortedHashes_, sameNow_);
+    follow(lastTouches_, lastTriangles_, sortedHashes_, sameBefore_);
+}
+
+// Each group of squares painted again is clipped to the pixels that changed in them; one where none did is dropped.
+void SdlDisplay::ClipToChanges(std::vector<Squares>& groups) const {
+    for (Squares& squares : groups) {
+        squares.clip = {};
+        for (int y = squares.top; y <= squares.bottom; ++y) {
+            for (int x = squares.left; x <= squares.right; ++x) {
+                const int square = y * columns_ + x;
+                if (again_[square]) squares.clip.Add(changedPixels_[square]);
+            }
+        }
+        squares.clip = squares.clip.Within(SquareBox(squares.left, squares.top, squares.right, squares.bottom));
+    }
+    std::erase_if(groups, [](const Squares& squares) { return squares.clip.Empty(); });
+}
+
 SDL_Rect SdlDisplay::Placed(int left, int top, int right, int bottom) const {
     if (picture_) return {left, outputHeight_ - bottom, right - left, bottom - top};
     return {left, top, right - left, bottom - top};
@@ -482,7 +560,7 @@ void SdlDisplay::FindChanges() {
     kept_.resize(count);
     again_.assign(count, 0);
     againUnder_.assign(count, 0);
-    int painted = 0;
+    FindChangedPixels(all);
     for (int square = 0; square < count; ++square) {
         const auto now = [&](int batch) { return after_[static_cast<std::size_t>(batch) * count + square]; };
         const auto before = [&](int batch) { return lastAfter_[static_cast<std::size_t>(batch) * count + square]; };
@@ -498,18 +576,32 @@ void SdlDisplay::FindChanges() {
         if (kept.batches > batches || (kept.batches && kept.hash != now(kept.batches - 1))) {
             keep(std::min({kept.batches, lowest, batches}));
             if (kept.batches && kept.hash != now(kept.batches - 1)) keep(0);
-        } else if (lowest > kept.batches && under_) {
+        } else if (lowest > kept.batches && !underFailed_) {
             kept.lowest = kept.steady++ ? std::min(kept.lowest, lowest) : lowest;
-            if (kept.steady >= STEADY_FRAMES) keep(kept.lowest);
+            if (kept.steady >= STEADY_FRAMES) {
+                if (under_ || Fit(under_)) {
+                    keep(kept.lowest);
+                } else {
+                    underFailed_ = true;
+                }
+            }
         } else {
             kept.steady = 0;
         }
         again_[square] = 1;
-        ++painted;
+        const Box whole = SquareBox(square % columns_, square / columns_, square % columns_, square / columns_);
+        Box& pixels = changedPixels_[square];
+        pixels = all || sameNow_[square] != sameBefore_[square] ? whole : pixels.Within(whole);
     }
-    Group(againUnder_, changedUnder_);
-    Group(again_, changed_);
-    repainted_ = static_cast<float>(painted) / static_cast<float>(std::max(1, count));
+    Group(againUnder_, changedUnder_, false);
+    Group(again_, changed_, true);
+    double painted = 0;
+    for (const Squares& squares : changed_) {
+        painted +=
+            static_cast<double>(squares.clip.right - squares.clip.left) * (squares.clip.bottom - squares.clip.top);
+    }
+    repainted_ = static_cast<float>(
+        std::min(1.0, painted / std::max(1.0, static_cast<double>(outputWidth_) * static_cast<double>(outputHeight_))));
     std::swap(after_, lastAfter_);
     lastBatches_ = batches;
     repaintAll_ = false;
@@ -517,7 +609,7 @@ void SdlDisplay::FindChanges() {
 
 // The marked squares as a few rectangles, each of squares that keep as many batches below; a rectangle may take in
 // squares that are not marked, which are painted again as they were.
-void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const {
+void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const {
     const int count = columns_ * rows_;
     into.clear();
     for (int y = 0; y < rows_; ++y) {
@@ -539,12 +631,25 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
             }
         }
     }
+    if (clipped) {
+        ClipToChanges(into);
+    } else {
+        for (Squares& squares : into)
+            squares.clip = SquareBox(squares.left, squares.top, squares.right, squares.bottom);
+    }
     const auto area = [](const Squares& squares) {
         return (squares.right - squares.left + 1) * (squares.bottom - squares.top + 1);
     };
+    const auto pixels = [](const Box& box) { return (box.right - box.left) * (box.bottom - box.top); };
     const auto join = [](const Squares& a, const Squares& b) {
-        return Squares{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                       std::max(a.bottom, b.bottom), a.first};
+        Squares joined{std::min(a.left, b.left),
+                       std::min(a.top, b.top),
+                       std::max(a.right, b.right),
+                       std::max(a.bottom, b.bottom),
+                       a.first,
+                       a.clip};
+        joined.clip.Add(b.clip);
+        return joined;
     };
     // A square may be taken into a rectangle of squares that keep as many batches below when it keeps as many too,
     // and they are what its layer below holds: counted over the squares, from the top left, for each such number.
@@ -572,7 +677,7 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
             sums[(squares.bottom + 1) * stride + squares.left] + sums[squares.top * stride + squares.left];
         return inside == area(squares);
     };
-    // Each time the two whose joining paints the least that has not changed.
+    // Each time the two whose joining paints the fewest pixels that have not changed.
     while (into.size() > MOST_RECTANGLES) {
         std::size_t keep = 0, drop = 0;
         int least = INT32_MAX;
@@ -580,7 +685,7 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
             for (std::size_t b = a + 1; b < into.size(); ++b) {
                 if (into[a].first != into[b].first) continue;
                 const Squares joined = join(into[a], into[b]);
-                const int more = area(joined) - area(into[a]) - area(into[b]);
+                const int more = pixels(joined.clip) - pixels(into[a].clip) - pixels(into[b].clip);
                 if (more < least && fit(joined)) std::tie(least, keep, drop) = std::tuple{more, a, b};
             }
         }
@@ -590,12 +695,11 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
     }
 }
 
-// Paints these squares again from what lies below the batch from, black or the layer below, up to the batch to, and
-// nothing elsewhere.
+// Paints the clip of these squares again from what lies below the batch from, black or the layer below, up to the
+// batch to, and nothing elsewhere.
 void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
-    const int left = squares.left * square_, top = squares.top * square_;
-    const int right = std::min((squares.right + 1) * square_, outputWidth_);
-    const int bottom = std::min((squares.bottom + 1) * square_, outputHeight_);
+    const int left = squares.clip.left, top = squares.clip.top;
+    const int right = squares.clip.right, bottom = squares.clip.bottom;
     const SDL_Rect area = Placed(left, top, right, bottom);
     SDL_RenderSetClipRect(renderer_, &area);
     if (from > 0) {
@@ -613,9 +717,7 @@ void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, 
         indices_.clear();
         for (int index = painted.firstTriangle; index < painted.lastTriangle; ++index) {
             const Triangle& triangle = triangles_[index];
-            if (triangle.right < squares.left || triangle.left > squares.right || triangle.bottom < squares.top ||
-                triangle.top > squares.bottom)
-                continue;
+            if (triangle.x1 <= left || triangle.x0 >= right || triangle.y1 <= top || triangle.y0 >= bottom) continue;
             indices_.insert(indices_.end(), frame.indices.begin() + triangle.first,
                             frame.indices.begin() + triangle.first + 3);
         }
@@ -651,10 +753,9 @@ void SdlDisplay::Present(const DrawList& frame) {
         if (partShow_) {
             SDL_RenderFlush(renderer_);
             for (const Squares& squares : changed_) {
-                const int left = squares.left * square_, top = squares.top * square_;
-                const int right = std::min((squares.right + 1) * square_, outputWidth_);
-                const int bottom = std::min((squares.bottom + 1) * square_, outputHeight_);
-                partShow_->Show(left, top, right - left, bottom - top, outputHeight_);
+                const Box& shown = squares.clip;
+                partShow_->Show(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
+                                outputHeight_);
             }
         } else if (!target_) {
             SDL_RenderPresent(renderer_);

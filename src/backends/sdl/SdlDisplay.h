@@ -87,16 +87,27 @@ private:
         int left, top, right, bottom;  // The clip.
         int firstTriangle, lastTriangle;
     };
-    // The first of its three indices, and the squares of the output that it may touch.
+    // The first of its three indices, the squares of the output that it may touch, the output pixels, from and to,
+    // that it may touch, and the hash of what it is: its batch's state and its corners.
     struct Triangle {
         int first;
         int left, top, right, bottom;
+        int x0, y0, x1, y1;
+        std::uint64_t hash;
+    };
+    // Output pixels, from and to; empty where they are not less.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool Empty() const { return left >= right || top >= bottom; }
+        void Add(const Box& box);
+        Box Within(const Box& box) const;
     };
     // Squares of the output, from and to, that are painted again over the batches from the first one on; those under
-    // it are taken from the layer below, where they are kept.
+    // it are taken from the layer below, where they are kept. Only the pixels of the clip among them are painted.
     struct Squares {
         int left, top, right, bottom;
         int first;
+        Box clip{};
     };
     // What the layer below holds of a square: its first batches, and the hash of what was painted over it by them.
     struct Kept {
@@ -117,10 +128,17 @@ private:
     // How the picture is kept: in a texture of its own, or in the window itself.
     bool KeepsPicture() const { return picture_ || partShow_; }
     void Load(PageState& page, bool grey);
+    // Makes the texture a picture of the output's size, to paint into, unless it is one. False where none can be made.
+    bool Fit(SDL_Texture*& texture);
     void DropUnused();
     void Prepare(const DrawList& frame);
     void FindChanges();
-    void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into) const;
+    // Of each square that changed, the pixels that changed in it.
+    void FindChangedPixels(bool all);
+    void ClipToChanges(std::vector<Squares>& groups) const;
+    Box SquareBox(int left, int top, int right, int bottom) const;
+    // Clipped to the pixels that changed in them, or whole.
+    void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const;
     void Paint(const DrawList& frame, const Squares& squares, int from, int to);
     // A rectangle of output pixels, from and to, as the picture being painted places it.
     SDL_Rect Placed(int left, int top, int right, int bottom) const;
@@ -134,6 +152,7 @@ private:
     // Of each square, the batches at the bottom that stand still while those above them change, as the street's ground
     // under its passers-by.
     SDL_Texture* under_ = nullptr;
+    bool underFailed_ = false;
     std::unique_ptr<FramebufferCopy> copy_;
     std::unique_ptr<PartShow> partShow_;
     int outputWidth_ = 0, outputHeight_ = 0;
@@ -149,7 +168,15 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<bool> greyed_;
     std::vector<Painted> painted_;
-    std::vector<Triangle> triangles_;
+    std::vector<Triangle> triangles_, lastTriangles_;
+    // Each square that each triangle touches, as the square and the triangle, in the order they are painted: this
+    // frame's and the last one's.
+    struct Touch {
+        int square, triangle;
+    };
+    std::vector<Touch> touches_, lastTouches_;
+    std::vector<std::uint64_t> sortedHashes_, lastSortedHashes_, sameNow_, sameBefore_;
+    std::vector<Box> changedPixels_;
     std::vector<int> indices_;
     // What was painted over each square, as a hash of its triangles in order, after each batch: batch by batch, this
     // frame's and the last one's.
