@@ -13,6 +13,7 @@
 #include "Drive.h"
 #include "Driver.h"
 #include "Monkey.h"
+#include "ShownNumbers.h"
 #include "platform/Clock.h"
 
 namespace ostrel {
@@ -50,33 +51,6 @@ std::string_view Segment(std::string_view path, std::string_view prefix) {
 }
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
-
-// An amount as the game writes it: 12.5, 1.23M, 15aa, 3Bb.
-std::optional<double> Amount(std::string_view text) {
-    std::string digits;
-    std::size_t at = 0;
-    while (at < text.size() &&
-           (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '.' || text[at] == ',')) {
-        if (text[at] != ',') digits += text[at];
-        ++at;
-    }
-    if (digits.empty()) return std::nullopt;
-    double value = std::strtod(digits.c_str(), nullptr);
-    const std::string_view suffix = text.substr(at, 2);
-    int power = 0;
-    if (suffix.size() == 2 && std::isalpha(static_cast<unsigned char>(suffix[0])) &&
-        std::tolower(static_cast<unsigned char>(suffix[0])) == std::tolower(static_cast<unsigned char>(suffix[1]))) {
-        // aa to zz, then Aa to Zz, then AA to ZZ: "Bb" is not billions.
-        const bool upper = std::isupper(static_cast<unsigned char>(suffix[0]));
-        const int from = !upper ? 15 : std::islower(static_cast<unsigned char>(suffix[1])) ? 93 : 171;
-        power = from + 3 * (std::tolower(static_cast<unsigned char>(suffix[1])) - 'a');
-    } else if (!suffix.empty()) {
-        static constexpr std::string_view SHORT = "KMBT";
-        if (const std::size_t scale = SHORT.find(suffix[0]); scale != SHORT.npos)
-            power = 3 * static_cast<int>(scale + 1);
-    }
-    return value * std::pow(10.0, power);
-}
 
 // A player who sees only what is on the screen and acts only by taps and drags. It buys nothing in the store and
 // watches no video, and otherwise uses all that the game offers as it opens: the tutorial's talks and hands, the
@@ -198,10 +172,11 @@ private:
     }
 
     void ReadHud() {
-        if (const std::optional<double> diamonds = Amount(TextOf("Main/Hud/Hud/TopBar/Diamond", "DiamondText")))
+        if (const std::optional<double> diamonds = ShownAmount(TextOf("Main/Hud/Hud/TopBar/Diamond", "DiamondText")))
             diamonds_ = *diamonds;
-        if (const std::optional<double> cash = Amount(TextOf("Main/Hud/Hud/TopBar/Cash", "CashText"))) cash_ = *cash;
-        if (const std::optional<double> income = Amount(TextOf("Main/Hud/Hud/TopBar/Income", "IncomeText")))
+        if (const std::optional<double> cash = ShownAmount(TextOf("Main/Hud/Hud/TopBar/Cash", "CashText")))
+            cash_ = *cash;
+        if (const std::optional<double> income = ShownAmount(TextOf("Main/Hud/Hud/TopBar/Income", "IncomeText")))
             income_ = *income;
         const std::string rank = TextOf("Main/Hud/Hud/TopBar/PlayerInfoButton", "RankText");
         if (rank.starts_with("RANK ")) {
@@ -367,7 +342,8 @@ private:
             // A business that a mission asks for, and that the income pays for within a few minutes: the cash is
             // kept for it, and not spent on levels in the meantime.
             const std::string name = TextOf(within, "TitleText");
-            const std::optional<double> price = Amount(TextOf(within + "/Frame/Sheet/BuyWithCashButton", "PriceText"));
+            const std::optional<double> price =
+                ShownAmount(TextOf(within + "/Frame/Sheet/BuyWithCashButton", "PriceText"));
             if (price && MissionAsks("Take \"" + name + "\"") && *price - cash_ < SAVING_FOR * income_)
                 savingFor_ = *price;
             if (played_ >= fightAgain_["take " + lastLock_] && press({"TakeWithFightButton"})) {
@@ -381,8 +357,8 @@ private:
             // capo; it earns while the game is closed only when its capo runs it.
             const std::string name = TextOf(within, "BusinessNameText");
             const std::string automation = TextOf(within + "/Frame/Body/Sheet/ManagerSlot/Automation", "AutoText");
-            const std::optional<double> profit = Amount(TextOf(within, "ProfitText")),
-                                        cycle = Amount(TextOf(within, "TimerText"));
+            const std::optional<double> profit = ShownAmount(TextOf(within, "ProfitText")),
+                                        cycle = ShownAmount(TextOf(within, "TimerText"));
             if (profit && cycle && *cycle > 0) earns_[name] = automation == "ON" ? *profit / *cycle : 0;
             const Seen* seat = Pressable(within, "ManagerAssignNotActiveButton");
             if (seat) std::erase_if(worksAt_, [&](const auto& capo) { return capo.second == name; });
@@ -545,8 +521,8 @@ private:
         }
         const std::string name = TextOf(within, "TitleText");
         const std::string upgrade = std::string("Main/Street/Upgrade");
-        const std::optional<double> shownProfit = Amount(TextOf(upgrade, "ProfitText")),
-                                    shownCycle = Amount(TextOf(upgrade, "TimerText"));
+        const std::optional<double> shownProfit = ShownAmount(TextOf(upgrade, "ProfitText")),
+                                    shownCycle = ShownAmount(TextOf(upgrade, "TimerText"));
         struct Row {
             std::string item, capo;
             bool working = false, on = false;
@@ -558,10 +534,10 @@ private:
             row.working = Shows(item + "/Working");
             row.on = TextOf(item + "/Automation", "AutoText") == "ON";
             const std::string income = TextOf(item, "IncomeText");
-            if (income.starts_with("x")) row.multiplier = Amount(income.substr(1)).value_or(1);
+            if (income.starts_with("x")) row.multiplier = ShownAmount(income.substr(1)).value_or(1);
             const std::string cut = TextOf(item + "/ProductionTime", "ProductionTimeText");
             if (cut.starts_with("-")) row.time = 1 - std::atoi(cut.c_str() + 1) / 100.0;
-            row.level = std::atoi(TextOf(item + "/ManagerButton", "LevelText").c_str());
+            row.level = ShownNumber(TextOf(item + "/ManagerButton", "LevelText"));
             return row;
         };
         std::optional<Row> seated;
@@ -709,7 +685,7 @@ private:
         std::vector<std::pair<double, const Seen*>> cards;
         for (const Seen& seen : view_) {
             if (seen.Path.starts_with(bench) && seen.Tappable && Segment(seen.Path, bench) == Leaf(seen.Path))
-                cards.emplace_back(Amount(CardPower(seen.Path)).value_or(0), &seen);
+                cards.emplace_back(ShownAmount(CardPower(seen.Path)).value_or(0), &seen);
         }
         std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         const std::size_t wanted = std::min<std::size_t>(cards.size(), 5);
@@ -721,7 +697,7 @@ private:
             if (!seen.Path.starts_with(within + "/Layer/") || !Contains(seen.Path, "/Field/Capo") ||
                 !Contains(seen.Path, "/Power/") || seen.Texts.empty())
                 continue;
-            const double power = Amount(seen.Texts.front()).value_or(-1);
+            const double power = ShownAmount(seen.Texts.front()).value_or(-1);
             bool matched = false;
             for (std::size_t i = 0; i < wanted && !matched; ++i) {
                 if (!placed[i] && same(power, cards[i].first)) placed[i] = matched = true;
@@ -735,7 +711,7 @@ private:
             seated_.insert(stranger->Path);
             return Tap(*stranger);
         }
-        auto squad = [&] { return Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
+        auto squad = [&] { return ShownAmount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
         for (std::size_t i = 0; i < wanted; ++i) {
             const Seen& card = *cards[i].second;
             if (placed[i] || seated_.contains(card.Path)) continue;
@@ -749,8 +725,8 @@ private:
             }
             return;
         }
-        const std::optional<double> ours = Amount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
-                                    theirs = Amount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
+        const std::optional<double> ours = ShownAmount(TextOf(within + "/Layer/Squad/Power", "AmountText")),
+                                    theirs = ShownAmount(TextOf(within + "/Layer/Enemies/Power", "AmountText"));
         if (ours && theirs && *ours >= FIGHT_ODDS * *theirs && *ours > 0 && Press(within, "FightButton")) return;
         fightAgain_[fight_] = played_ + 3 * MINUTE;
         if (Press(within, "HomeButton")) return;
@@ -813,7 +789,7 @@ private:
                         return Tap(seen);
                     }
                     const std::optional<double> price =
-                        Amount(TextOf(seen.Path + "/BuyWithDiamond", "DiamondCostText"));
+                        ShownAmount(TextOf(seen.Path + "/BuyWithDiamond", "DiamondCostText"));
                     if (price && *price > 0 && diamonds_ >= *price + DIAMOND_RESERVE) {
                         payDiamonds_ = true;
                         return Tap(seen);

@@ -13,6 +13,7 @@
 
 #include "Drive.h"
 #include "Driver.h"
+#include "ShownNumbers.h"
 #include "engine/runtime/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -55,38 +56,6 @@ constexpr const char* ANSWERS[] = {
 };
 
 Node* Find(const std::string& path) { return Scene::instance().Root().TryFind(path); }
-
-// The first whole number in a text, as in "RANK 7" or "Lv.23"; 0 for none.
-int NumberIn(const std::string& text) {
-    const std::size_t digit = text.find_first_of("0123456789");
-    return digit == text.npos ? 0 : std::atoi(text.c_str() + digit);
-}
-
-// An amount as the game writes it, with a sign or a mark before it: x272, x35.62K, 1.5aa, 3Bb; 0 for no number.
-double Amount(const std::string& text) {
-    const std::size_t digit = text.find_first_of("0123456789");
-    if (digit == text.npos) return 0;
-    std::size_t end = digit;
-    std::string digits;
-    for (; end < text.size() &&
-           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' || text[end] == ',');
-         ++end) {
-        if (text[end] != ',') digits += text[end];
-    }
-    const std::string suffix = text.substr(end, 2);
-    int power = 0;
-    const auto first = static_cast<unsigned char>(suffix.empty() ? ' ' : suffix[0]);
-    const auto second = static_cast<unsigned char>(suffix.size() < 2 ? ' ' : suffix[1]);
-    if (std::isalpha(first) && std::tolower(first) == std::tolower(second)) {
-        // aa to zz, then Aa to Zz, then AA to ZZ, after the thousands, millions, billions and trillions.
-        const int from = std::islower(first) ? 15 : std::islower(second) ? 93 : 171;
-        power = from + 3 * (std::tolower(second) - 'a');
-    } else if (const std::size_t scale = std::string_view("KMBT").find(static_cast<char>(first));
-               scale != std::string_view::npos) {
-        power = 3 * static_cast<int>(scale + 1);
-    }
-    return std::strtod(digits.c_str(), nullptr) * std::pow(10.0, power);
-}
 
 class Follower {
 public:
@@ -194,7 +163,7 @@ private:
         driver_.Wait(seconds);
     }
 
-    int Rank() { return NumberIn(TextOf("PlayerInfoButton/RankText")); }
+    int Rank() { return ShownNumber(TextOf("PlayerInfoButton/RankText")); }
     // The street with nothing over it, and no talk to come: one is asked for a moment after what starts it.
     bool Settled() {
         for (int look = 0; look < 2; ++look) {
@@ -398,13 +367,14 @@ private:
         bool asked = false;
         for (const std::string& tile : Tiles())
             asked = asked || TextOf(tile + "/Running/TitleText").ends_with('"' + name + '"');
-        const double cash = Amount(TextOf("TopBar/Cash/CashText")), income = Amount(TextOf("TopBar/Income/IncomeText"));
+        const double cash = ShownAmount(TextOf("TopBar/Cash/CashText")).value_or(0),
+                     income = ShownAmount(TextOf("TopBar/Income/IncomeText")).value_or(0);
         return asked && price > cash && price - cash <= income * SITTING;
     }
 
-    int LevelOf(const std::string& row) { return NumberIn(TextOf(row + "/ManagerButton/LevelText")); }
+    int LevelOf(const std::string& row) { return ShownNumber(TextOf(row + "/ManagerButton/LevelText")); }
     // The income multiplier that a capo's row or card shows.
-    double IncomeOf(const std::string& capo) { return Amount(TextOf(capo + "/IncomeText")); }
+    double IncomeOf(const std::string& capo) { return ShownAmount(TextOf(capo + "/IncomeText")).value_or(0); }
 
     // From the business's list of capos, best first. For a business that a mission asks to be automated, one whose row
     // says that he would run it by himself: one who works nowhere else if there is one, else one moved from where he
@@ -459,7 +429,7 @@ private:
             TryTap("Take/BuyWithCashButton", 3);
             return;
         }
-        if (const double price = Amount(TextOf("Take/BuyWithCashButton/PriceText")); price > 0)
+        if (const double price = ShownAmount(TextOf("Take/BuyWithCashButton/PriceText")).value_or(0); price > 0)
             savingFor_ = {name, price};
         if (TryTap("Take/TakeWithFightButton", 3)) return (void)Fight();
         TryTap("Take/CloseButton");
@@ -559,7 +529,7 @@ private:
             const std::string condition = "Evolve/CapoConditions/Condition_" + std::to_string(row);
             if (!Shows(condition)) break;
             const std::string count = TextOf(condition + "/CapoNumText");
-            if (!Enabled(condition) || NumberIn(count) >= NumberIn(count.substr(count.find('/') + 1))) continue;
+            if (!Enabled(condition) || ShownNumber(count) >= ShownNumber(count.substr(count.find('/') + 1))) continue;
             if (!TryTap(condition)) continue;
             std::string best;
             int most = 0;
@@ -568,7 +538,7 @@ private:
                     const Node& candidate = button->GetNode();
                     const std::string path = "Evolve/CapoEligibleList/" + candidate.Name();
                     const std::string cards = TextOf(path + "/CapoNumText");
-                    const int spare = NumberIn(cards.substr(cards.find('/') + 1)) - NumberIn(cards);
+                    const int spare = ShownNumber(cards.substr(cards.find('/') + 1)) - ShownNumber(cards);
                     if (candidate.Name().starts_with("Candidate_") && Enabled(path) && spare > most)
                         best = path, most = spare;
                 }
