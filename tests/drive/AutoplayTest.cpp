@@ -1,6 +1,8 @@
 // The autoplay's player uses the moves that a player has where a mission needs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "game/core/config/Enums.h"
 #include "game/core/hub/GameHandler.h"
 #include "game/core/state/PersistData.h"
+#include "game/fights/EFightType.h"
+#include "game/fights/FightHandler.h"
 
 namespace ostrel {
 namespace {
@@ -102,6 +106,50 @@ TEST_F(BennyAlone, MovesTheOnlyCapoOfALineToTheBusinessThatAMissionNames) {
 TEST_F(BennyAlone, MovesTheCapoBackOnceTheMissionIsDoneWhereThatPaysMore) {
     Business(GUN_SHOP).BaseProfit *= 1000;
     EXPECT_EQ(FollowBenny(), (std::vector<int>{0, GUN_SHOP, CAB_COMPANY, GUN_SHOP}));
+}
+
+// Five capos of one rarity, level and star are the family's strongest, and the campaign's squad remembers four of
+// them: the one left out is the bench's first card, since the bench lists equals in the order of the roster. Their
+// powers alike, only the check marks on the bench say which of the five waits for his place, and every fight of the
+// campaign is fought with all five.
+TEST(AutoplayLineUp, SeatsTheOneOfFiveEqualCaposWhomTheFieldLacks) {
+    DrivenGame driven{"ostrel-autoplay-lineup-test"};
+    std::ostringstream report;
+    ASSERT_EQ(Autoplay(driven.driver, driven.probe, 4, report), "") << report.str();
+    GameDataModel& game = PersistData::instance().GameData;
+    std::map<int, std::vector<int>> locked;  // By rarity, in the roster's order.
+    for (const auto& [id, capo] : game.Managers) {
+        if (!capo.Unlocked) locked[capo.RarityType].push_back(id);
+    }
+    const auto five = std::ranges::find_if(locked, [](const auto& rarity) { return rarity.second.size() >= 5; });
+    ASSERT_NE(five, locked.end());
+    int level = 0;
+    for (const auto& [id, capo] : game.Managers) {
+        if (capo.Unlocked) level = std::max(level, capo.Level);
+    }
+    Squad squad = EMPTY_SQUAD;
+    for (int i = 0; i < 5; ++i) {
+        const int id = five->second[i];
+        GameHandler::instance().AddCapo(id, 1);
+        ManagerModel& capo = game.Managers.at(id);
+        capo.Level = std::min(capo.MaxLevel, level + 30);
+        if (i > 0) squad[i - 1] = id;
+    }
+    game.CigarFight.CapoIds = game.CigarFight.PreCigarFightCapoIds = squad;
+    driven.driver.Restart(60);
+    AwaitReady(driven.driver, driven.probe);
+
+    EFightType type = FT_Null;
+    std::vector<int> fielded;
+    const Subscription created = FightHandler::OnCreateFightEvent.Subscribe([&](EFightType made) { type = made; });
+    const Subscription begun = FightHandler::OnHandleBeginFightEvent.Subscribe([&] {
+        const Squad& field = PersistData::instance().GameData.CigarFight.CapoIds;
+        if (type == FT_CigarFight)
+            fielded.push_back(static_cast<int>(std::ranges::count_if(field, [](int id) { return id != -1; })));
+    });
+    EXPECT_EQ(Autoplay(driven.driver, driven.probe, 5, report), "") << report.str();
+    ASSERT_FALSE(fielded.empty()) << "no fight of the campaign";
+    EXPECT_EQ(fielded, std::vector<int>(fielded.size(), 5));
 }
 
 }  // namespace

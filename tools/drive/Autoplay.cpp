@@ -712,9 +712,11 @@ private:
             return Tap(*stranger);
         }
         auto squad = [&] { return ShownAmount(TextOf(within + "/Layer/Squad/Power", "AmountText")).value_or(0); };
+        // A bench card of a capo on the field carries a check mark: among capos of one power, it tells which of
+        // them still waits for his place.
         for (std::size_t i = 0; i < wanted; ++i) {
             const Seen& card = *cards[i].second;
-            if (placed[i] || seated_.contains(card.Path)) continue;
+            if (Shows(card.Path + "/CapoSelectedGO") || seated_.contains(card.Path)) continue;
             seated_.insert(card.Path);
             const double before = squad();
             const std::string path = card.Path;
