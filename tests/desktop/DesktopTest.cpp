@@ -134,16 +134,29 @@ class LongDesktop : public DesktopTest {};
 // An X server of its own, on a display number that it picks itself and tells.
 class VirtualScreen {
 public:
-    VirtualScreen() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}) {
+    VirtualScreen()
+        : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp", "-noreset"}) {
         for (int tries = 0; tries < 1000; ++tries) {
             const std::string told = server_.OutputSoFar();
             if (told.ends_with('\n')) {
                 name_ = ":" + told.substr(0, told.size() - 1);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (name_ == ":none") {
+            ADD_FAILURE() << "Xvfb did not start";
+            return;
+        }
+        // The server names its display as soon as it listens; a client may still find it busy starting.
+        for (int tries = 0; tries < 500; ++tries) {
+            if (Display* server = XOpenDisplay(name_.c_str())) {
+                XCloseDisplay(server);
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        ADD_FAILURE() << "Xvfb did not start";
+        ADD_FAILURE() << "Xvfb took no connection on " << name_;
     }
     const std::string& Name() const { return name_; }
     // The X server goes away, as it does when the session ends under the game.
