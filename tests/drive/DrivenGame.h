@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,7 +14,9 @@ namespace ostrel {
 // The whole game on the headless back ends, started in a data folder of its own, which goes when the test ends.
 class DrivenGame {
 public:
-    explicit DrivenGame(const std::string& name) : folder_(Emptied(std::filesystem::temp_directory_path() / name)) {
+    // The folder's name takes the process's number too: the tests of one fixture run side by side.
+    explicit DrivenGame(const std::string& name)
+        : folder_(Emptied(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid())))) {
         driver.Start();
     }
     ~DrivenGame() {
