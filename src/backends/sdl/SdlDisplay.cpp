@@ -289,6 +289,7 @@ TextureId SdlDisplay::Page(const std::string& resource) {
         if (pages_[i].resource == resource) return static_cast<TextureId>(i + 1);
     }
     pages_.push_back({resource});
+    pages_.back().first = firstPages_.erase(resource) > 0;
     return static_cast<TextureId>(pages_.size());
 }
 
@@ -302,6 +303,12 @@ void SdlDisplay::RemoveTexture(TextureId id) { glyphPages_.erase(id); }
 void SdlDisplay::ReadAhead(const std::vector<std::string>& resources) {
     IMG_Init(IMG_INIT_PNG);
     for (const std::string& resource : resources) {
+        const auto named = std::ranges::find(pages_, resource, &PageState::resource);
+        if (named != pages_.end()) {
+            named->first = true;
+        } else {
+            firstPages_.insert(resource);
+        }
         const std::string file = PageFile(resource, scale_ <= HALF_PAGES_UP_TO);
         if (!reading_.contains(file))
             reading_.emplace(file, std::async(std::launch::async, [file] { return ReadPage(file); }));
@@ -377,7 +384,11 @@ SDL_Texture* SdlDisplay::Texture(TextureId id, bool grey) {
 
 void SdlDisplay::DropUnused() {
     for (PageState& page : pages_) {
-        if (frame_ - page.lastUse < PAGE_KEPT) continue;
+        // The first picture's pages, once drawn, are dropped at the first sweep that finds them no longer drawn.
+        const bool gone = page.first && page.lastUse > 0 && frame_ - page.lastUse >= PAGE_SWEEP / 2;
+        if (frame_ - page.lastUse < PAGE_KEPT && !gone) continue;
+        if (gone) page.first = false;
+        page.opaque = {};
         if (page.colour) SDL_DestroyTexture(std::exchange(page.colour, nullptr));
         if (page.grey) SDL_DestroyTexture(std::exchange(page.grey, nullptr));
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ private:
         SDL_Texture* grey = nullptr;
         bool half = false, failed = false;
         int lastUse = 0;
+        // Read ahead for the first picture, as the loading screen's: once it is no longer drawn, it is not kept.
+        bool first = false;
         // Which blocks of texels let nothing through, counted from the top left over blocks, with the page's size.
         std::vector<int> opaque{};
         int width = 0, height = 0;
@@ -176,6 +179,8 @@ private:
     std::vector<PageState> pages_;  // Ids from 1.
     // Pages of the first picture being read, by their file's name, until it takes them.
     std::map<std::string, std::future<SDL_Surface*>> reading_;
+    // The pages read ahead that have not yet been named.
+    std::set<std::string> firstPages_;
     std::map<TextureId, SDL_Texture*> glyphPages_;  // Ids from GLYPH_IDS.
     TextureId nextGlyphPage_;
     int frame_ = 0;
