@@ -24,6 +24,8 @@ constexpr TextureId GLYPH_IDS = 1 << 20;
 constexpr float HALF_PAGES_UP_TO = 0.5f;
 // In frames: a page that has not been drawn for a minute is dropped, and loaded again when it is next drawn.
 constexpr int PAGE_KEPT = 3600, PAGE_SWEEP = 600;
+// In frames: the first picture's pages, as the loading screen's, are let go once not drawn for a second.
+constexpr int FIRST_PAGES_KEPT = 60;
 // Of the screen's usable height, when no size is asked for.
 constexpr float WINDOW_SHARE = 0.9f;
 // The side of the squares whose changes are followed, in reference pixels: 17 x 30 of them cover the screen.
@@ -378,14 +380,17 @@ SDL_Texture* SdlDisplay::Texture(TextureId id, bool grey) {
     }
     PageState& page = pages_.at(id - 1);
     page.lastUse = frame_;
+    firstDrawn_ = firstDrawn_ || page.first;
     if (!(grey ? page.grey : page.colour) && !page.failed) Load(page, grey);
     return grey ? page.grey : page.colour;
 }
 
 void SdlDisplay::DropUnused() {
+    firstDrawn_ = false;
     for (PageState& page : pages_) {
-        // The first picture's pages, once drawn, are dropped at the first sweep that finds them no longer drawn.
-        const bool gone = page.first && page.lastUse > 0 && frame_ - page.lastUse >= PAGE_SWEEP / 2;
+        // The first picture's pages, once drawn, are dropped as soon as they are no longer drawn.
+        const bool gone = page.first && page.lastUse > 0 && frame_ - page.lastUse >= FIRST_PAGES_KEPT;
+        if (page.first && page.lastUse > 0 && !gone) firstDrawn_ = true;
         if (frame_ - page.lastUse < PAGE_KEPT && !gone) continue;
         if (gone) page.first = false;
         page.opaque = {};
@@ -897,7 +902,7 @@ void SdlDisplay::Present(const DrawList& frame) {
             SDL_RenderPresent(renderer_);
         }
     }
-    if (frame_ % PAGE_SWEEP == 0) DropUnused();
+    if (frame_ % PAGE_SWEEP == 0 || (firstDrawn_ && frame_ % FIRST_PAGES_KEPT == 0)) DropUnused();
     if (AfterPresent) AfterPresent();
     // The pages of what is hidden are kept, and read one a frame once the frame is done, so that neither the first
     // picture nor the one after the cover waits for them.

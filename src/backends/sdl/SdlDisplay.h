@@ -181,6 +181,8 @@ private:
     std::map<std::string, std::future<SDL_Surface*>> reading_;
     // The pages read ahead that have not yet been named.
     std::set<std::string> firstPages_;
+    // Whether a page read ahead has been drawn since the last sweep, which looks again for those no longer drawn.
+    bool firstDrawn_ = false;
     std::map<TextureId, SDL_Texture*> glyphPages_;  // Ids from GLYPH_IDS.
     TextureId nextGlyphPage_;
     int frame_ = 0;
