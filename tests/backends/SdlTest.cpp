@@ -233,6 +233,123 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     EXPECT_EQ(same(street, "uncovered"), 1);
 }
 
+// A PNG file of 8-bit RGBA rows, each led by its filter byte, stored without compression.
+std::string Png(std::uint32_t width, std::uint32_t height, const std::string& rows) {
+    const auto big = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char byte : type + data) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+        }
+        return big(static_cast<std::uint32_t>(data.size())) + type + data + big(~crc);
+    };
+    std::string deflated = "\x78\x01";
+    std::uint32_t a = 1, b = 0;
+    for (const char byte : rows) {
+        a = (a + static_cast<std::uint8_t>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (std::size_t at = 0; at < rows.size(); at += 65535) {
+        const std::size_t length = std::min<std::size_t>(65535, rows.size() - at);
+        deflated += static_cast<char>(at + length == rows.size());
+        for (const std::size_t value : {length, ~length}) {
+            deflated += static_cast<char>(value & 255);
+            deflated += static_cast<char>(value >> 8 & 255);
+        }
+        deflated += rows.substr(at, length);
+    }
+    deflated += big(b << 16 | a);
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           chunk("IHDR", big(width) + big(height) + std::string("\x08\x06\x00\x00\x00", 5)) + chunk("IDAT", deflated) +
+           chunk("IEND", "");
+}
+
+// A panel that lets nothing through hides what moves under it: those pixels are not painted again, and once the panel
+// goes they show what lies there now. One that lets some of it through, or shows a texel that does, is painted again.
+TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
+    // A page whose outer ring of eight texels lets everything through, and whose middle nothing.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ostrel-framed-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Atlases");
+    std::string rows;
+    for (int y = 0; y < 64; ++y) {
+        rows += '\0';  // Each row unfiltered.
+        for (int x = 0; x < 64; ++x) {
+            const bool ring = x < 8 || y < 8 || x >= 56 || y >= 56;
+            rows += ring ? std::string("\xFF\xFF\xFF\x00", 4) : std::string("\xC0\xA0\x80\xFF", 4);
+        }
+    }
+    std::ofstream(folder / "Atlases" / "framed.png", std::ios::binary) << Png(64, 64, rows);
+    Resources::AddFolder(folder);
+
+    struct Panel {
+        const char* what;
+        std::uint8_t alpha;
+        float uvFrom, uvTo;  // Of the page, across and down.
+        bool textured, additive;
+        bool hides;
+    };
+    const Panel panels[] = {
+        {"a paper panel of the page's middle", 255, 10 / 64.f, 54 / 64.f, true, false, true},
+        {"a plain panel", 255, 0, 0, false, false, true},
+        {"a panel half let through", 200, 10 / 64.f, 54 / 64.f, true, false, false},
+        {"a panel that shows the ring", 255, 0, 1, true, false, false},
+        {"a glowing panel", 255, 10 / 64.f, 54 / 64.f, true, true, false},
+    };
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.what);
+        SdlDisplay kept({108, 192, true}), whole({108, 192, true});
+        const auto draw = [&](SdlDisplay& display, float walked, bool shown) {
+            DrawList list;
+            AddQuad(list, {{0, 0}, {1080, 1920}}, {40, 90, 40, 255});
+            AddQuad(list, {{300 + walked, 800}, {380 + walked, 960}}, {0, 0, 255, 160});
+            if (shown) {
+                AddQuad(list, {{100, 600}, {980, 1400}}, {255, 255, 255, panel.alpha},
+                        {.texture = panel.textured ? display.Page("Atlases/framed") : 0,
+                         .additive = panel.additive,
+                         .clip = {}});
+                for (std::size_t corner = list.vertices.size() - 4; corner < list.vertices.size(); ++corner) {
+                    Vertex& vertex = list.vertices[corner];
+                    vertex.u = vertex.x < 500 ? panel.uvFrom : panel.uvTo;
+                    vertex.v = vertex.y < 1000 ? panel.uvFrom : panel.uvTo;
+                }
+            }
+            return list;
+        };
+        const auto same = [&](float walked, bool shown, const std::string& when) {
+            kept.Present(draw(kept, walked, shown));
+            whole.Repaint();
+            whole.Present(draw(whole, walked, shown));
+            int width = 0, height = 0;
+            const std::vector<std::uint32_t> seen = kept.Pixels(width, height), painted = whole.Pixels(width, height);
+            int differing = 0;
+            for (std::size_t pixel = 0; pixel < seen.size(); ++pixel) differing += seen[pixel] != painted[pixel];
+            EXPECT_EQ(differing, 0) << when;
+            return kept.Repainted();
+        };
+        same(0, true, "the first frame");
+        for (int step = 1; step <= 40; ++step) {
+            const float repainted = same(step * 7.3f, true, "walked " + std::to_string(step));
+            if (panel.hides) {
+                EXPECT_EQ(repainted, 0) << step;
+            } else {
+                EXPECT_GT(repainted, 0) << step;
+            }
+        }
+        // Out from under the panel, only what shows of the walker is painted again.
+        const float out = same(700, true, "the walker comes out beside the panel");
+        EXPECT_GT(out, 0);
+        EXPECT_LT(out, 0.02f);
+        same(400, false, "the panel goes");
+        same(400, false, "a frame later");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // The colour at the middle of a display of that width that shows the atlas page in full, plain or grey, the page
 // read ahead or when it is first drawn.
 std::uint32_t PageColour(int width, const std::string& page, bool grey, bool readAhead = false) {

@@ -24,6 +24,8 @@ constexpr TextureId GLYPH_IDS = 1 << 20;
 constexpr float HALF_PAGES_UP_TO = 0.5f;
 // In frames: a page that has not been drawn for a minute is dropped, and loaded again when it is next drawn.
 constexpr int PAGE_KEPT = 3600, PAGE_SWEEP = 600;
+// In frames: the first picture's pages, as the loading screen's, are let go once not drawn for a second.
+constexpr int FIRST_PAGES_KEPT = 60;
 // Of the screen's usable height, when no size is asked for.
 constexpr float WINDOW_SHARE = 0.9f;
 // The side of the squares whose changes are followed, in reference pixels: 17 x 30 of them cover the screen.
@@ -32,6 +34,9 @@ constexpr float SQUARE = 64;
 constexpr std::size_t MOST_RECTANGLES = 32;
 // In frames: a square that has changed only above its lowest batches for so long keeps them in the layer below.
 constexpr int STEADY_FRAMES = 30;
+// The side, in texels, of the blocks of a page whose opacity is known: a quad hides what lies under it only over whole
+// blocks that let nothing through.
+constexpr int OPAQUE_BLOCK = 8;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word * 0x9E3779B97F4A7C15ull;
@@ -286,6 +291,7 @@ TextureId SdlDisplay::Page(const std::string& resource) {
         if (pages_[i].resource == resource) return static_cast<TextureId>(i + 1);
     }
     pages_.push_back({resource});
+    pages_.back().first = firstPages_.erase(resource) > 0;
     return static_cast<TextureId>(pages_.size());
 }
 
@@ -299,6 +305,12 @@ void SdlDisplay::RemoveTexture(TextureId id) { glyphPages_.erase(id); }
 void SdlDisplay::ReadAhead(const std::vector<std::string>& resources) {
     IMG_Init(IMG_INIT_PNG);
     for (const std::string& resource : resources) {
+        const auto named = std::ranges::find(pages_, resource, &PageState::resource);
+        if (named != pages_.end()) {
+            named->first = true;
+        } else {
+            firstPages_.insert(resource);
+        }
         const std::string file = PageFile(resource, scale_ <= HALF_PAGES_UP_TO);
         if (!reading_.contains(file))
             reading_.emplace(file, std::async(std::launch::async, [file] { return ReadPage(file); }));
@@ -318,6 +330,29 @@ void SdlDisplay::Load(PageState& page, bool grey) {
     if (!surface) {
         page.failed = true;
         return;
+    }
+    page.width = surface->w;
+    page.height = surface->h;
+    {
+        SDL_LockSurface(surface);
+        const int columns = (surface->w + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+        const int rows = (surface->h + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, stride = columns + 1;
+        std::vector<std::uint8_t> open(static_cast<std::size_t>(columns) * rows, 0);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                if (row[x] >> 24 != 0xFF) open[(y / OPAQUE_BLOCK) * columns + x / OPAQUE_BLOCK] = 1;
+            }
+        }
+        page.opaque.assign(static_cast<std::size_t>(stride) * (rows + 1), 0);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) {
+                page.opaque[(y + 1) * stride + x + 1] = !open[y * columns + x] + page.opaque[y * stride + x + 1] +
+                                                        page.opaque[(y + 1) * stride + x] - page.opaque[y * stride + x];
+            }
+        }
+        SDL_UnlockSurface(surface);
     }
     if (grey) {
         SDL_LockSurface(surface);
@@ -345,13 +380,20 @@ SDL_Texture* SdlDisplay::Texture(TextureId id, bool grey) {
     }
     PageState& page = pages_.at(id - 1);
     page.lastUse = frame_;
+    firstDrawn_ = firstDrawn_ || page.first;
     if (!(grey ? page.grey : page.colour) && !page.failed) Load(page, grey);
     return grey ? page.grey : page.colour;
 }
 
 void SdlDisplay::DropUnused() {
+    firstDrawn_ = false;
     for (PageState& page : pages_) {
-        if (frame_ - page.lastUse < PAGE_KEPT) continue;
+        // The first picture's pages, once drawn, are dropped as soon as they are no longer drawn.
+        const bool gone = page.first && page.lastUse > 0 && frame_ - page.lastUse >= FIRST_PAGES_KEPT;
+        if (page.first && page.lastUse > 0 && !gone) firstDrawn_ = true;
+        if (frame_ - page.lastUse < PAGE_KEPT && !gone) continue;
+        if (gone) page.first = false;
+        page.opaque = {};
         if (page.colour) SDL_DestroyTexture(std::exchange(page.colour, nullptr));
         if (page.grey) SDL_DestroyTexture(std::exchange(page.grey, nullptr));
     }
@@ -369,6 +411,8 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     greyed_.assign(vertices_.size(), false);
     painted_.clear();
     std::swap(triangles_, lastTriangles_);
+    std::swap(covers_, lastCovers_);
+    covers_.clear();
     std::swap(touches_, lastTouches_);
     std::swap(sortedHashes_, lastSortedHashes_);
     triangles_.clear();
@@ -406,7 +450,21 @@ void SdlDisplay::Prepare(const DrawList& frame) {
                         0};
         std::uint64_t kind = Mix(Mix(state.texture, state.grey * 2 + state.additive), painted.left);
         kind = Mix(Mix(Mix(kind, painted.top), painted.right), painted.bottom);
+        const PageState* page =
+            state.texture > 0 && state.texture < GLYPH_IDS ? &pages_.at(state.texture - 1) : nullptr;
+        int quadStart = 0;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            // Quads come as their corners 0, 1, 2 and 0, 2, 3.
+            if (first % 6 == 0) quadStart = static_cast<int>(triangles_.size());
+            if (first % 6 == 3 && !state.additive && (state.texture == 0 || page) &&
+                (state.texture == 0 || state.texture < GLYPH_IDS)) {
+                const int corner = indices[first - 3];
+                if (indices[first - 2] == corner + 1 && indices[first - 1] == corner + 2 && indices[first] == corner &&
+                    indices[first + 1] == corner + 2 && indices[first + 2] == corner + 3) {
+                    const Box covered = Covered(&vertices_[corner], page, painted);
+                    if (!covered.Empty()) covers_.push_back({covered, quadStart});
+                }
+            }
             float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
             std::uint64_t hash = kind;
             for (std::size_t corner = first; corner < first + 3; ++corner) {
@@ -485,6 +543,66 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     }
 }
 
+SdlDisplay::Box SdlDisplay::Covered(const SDL_Vertex* corners, const PageState* page, const Painted& painted) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].color.a != 255) return {};
+        x0 = std::min(x0, corners[i].position.x);
+        y0 = std::min(y0, corners[i].position.y);
+        x1 = std::max(x1, corners[i].position.x);
+        y1 = std::max(y1, corners[i].position.y);
+    }
+    if (!(x0 < x1 && y0 < y1)) return {};
+    // Upright: each corner on two sides, and the texture laid along them, u with x and v with y.
+    float uLeft = NAN, uRight = NAN, vTop = NAN, vBottom = NAN;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint& at = corners[i].position;
+        const bool left = at.x == x0, top = at.y == y0;
+        if (!left && at.x != x1) return {};
+        if (!top && at.y != y1) return {};
+        float& u = left ? uLeft : uRight;
+        float& v = top ? vTop : vBottom;
+        if ((!std::isnan(u) && u != corners[i].tex_coord.x) || (!std::isnan(v) && v != corners[i].tex_coord.y))
+            return {};
+        u = corners[i].tex_coord.x;
+        v = corners[i].tex_coord.y;
+    }
+    // The pixels whose centres it covers.
+    Box box{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), static_cast<int>(std::floor(x1)),
+            static_cast<int>(std::floor(y1))};
+    box = box.Within({painted.left, painted.top, painted.right, painted.bottom});
+    if (!page || box.Empty()) return box;
+    if (page->opaque.empty() || uLeft == uRight || vTop == vBottom) return {};
+    // The whole blocks within the texels that it shows, which must all let nothing through; a pixel's samples reach
+    // half a texel about its centre, so a texel's margin is left within them.
+    const float texelLeft = std::min(uLeft, uRight) * page->width, texelRight = std::max(uLeft, uRight) * page->width;
+    const float texelTop = std::min(vTop, vBottom) * page->height;
+    const float texelBottom = std::max(vTop, vBottom) * page->height;
+    const int columns = (page->width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, stride = columns + 1;
+    const int rows = (page->height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const int left = std::max(0, static_cast<int>(std::ceil(texelLeft / OPAQUE_BLOCK)));
+    const int top = std::max(0, static_cast<int>(std::ceil(texelTop / OPAQUE_BLOCK)));
+    const int right = std::min(columns, static_cast<int>(std::floor(texelRight / OPAQUE_BLOCK)));
+    const int bottom = std::min(rows, static_cast<int>(std::floor(texelBottom / OPAQUE_BLOCK)));
+    if (left >= right || top >= bottom) return {};
+    const std::vector<int>& sums = page->opaque;
+    if (sums[bottom * stride + right] - sums[top * stride + right] - sums[bottom * stride + left] +
+            sums[top * stride + left] !=
+        (right - left) * (bottom - top))
+        return {};
+    // Those texels, with the margin, where they lie on the output.
+    const auto along = [](float texel, float from, float to, float uFrom, float uTo, float size) {
+        return from + (texel / size - uFrom) / (uTo - uFrom) * (to - from);
+    };
+    const float width = static_cast<float>(page->width), height = static_cast<float>(page->height);
+    const float ax = along(static_cast<float>(left * OPAQUE_BLOCK + 1), x0, x1, uLeft, uRight, width);
+    const float bx = along(static_cast<float>(right * OPAQUE_BLOCK - 1), x0, x1, uLeft, uRight, width);
+    const float ay = along(static_cast<float>(top * OPAQUE_BLOCK + 1), y0, y1, vTop, vBottom, height);
+    const float by = along(static_cast<float>(bottom * OPAQUE_BLOCK - 1), y0, y1, vTop, vBottom, height);
+    return box.Within({static_cast<int>(std::ceil(std::min(ax, bx))), static_cast<int>(std::ceil(std::min(ay, by))),
+                       static_cast<int>(std::floor(std::max(ax, bx))), static_cast<int>(std::floor(std::max(ay, by)))});
+}
+
 void SdlDisplay::Box::Add(const Box& box) {
     if (box.Empty()) return;
     if (Empty()) {
@@ -493,6 +611,20 @@ void SdlDisplay::Box::Add(const Box& box) {
     }
     *this = {std::min(left, box.left), std::min(top, box.top), std::max(right, box.right),
              std::max(bottom, box.bottom)};
+}
+
+SdlDisplay::Box SdlDisplay::Box::Less(const Box& box) const {
+    Box rest = *this;
+    if (box.Empty() || rest.Empty()) return rest;
+    if (box.left <= rest.left && box.right >= rest.right) {
+        if (box.top <= rest.top && box.bottom > rest.top) rest.top = std::min(rest.bottom, box.bottom);
+        if (box.bottom >= rest.bottom && box.top < rest.bottom) rest.bottom = std::max(rest.top, box.top);
+    }
+    if (box.top <= rest.top && box.bottom >= rest.bottom) {
+        if (box.left <= rest.left && box.right > rest.left) rest.left = std::min(rest.right, box.right);
+        if (box.right >= rest.right && box.left < rest.right) rest.right = std::max(rest.left, box.left);
+    }
+    return rest.Empty() ? Box{} : rest;
 }
 
 SdlDisplay::Box SdlDisplay::Box::Within(const Box& box) const {
@@ -517,19 +649,28 @@ void SdlDisplay::FindChangedPixels(bool all) {
     if (all) return;
     sameNow_.assign(count, 0);
     sameBefore_.assign(count, 0);
+    // What a triangle of one frame alone touches, less what quads drawn over it in that frame hide: there a pixel
+    // shows the same quad in both frames, or that quad is of one frame alone and counted itself.
     const auto follow = [&](const std::vector<Touch>& touches, const std::vector<Triangle>& triangles,
-                            const std::vector<std::uint64_t>& other, std::vector<std::uint64_t>& same) {
+                            const std::vector<Cover>& covers, const std::vector<std::uint64_t>& other,
+                            std::vector<std::uint64_t>& same) {
         for (const Touch& touch : touches) {
             const Triangle& triangle = triangles[touch.triangle];
             if (std::ranges::binary_search(other, triangle.hash)) {
                 same[touch.square] = Mix(same[touch.square], triangle.hash);
-            } else {
-                changedPixels_[touch.square].Add({triangle.x0, triangle.y0, triangle.x1, triangle.y1});
+                continue;
             }
+            const int x = touch.square % columns_, y = touch.square / columns_;
+            Box box = Box{triangle.x0, triangle.y0, triangle.x1, triangle.y1}.Within(SquareBox(x, y, x, y));
+            for (const Cover& cover : covers) {
+                if (box.Empty()) break;
+                if (cover.first > touch.triangle) box = box.Less(cover.box);
+            }
+            changedPixels_[touch.square].Add(box);
         }
     };
-    follow(touches_, triangles_, lastSortedHashes_, sameNow_);
-    follow(lastTouches_, lastTriangles_, sortedHashes_, sameBefore_);
+    follow(touches_, triangles_, covers_, lastSortedHashes_, sameNow_);
+    follow(lastTouches_, lastTriangles_, lastCovers_, sortedHashes_, sameBefore_);
 }
 
 // Each group of squares painted again is clipped to the pixels that changed in them; one where none did is dropped.
@@ -761,7 +902,7 @@ void SdlDisplay::Present(const DrawList& frame) {
             SDL_RenderPresent(renderer_);
         }
     }
-    if (frame_ % PAGE_SWEEP == 0) DropUnused();
+    if (frame_ % PAGE_SWEEP == 0 || (firstDrawn_ && frame_ % FIRST_PAGES_KEPT == 0)) DropUnused();
     if (AfterPresent) AfterPresent();
     // The pages of what is hidden are kept, and read one a frame once the frame is done, so that neither the first
     // picture nor the one after the cover waits for them.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,11 @@ private:
         SDL_Texture* grey = nullptr;
         bool half = false, failed = false;
         int lastUse = 0;
+        // Read ahead for the first picture, as the loading screen's: once it is no longer drawn, it is not kept.
+        bool first = false;
+        // Which blocks of texels let nothing through, counted from the top left over blocks, with the page's size.
+        std::vector<int> opaque{};
+        int width = 0, height = 0;
     };
 
     // A batch as it is painted: its texture, and its clip and triangles in output pixels.
@@ -101,6 +107,14 @@ private:
         bool Empty() const { return left >= right || top >= bottom; }
         void Add(const Box& box);
         Box Within(const Box& box) const;
+        // What is left of it beside the other, as a box: cut only where the other spans it.
+        Box Less(const Box& box) const;
+    };
+    // An upright quad of full alpha, normally blended, whose texture lets nothing through there: the pixels that it
+    // covers show it alone, whatever lies under it. Those triangles drawn before its first one are hidden there.
+    struct Cover {
+        Box box;
+        int first;
     };
     // Squares of the output, from and to, that are painted again over the batches from the first one on; those under
     // it are taken from the layer below, where they are kept. Only the pixels of the clip among them are painted.
@@ -131,6 +145,9 @@ private:
     // Makes the texture a picture of the output's size, to paint into, unless it is one. False where none can be made.
     bool Fit(SDL_Texture*& texture);
     void DropUnused();
+    // Of a quad's four corners, in output pixels, the pixels that it covers, if it covers them with nothing let
+    // through; empty otherwise.
+    Box Covered(const SDL_Vertex* corners, const PageState* page, const Painted& painted) const;
     void Prepare(const DrawList& frame);
     void FindChanges();
     // Of each square that changed, the pixels that changed in it.
@@ -162,6 +179,10 @@ private:
     std::vector<PageState> pages_;  // Ids from 1.
     // Pages of the first picture being read, by their file's name, until it takes them.
     std::map<std::string, std::future<SDL_Surface*>> reading_;
+    // The pages read ahead that have not yet been named.
+    std::set<std::string> firstPages_;
+    // Whether a page read ahead has been drawn since the last sweep, which looks again for those no longer drawn.
+    bool firstDrawn_ = false;
     std::map<TextureId, SDL_Texture*> glyphPages_;  // Ids from GLYPH_IDS.
     TextureId nextGlyphPage_;
     int frame_ = 0;
@@ -169,6 +190,7 @@ private:
     std::vector<bool> greyed_;
     std::vector<Painted> painted_;
     std::vector<Triangle> triangles_, lastTriangles_;
+    std::vector<Cover> covers_, lastCovers_;
     // Each square that each triangle touches, as the square and the triangle, in the order they are painted: this
     // frame's and the last one's.
     struct Touch {
