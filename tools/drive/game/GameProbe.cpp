@@ -138,10 +138,11 @@ std::string WayOut() {
         const std::vector<PointerTarget*> under = Pointer::RayCast(node.ScreenBounds().Centre());
         if (under.empty() || !under.front()->GetNode().IsWithin(node)) continue;
         // A player looking for the way out takes the button that says so, and one that needs no video, which may
-        // never come, when there is such a one.
+        // never come, when there is such a one. A board that only a choice closes is left by the button that makes
+        // it, not by its choices.
         const std::string& name = node.Name();
         const bool video = name.find("WithAds") != std::string::npos || name.find("Video") != std::string::npos;
-        for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home"}) {
+        for (const char* way : {"Claim", "Collect", "Confirm", "Close", "Ok", "Home", "Pick"}) {
             if (name.find(way) == std::string::npos) continue;
             if (!video) return node.Path();
             if (byVideo.empty()) byVideo = node.Path();
