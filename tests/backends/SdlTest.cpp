@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlDisplay.h"
 #include "backends/sdl/SdlFonts.h"
 #include "engine/scene/Geometry.h"
+#include "support/QuadStreet.h"
 
 namespace ostrel {
 namespace {
@@ -88,16 +89,6 @@ TEST(SdlFonts, LayoutsDoNotDependOnTheWindowButGlyphsAreDrawnAtItsDensity) {
     EXPECT_NEAR((glyphs[1].u1 - glyphs[1].u0) / (glyphs[0].u1 - glyphs[0].u0), 1, 0.1);
 }
 
-// A rectangle in reference pixels, as the renderer writes them.
-void AddQuad(DrawList& list, Rect rect, std::array<std::uint8_t, 4> colour, DrawState state = {}) {
-    const int first = static_cast<int>(list.vertices.size());
-    const auto [r, g, b, a] = colour;
-    for (const Vec2 corner : {rect.Min, Vec2{rect.Max.x, rect.Min.y}, rect.Max, Vec2{rect.Min.x, rect.Max.y}})
-        list.vertices.push_back({corner.x, corner.y, r, g, b, a, 0, 0});
-    list.batches.push_back({state, static_cast<int>(list.indices.size()), 6});
-    for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
-}
-
 MATCHER_P(IsColour, hex, "") {
     const std::uint32_t rgb = arg & 0xFFFFFF;
     *result_listener << "is " << std::hex << rgb;
@@ -151,35 +142,9 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
 // A street at rest under passers-by, as the display keeps it from frame to frame: each frame, what it shows is what a
 // display that paints the whole frame shows, pixel for pixel, while it paints again only the pixels that changed.
 TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
-    struct Street {
-        float walked = 0, camera = 0;
-        std::uint8_t building = 200;
-        ClipRect board{};
-        // The walker may pass behind the building, the same quads in another order, and a twin may walk over it, the
-        // same quad twice.
-        bool behind = false, twin = false;
-    };
-    const auto draw = [](const Street& street) {
-        DrawList list;
-        const float x = street.camera;
-        const auto walker = [&] {
-            AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}}, {0, 0, 255, 160});
-        };
-        AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});  // The ground,
-        if (street.behind) walker();
-        AddQuad(list, {{x + 100, 300}, {x + 500, 900}}, {street.building, 60, 60, 230});  // a building,
-        if (!street.behind) walker();                                                     // one walking,
-        if (street.twin) walker();
-        AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255},
-                {.grey = true, .clip = {}});  // a building in grey,
-        AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120},
-                {.additive = true, .clip = {}});                                               // a glowing bar,
-        AddQuad(list, {{100, 1000}, {980, 1600}}, {20, 20, 20, 200}, {.clip = street.board});  // and a board.
-        return list;
-    };
     SdlDisplay kept({108, 192, true}), whole({108, 192, true});
-    const auto same = [&](const Street& street, const std::string& when) {
-        const DrawList list = draw(street);
+    const auto same = [&](const QuadStreet& street, const std::string& when) {
+        const DrawList list = street.Draw();
         kept.Present(list);
         whole.Repaint();
         whole.Present(list);
@@ -190,7 +155,7 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
         EXPECT_EQ(differing, 0) << when;
         return kept.Repainted();
     };
-    Street street;
+    QuadStreet street;
     EXPECT_EQ(same(street, "the first frame"), 1);
     EXPECT_EQ(same(street, "a frame like the one before"), 0);
     // Long enough for the ground and the building under the walker to be kept below what changes. The walker, 8 x 16
@@ -201,27 +166,27 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     }
     struct Change {
         const char* what;
-        std::function<void(Street&)> make;
+        std::function<void(QuadStreet&)> make;
     };
     const Change changes[] = {
-        {"the building under the walker changes", [](Street& street) { street.building = 120; }},
-        {"the walker walks on", [](Street& street) { street.walked += 5; }},
-        {"the camera moves", [](Street& street) { street.camera = -37.5f; }},
+        {"the building under the walker changes", [](QuadStreet& street) { street.building = 120; }},
+        {"the walker walks on", [](QuadStreet& street) { street.walked += 5; }},
+        {"the camera moves", [](QuadStreet& street) { street.camera = -37.5f; }},
         {"the board is clipped",
-         [](Street& street) {
+         [](QuadStreet& street) {
              street.board = {0, 0, 1080, 1300};
          }},
-        {"the board comes whole again", [](Street& street) { street.board = {}; }},
-        {"the walker goes behind the building", [](Street& street) { street.behind = true; }},
+        {"the board comes whole again", [](QuadStreet& street) { street.board = {}; }},
+        {"the walker goes behind the building", [](QuadStreet& street) { street.behind = true; }},
         {"the walker comes out in front as it walks on",
-         [](Street& street) {
+         [](QuadStreet& street) {
              street.behind = false;
              street.walked += 2;
          }},
-        {"a twin walks over the walker", [](Street& street) { street.twin = true; }},
-        {"both walk on", [](Street& street) { street.walked += 3; }},
-        {"the twin goes", [](Street& street) { street.twin = false; }},
-        {"the walker leaves the building", [](Street& street) { street.walked = 500; }},
+        {"a twin walks over the walker", [](QuadStreet& street) { street.twin = true; }},
+        {"both walk on", [](QuadStreet& street) { street.walked += 3; }},
+        {"the twin goes", [](QuadStreet& street) { street.twin = false; }},
+        {"the walker leaves the building", [](QuadStreet& street) { street.walked = 500; }},
     };
     for (const Change& change : changes) {
         change.make(street);

@@ -18,6 +18,7 @@
 #include "backends/sdl/SdlDisplay.h"
 #include "engine/scene/Geometry.h"
 #include "platform/Preferences.h"
+#include "support/QuadStreet.h"
 
 namespace ostrel {
 namespace {
@@ -336,15 +337,6 @@ TEST_F(LongGameWindow, ADisplayThatGoesAwaySavesBeforeTheGameEnds) {
     EXPECT_TRUE(Saved());
 }
 
-void AddQuad(DrawList& list, Rect rect, std::array<std::uint8_t, 4> colour, DrawState state = {}) {
-    const int first = static_cast<int>(list.vertices.size());
-    const auto [r, g, b, a] = colour;
-    for (const Vec2 corner : {rect.Min, Vec2{rect.Max.x, rect.Min.y}, rect.Max, Vec2{rect.Min.x, rect.Max.y}})
-        list.vertices.push_back({corner.x, corner.y, r, g, b, a, 0, 0});
-    list.batches.push_back({state, static_cast<int>(list.indices.size()), 6});
-    for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
-}
-
 // What the X server shows of the display's window, as 0xRRGGBB rows from the top.
 std::vector<std::uint32_t> Shown(SdlDisplay& display) {
     SDL_SysWMinfo info;
@@ -371,37 +363,14 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
     ASSERT_EQ(RunProgram({"sh", "-c", "command -v Xvfb"}).status, 0) << "install xvfb";
     const VirtualScreen screen;
     setenv("DISPLAY", screen.Name().c_str(), 1);
-    struct Street {
-        float walked = 0, camera = 0;
-        std::uint8_t building = 200;
-        ClipRect board{};
-        // Behind the building, the same quads in another order; a twin over the walker, the same quad twice.
-        bool behind = false, twin = false;
-    };
-    const auto draw = [](const Street& street) {
-        DrawList list;
-        const float x = street.camera;
-        const auto walker = [&] {
-            AddQuad(list, {{x + 150 + street.walked, 700}, {x + 230 + street.walked, 860}}, {0, 0, 255, 160});
-        };
-        AddQuad(list, {{x - 100, 0}, {x + 1180, 1920}}, {40, 90, 40, 255});
-        if (street.behind) walker();
-        AddQuad(list, {{x + 100, 300}, {x + 500, 900}}, {street.building, 60, 60, 230});
-        if (!street.behind) walker();
-        if (street.twin) walker();
-        AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255}, {.grey = true, .clip = {}});
-        AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120}, {.additive = true, .clip = {}});
-        AddQuad(list, {{100, 1000}, {980, 1600}}, {20, 20, 20, 200}, {.clip = street.board});
-        return list;
-    };
     for (const bool inWindow : {true, false}) {
         SCOPED_TRACE(inWindow ? "kept in the window" : "kept beside it");
         // The smallest window there is; side by side, so that neither covers the other.
         SdlDisplay kept({180, 320, false, inWindow}), whole({180, 320, false, inWindow});
         SDL_SetWindowPosition(kept.NativeWindow(), 0, 0);
         SDL_SetWindowPosition(whole.NativeWindow(), 300, 0);
-        const auto same = [&](const Street& street, const std::string& when) {
-            const DrawList list = draw(street);
+        const auto same = [&](const QuadStreet& street, const std::string& when) {
+            const DrawList list = street.Draw();
             kept.Present(list);
             whole.Repaint();
             whole.Present(list);
@@ -415,7 +384,7 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
             // The picture itself, not only what both leave black.
             EXPECT_NE(shown[160 * 180 + 40], 0u) << when;
         };
-        Street street;
+        QuadStreet street;
         same(street, "the first frame");
         same(street, "a frame like the one before");
         // Long enough for the ground and the building under the walker to be kept below what changes.
@@ -423,22 +392,22 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
             street.walked = step * 3.7f;
             same(street, "walked " + std::to_string(step));
         }
-        const std::function<void(Street&)> changes[] = {
-            [](Street& street) { street.building = 120; },
-            [](Street& street) { street.camera = -37.5f; },
-            [](Street& street) {
+        const std::function<void(QuadStreet&)> changes[] = {
+            [](QuadStreet& street) { street.building = 120; },
+            [](QuadStreet& street) { street.camera = -37.5f; },
+            [](QuadStreet& street) {
                 street.board = {0, 0, 1080, 1300};
             },
-            [](Street& street) { street.board = {}; },
-            [](Street& street) { street.behind = true; },
-            [](Street& street) {
+            [](QuadStreet& street) { street.board = {}; },
+            [](QuadStreet& street) { street.behind = true; },
+            [](QuadStreet& street) {
                 street.behind = false;
                 street.walked += 2;
             },
-            [](Street& street) { street.twin = true; },
-            [](Street& street) { street.walked += 3; },
-            [](Street& street) { street.twin = false; },
-            [](Street& street) { street.walked = 500; },
+            [](QuadStreet& street) { street.twin = true; },
+            [](QuadStreet& street) { street.walked += 3; },
+            [](QuadStreet& street) { street.twin = false; },
+            [](QuadStreet& street) { street.walked = 500; },
         };
         for (std::size_t change = 0; change < std::size(changes); ++change) {
             changes[change](street);
