@@ -150,9 +150,7 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
         whole.Present(list);
         int width = 0, height = 0;
         const std::vector<std::uint32_t> shown = kept.Pixels(width, height), painted = whole.Pixels(width, height);
-        int differing = 0;
-        for (std::size_t pixel = 0; pixel < shown.size(); ++pixel) differing += shown[pixel] != painted[pixel];
-        EXPECT_EQ(differing, 0) << when;
+        EXPECT_EQ(Differing(shown, painted), 0) << when;
         return kept.Repainted();
     };
     QuadStreet street;
@@ -291,9 +289,7 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
             whole.Present(draw(whole, walked, shown));
             int width = 0, height = 0;
             const std::vector<std::uint32_t> seen = kept.Pixels(width, height), painted = whole.Pixels(width, height);
-            int differing = 0;
-            for (std::size_t pixel = 0; pixel < seen.size(); ++pixel) differing += seen[pixel] != painted[pixel];
-            EXPECT_EQ(differing, 0) << when;
+            EXPECT_EQ(Differing(seen, painted), 0) << when;
             return kept.Repainted();
         };
         same(0, true, "the first frame");

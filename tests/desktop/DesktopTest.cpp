@@ -378,9 +378,7 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
             EXPECT_EQ(kept.Pixels(width, height), whole.Pixels(width, height)) << when;
             const std::vector<std::uint32_t> shown = Shown(kept), painted = Shown(whole);
             ASSERT_EQ(shown.size(), 180u * 320u) << when;
-            int differing = 0;
-            for (std::size_t pixel = 0; pixel < shown.size(); ++pixel) differing += shown[pixel] != painted[pixel];
-            EXPECT_EQ(differing, 0) << when;
+            EXPECT_EQ(Differing(shown, painted), 0) << when;
             // The picture itself, not only what both leave black.
             EXPECT_NE(shown[160 * 180 + 40], 0u) << when;
         };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Geometry.h"
 #include "platform/Canvas.h"
@@ -16,6 +17,14 @@ inline void AddQuad(DrawList& list, Rect rect, std::array<std::uint8_t, 4> colou
         list.vertices.push_back({corner.x, corner.y, r, g, b, a, 0, 0});
     list.batches.push_back({state, static_cast<int>(list.indices.size()), 6});
     for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(first + corner);
+}
+
+// The pixels in which two pictures of one size differ.
+inline int Differing(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+    int differing = 0;
+    for (std::size_t pixel = 0; pixel < one.size() && pixel < other.size(); ++pixel)
+        differing += one[pixel] != other[pixel];
+    return differing;
 }
 
 // A street at rest under passers-by, in plain quads, for the displays that keep their picture from frame to frame:

@@ -65,6 +65,18 @@ SDL_Surface* ReadPage(const std::string& file) {
     return surface;
 }
 
+bool PaintsThroughOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
+// An OpenGL function of the driver's, by its name; false where the driver has none.
+template <typename Function>
+bool FindGl(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    return function != nullptr;
+}
+
 std::string PageFile(const std::string& resource, bool half) {
     if (half && Resources::Locate(resource + ".half.png")) return resource + ".half.png";
     return resource + ".png";
@@ -86,17 +98,13 @@ struct SdlDisplay::FramebufferCopy {
 
     // Null unless the renderer paints through desktop OpenGL, with framebuffer objects.
     static std::unique_ptr<FramebufferCopy> For(SDL_Renderer* renderer) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+        if (!PaintsThroughOpenGl(renderer)) return nullptr;
         auto copy = std::make_unique<FramebufferCopy>();
-        const auto find = [](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-            return function != nullptr;
-        };
-        if (!find(copy->blit, "glBlitFramebuffer") && !find(copy->blit, "glBlitFramebufferEXT")) return nullptr;
-        if (!find(copy->bind, "glBindFramebuffer") && !find(copy->bind, "glBindFramebufferEXT")) return nullptr;
-        if (!find(copy->getIntegers, "glGetIntegerv") || !find(copy->isEnabled, "glIsEnabled") ||
-            !find(copy->enable, "glEnable") || !find(copy->disable, "glDisable") || !find(copy->error, "glGetError"))
+        if (!FindGl(copy->blit, "glBlitFramebuffer") && !FindGl(copy->blit, "glBlitFramebufferEXT")) return nullptr;
+        if (!FindGl(copy->bind, "glBindFramebuffer") && !FindGl(copy->bind, "glBindFramebufferEXT")) return nullptr;
+        if (!FindGl(copy->getIntegers, "glGetIntegerv") || !FindGl(copy->isEnabled, "glIsEnabled") ||
+            !FindGl(copy->enable, "glEnable") || !FindGl(copy->disable, "glDisable") ||
+            !FindGl(copy->error, "glGetError"))
             return nullptr;
         return copy;
     }
@@ -135,16 +143,11 @@ struct SdlDisplay::PartShow {
     void (*copy)(Display*, Drawable, int, int, int, int) = nullptr;
 
     static std::unique_ptr<PartShow> For(SDL_Renderer* renderer) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return nullptr;
+        if (!PaintsThroughOpenGl(renderer)) return nullptr;
         auto show = std::make_unique<PartShow>();
-        const auto find = [](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_GL_GetProcAddress(name));
-            return function != nullptr;
-        };
-        if (!find(show->currentDisplay, "glXGetCurrentDisplay") ||
-            !find(show->currentDrawable, "glXGetCurrentDrawable") ||
-            !find(show->extensions, "glXQueryExtensionsString"))
+        if (!FindGl(show->currentDisplay, "glXGetCurrentDisplay") ||
+            !FindGl(show->currentDrawable, "glXGetCurrentDrawable") ||
+            !FindGl(show->extensions, "glXQueryExtensionsString"))
             return nullptr;
         // Over EGL, or on another system, there is no current X display.
         Display* display = show->currentDisplay();
@@ -154,7 +157,7 @@ struct SdlDisplay::PartShow {
         for (std::string_view rest = names ? names : ""; !rest.empty();) {
             const std::size_t end = std::min(rest.find(' '), rest.size());
             if (rest.substr(0, end) == wanted)
-                return find(show->copy, "glXCopySubBufferMESA") ? std::move(show) : nullptr;
+                return FindGl(show->copy, "glXCopySubBufferMESA") ? std::move(show) : nullptr;
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
         return nullptr;
