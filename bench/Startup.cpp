@@ -164,15 +164,18 @@ private:
                 measuredFrom_ = now;
                 updates_ = 0;
                 repainted_ = 0;
+                redrawn_ = 0;
             }
             ++updates_;
             repainted_ += display_->Repainted();
+            redrawn_ += display_->Redrawn();
             if (now - screenFrom_ < SCREEN_SETTLE_SECONDS + SCREEN_SECONDS) return;
             const double share = (ProcessorSeconds() - screenProcessor_) / (now - measuredFrom_);
             const auto tell = [&](const std::string& name) {
                 Say((name + "_cpu_share").c_str(), share);
                 Say((name + "_fps").c_str(), updates_ / (now - measuredFrom_));
                 Say((name + "_repainted").c_str(), repainted_ / updates_);
+                Say((name + "_redrawn").c_str(), redrawn_ / updates_);
             };
             if (screen_ == BOARD) {
                 Say("board_shown", Board::IsAnyShown());
@@ -227,7 +230,7 @@ private:
     double announcedWaits_ = 0;
     int frames_ = 0, framesBefore_ = 0;
     int screen_ = BOARD, updates_ = 0;
-    double repainted_ = 0;
+    double repainted_ = 0, redrawn_ = 0;
     double begun_ = 0, playable_ = 0, screenFrom_ = 0, screenProcessor_ = 0, measuredFrom_ = 0, tabShare_ = 0,
            minimiseAsked_ = 0, minimisedFrom_ = 0, processorBefore_ = 0;
     bool told_ = false;
@@ -365,9 +368,11 @@ int Compare(const std::string& self, int runs, const std::string& window) {
                 window.c_str());
     for (const std::string name : {"street", "board", "tab"}) {
         const std::vector<double>& shares = game[name + "_cpu_share"];
-        std::printf("%s_cpu_share %.3f (%s) ratio %.2f   at %.1f frames a second, %.2f of the window painted again\n",
-                    name.c_str(), Median(shares), spread(shares).c_str(), Median(shares) / floorShare,
-                    Median(game[name + "_fps"]), Median(game[name + "_repainted"]));
+        std::printf(
+            "%s_cpu_share %.3f (%s) ratio %.2f   at %.1f frames a second, %.2f of the window painted again,"
+            " its batches %.2f\n",
+            name.c_str(), Median(shares), spread(shares).c_str(), Median(shares) / floorShare,
+            Median(game[name + "_fps"]), Median(game[name + "_repainted"]), Median(game[name + "_redrawn"]));
     }
     if (Median(game["board_shown"]) < 1)
         std::printf("# no board greeted the player: the board's share is the street's\n");

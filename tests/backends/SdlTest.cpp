@@ -308,6 +308,44 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
         same(400, false, "the panel goes");
         same(400, false, "a frame later");
     }
+
+    // Something that moves on the paper panel, as the rays of a prize, while the walker goes on under it: once the
+    // panel has stood for a while it is kept below, and the rays alone are drawn again over it, until it goes.
+    SdlDisplay kept({108, 192, true}), whole({108, 192, true});
+    const auto draw = [&](SdlDisplay& display, int step, bool shown) {
+        DrawList list;
+        AddQuad(list, {{0, 0}, {1080, 1920}}, {40, 90, 40, 255});
+        AddQuad(list, {{300 + step * 9.f, 800}, {380 + step * 9.f, 960}}, {0, 0, 255, 160});
+        if (shown) {
+            AddQuad(list, {{100, 600}, {980, 1400}}, {255, 255, 255, 255},
+                    {.texture = display.Page("Atlases/framed"), .clip = {}});
+            for (std::size_t corner = list.vertices.size() - 4; corner < list.vertices.size(); ++corner) {
+                Vertex& vertex = list.vertices[corner];
+                vertex.u = vertex.x < 500 ? 10 / 64.f : 54 / 64.f;
+                vertex.v = vertex.y < 1000 ? 10 / 64.f : 54 / 64.f;
+            }
+            const auto glow = static_cast<std::uint8_t>(60 + step % 2 * 120);
+            AddQuad(list, {{400, 850}, {700, 1000}}, {255, 220, 120, glow}, {.additive = true, .clip = {}});
+        }
+        return list;
+    };
+    const auto same = [&](int step, bool shown, const std::string& when) {
+        kept.Present(draw(kept, step, shown));
+        whole.Repaint();
+        whole.Present(draw(whole, step, shown));
+        int width = 0, height = 0;
+        const std::vector<std::uint32_t> seen = kept.Pixels(width, height), painted = whole.Pixels(width, height);
+        EXPECT_EQ(Differing(seen, painted), 0) << when;
+        return kept.Redrawn();
+    };
+    for (int step = 0; step <= 40; ++step) same(step, true, "under the rays, step " + std::to_string(step));
+    for (int step = 41; step <= 44; ++step) {
+        const float drawn = same(step, true, "kept below, step " + std::to_string(step));
+        EXPECT_GT(kept.Repainted(), 0) << step;
+        EXPECT_LE(drawn, kept.Repainted() * 1.001f) << "the walker or the panel drawn again under the rays, " << step;
+    }
+    same(45, false, "the panel goes, the walker where it has walked");
+    same(46, false, "a frame later");
     std::filesystem::remove_all(folder);
 }
 

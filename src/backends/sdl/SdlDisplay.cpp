@@ -37,6 +37,8 @@ constexpr int STEADY_FRAMES = 30;
 // The side, in texels, of the blocks of a page whose opacity is known: a quad hides what lies under it only over whole
 // blocks that let nothing through.
 constexpr int OPAQUE_BLOCK = 8;
+// Starts the record of what a square shows where a quad covers it whole.
+constexpr std::uint64_t COVERED = 0x5EA1ED0F5C0FFEE5ull;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word * 0x9E3779B97F4A7C15ull;
@@ -456,15 +458,17 @@ void SdlDisplay::Prepare(const DrawList& frame) {
         const PageState* page =
             state.texture > 0 && state.texture < GLYPH_IDS ? &pages_.at(state.texture - 1) : nullptr;
         int quadStart = 0;
+        std::uint64_t quadHash = 0;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             // Quads come as their corners 0, 1, 2 and 0, 2, 3.
             if (first % 6 == 0) quadStart = static_cast<int>(triangles_.size());
+            Box covered{};
             if (first % 6 == 3 && !state.additive && (state.texture == 0 || page) &&
                 (state.texture == 0 || state.texture < GLYPH_IDS)) {
                 const int corner = indices[first - 3];
                 if (indices[first - 2] == corner + 1 && indices[first - 1] == corner + 2 && indices[first] == corner &&
                     indices[first + 1] == corner + 2 && indices[first + 2] == corner + 3) {
-                    const Box covered = Covered(&vertices_[corner], page, painted);
+                    covered = Covered(&vertices_[corner], page, painted);
                     if (!covered.Empty()) covers_.push_back({covered, quadStart});
                 }
             }
@@ -483,6 +487,7 @@ void SdlDisplay::Prepare(const DrawList& frame) {
                     Mix(Mix(hash, words[0] | std::uint64_t{words[1]} << 32), words[2] | std::uint64_t{words[3]} << 32),
                     words[4]);
             }
+            quadHash = first % 6 == 0 ? hash : Mix(quadHash, hash);
             // Beyond the output, or not a number: it paints nothing.
             if (!(x0 < painted.right && y0 < painted.bottom && x1 > painted.left && y1 > painted.top)) continue;
             // A pixel may be touched by a triangle that covers its centre, or whose samples reach into it.
@@ -534,6 +539,17 @@ void SdlDisplay::Prepare(const DrawList& frame) {
                 }
             }
             triangles_.push_back(triangle);
+            // A square that the quad covers whole shows it alone, whatever was painted there before: what it shows
+            // from here on is told by the quad, so that what moves under it is not taken for a change above it.
+            if (!covered.Empty()) {
+                for (int y = (covered.top + square_ - 1) / square_; y * square_ < covered.bottom; ++y) {
+                    for (int x = (covered.left + square_ - 1) / square_; x * square_ < covered.right; ++x) {
+                        const Box whole = SquareBox(x, y, x, y);
+                        if (whole.right > covered.right || whole.bottom > covered.bottom) continue;
+                        squares_[static_cast<std::size_t>(y) * columns_ + x] = Mix(COVERED, quadHash);
+                    }
+                }
+            }
         }
         painted.lastTriangle = static_cast<int>(triangles_.size());
         painted_.push_back(painted);
@@ -710,8 +726,10 @@ void SdlDisplay::FindChanges() {
         const auto before = [&](int batch) { return lastAfter_[static_cast<std::size_t>(batch) * count + square]; };
         const std::uint64_t last = lastBatches_ ? before(lastBatches_ - 1) : 0;
         if (!all && (batches ? now(batches - 1) : 0) == last) continue;
-        int lowest = 0;
-        while (!all && lowest < batches && lowest < lastBatches_ && now(lowest) == before(lowest)) ++lowest;
+        // The lowest batch from which on the square shows something else: below it, it shows what it showed, though
+        // what lay under a quad that covers it whole may have moved.
+        int lowest = all ? 0 : std::min(batches, lastBatches_);
+        while (lowest > 0 && now(lowest - 1) != before(lowest - 1)) --lowest;
         Kept& kept = kept_[square];
         const auto keep = [&](int below) {
             kept = {below, below ? now(below - 1) : 0};
@@ -841,7 +859,8 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
 
 // Paints the clip of these squares again from what lies below the batch from, black or the layer below, up to the
 // batch to, and nothing elsewhere.
-void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
+double SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
+    double drawn = 0;
     const int left = squares.clip.left, top = squares.clip.top;
     const int right = squares.clip.right, bottom = squares.clip.bottom;
     const SDL_Rect area = Placed(left, top, right, bottom);
@@ -876,7 +895,9 @@ void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, 
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_RenderGeometry(renderer_, painted.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        drawn += static_cast<double>(clipRight - clipLeft) * (clipBottom - clipTop);
     }
+    return drawn;
 }
 
 void SdlDisplay::Present(const DrawList& frame) {
@@ -886,13 +907,16 @@ void SdlDisplay::Present(const DrawList& frame) {
     // same as before is not shown again, and keeps showing it.
     FindChanges();
     const int batches = static_cast<int>(painted_.size());
+    redrawn_ = 0;
     if (!changedUnder_.empty()) {
         SDL_SetRenderTarget(renderer_, under_);
         for (const Squares& squares : changedUnder_) Paint(frame, squares, 0, squares.first);
     }
     if (!changed_.empty()) {
         SDL_SetRenderTarget(renderer_, target_ ? target_ : picture_);
-        for (const Squares& squares : changed_) Paint(frame, squares, squares.first, batches);
+        double drawn = 0;
+        for (const Squares& squares : changed_) drawn += Paint(frame, squares, squares.first, batches);
+        redrawn_ = static_cast<float>(drawn / (static_cast<double>(outputWidth_) * outputHeight_));
         if (picture_) Show();
         if (partShow_) {
             SDL_RenderFlush(renderer_);

@@ -65,6 +65,9 @@ public:
     void Repaint() { repaintAll_ = true; }
     // The share of the output that the last Present painted again, 0 to 1: what had changed since the one before.
     float Repainted() const { return repainted_; }
+    // How many times over the output the last Present drew batches over the picture: the share of it that each batch
+    // drawn was clipped to, summed.
+    float Redrawn() const { return redrawn_; }
 
     // Glyph pages: the fonts own them, the display only paints them.
     TextureId AddTexture(SDL_Texture* texture);
@@ -156,7 +159,8 @@ private:
     Box SquareBox(int left, int top, int right, int bottom) const;
     // Clipped to the pixels that changed in them, or whole.
     void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const;
-    void Paint(const DrawList& frame, const Squares& squares, int from, int to);
+    // Returns how many pixels the batches that it drew were clipped to, summed.
+    double Paint(const DrawList& frame, const Squares& squares, int from, int to);
     // A rectangle of output pixels, from and to, as the picture being painted places it.
     SDL_Rect Placed(int left, int top, int right, int bottom) const;
 
@@ -210,6 +214,7 @@ private:
     std::vector<Squares> changed_, changedUnder_;
     bool repaintAll_ = true;
     float repainted_ = 1;
+    float redrawn_ = 0;
 };
 
 // Says why SDL failed, in one line.
