@@ -68,9 +68,10 @@ double Now() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double ProcessorSeconds() {
+// The processor's time of the whole process, or of the calling thread alone.
+double ProcessorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    clock_gettime(clock, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
 }
 
@@ -161,6 +162,7 @@ private:
             }
             if (!screenProcessor_ && now - screenFrom_ > SCREEN_SETTLE_SECONDS) {
                 screenProcessor_ = ProcessorSeconds();
+                screenThread_ = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
                 measuredFrom_ = now;
                 updates_ = 0;
                 repainted_ = 0;
@@ -173,6 +175,8 @@ private:
             const double share = (ProcessorSeconds() - screenProcessor_) / (now - measuredFrom_);
             const auto tell = [&](const std::string& name) {
                 Say((name + "_cpu_share").c_str(), share);
+                Say((name + "_own_share").c_str(),
+                    (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - screenThread_) / (now - measuredFrom_));
                 Say((name + "_fps").c_str(), updates_ / (now - measuredFrom_));
                 Say((name + "_repainted").c_str(), repainted_ / updates_);
                 Say((name + "_redrawn").c_str(), redrawn_ / updates_);
@@ -232,7 +236,7 @@ private:
     int screen_ = BOARD, updates_ = 0;
     double repainted_ = 0, redrawn_ = 0;
     double begun_ = 0, playable_ = 0, screenFrom_ = 0, screenProcessor_ = 0, measuredFrom_ = 0, tabShare_ = 0,
-           minimiseAsked_ = 0, minimisedFrom_ = 0, processorBefore_ = 0;
+           minimiseAsked_ = 0, minimisedFrom_ = 0, processorBefore_ = 0, screenThread_ = 0;
     bool told_ = false;
 };
 
@@ -370,9 +374,10 @@ int Compare(const std::string& self, int runs, const std::string& window) {
         const std::vector<double>& shares = game[name + "_cpu_share"];
         std::printf(
             "%s_cpu_share %.3f (%s) ratio %.2f   at %.1f frames a second, %.2f of the window painted again,"
-            " its batches %.2f\n",
+            " its batches %.2f, the game's own thread %.3f\n",
             name.c_str(), Median(shares), spread(shares).c_str(), Median(shares) / floorShare,
-            Median(game[name + "_fps"]), Median(game[name + "_repainted"]), Median(game[name + "_redrawn"]));
+            Median(game[name + "_fps"]), Median(game[name + "_repainted"]), Median(game[name + "_redrawn"]),
+            Median(game[name + "_own_share"]));
     }
     if (Median(game["board_shown"]) < 1)
         std::printf("# no board greeted the player: the board's share is the street's\n");

@@ -878,13 +878,20 @@ double SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from
         const int clipRight = std::min(painted.right, right), clipBottom = std::min(painted.bottom, bottom);
         if (clipLeft >= clipRight || clipTop >= clipBottom) continue;
         indices_.clear();
+        int lowest = INT32_MAX, highest = -1;
         for (int index = painted.firstTriangle; index < painted.lastTriangle; ++index) {
             const Triangle& triangle = triangles_[index];
             if (triangle.x1 <= left || triangle.x0 >= right || triangle.y1 <= top || triangle.y0 >= bottom) continue;
-            indices_.insert(indices_.end(), frame.indices.begin() + triangle.first,
-                            frame.indices.begin() + triangle.first + 3);
+            for (int corner = triangle.first; corner < triangle.first + 3; ++corner) {
+                const int vertex = frame.indices[corner];
+                indices_.push_back(vertex);
+                lowest = std::min(lowest, vertex);
+                highest = std::max(highest, vertex);
+            }
         }
         if (indices_.empty()) continue;
+        // The renderer looks over every vertex that it is given: it is given those that these triangles use.
+        for (int& index : indices_) index -= lowest;
         const SDL_BlendMode blend = painted.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (painted.texture) {
             SDL_SetTextureBlendMode(painted.texture, blend);
@@ -893,8 +900,8 @@ double SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from
         }
         const SDL_Rect clip = Placed(clipLeft, clipTop, clipRight, clipBottom);
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, painted.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, painted.texture, vertices_.data() + lowest, highest - lowest + 1, indices_.data(),
+                           static_cast<int>(indices_.size()));
         drawn += static_cast<double>(clipRight - clipLeft) * (clipBottom - clipTop);
     }
     return drawn;
