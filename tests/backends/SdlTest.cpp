@@ -139,18 +139,25 @@ TEST(SdlDisplay, LetterboxesThePortraitScreenIntoAWideWindow) {
     EXPECT_THAT(pixels[100 * width + 10], IsColour(0x000000u));
 }
 
+// Presents a frame to a display that keeps its picture and to one that paints it whole, each frame drawn for its own
+// display, and expects the two to show the same pixels.
+template <typename Draw>
+void PresentToBoth(SdlDisplay& kept, SdlDisplay& whole, const Draw& draw, const std::string& when) {
+    kept.Present(draw(kept));
+    whole.Repaint();
+    whole.Present(draw(whole));
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> shown = kept.Pixels(width, height), painted = whole.Pixels(width, height);
+    EXPECT_EQ(Differing(shown, painted), 0) << when;
+}
+
 // A street at rest under passers-by, as the display keeps it from frame to frame: each frame, what it shows is what a
 // display that paints the whole frame shows, pixel for pixel, while it paints again only the pixels that changed.
 TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     SdlDisplay kept({108, 192, true}), whole({108, 192, true});
     const auto same = [&](const QuadStreet& street, const std::string& when) {
-        const DrawList list = street.Draw();
-        kept.Present(list);
-        whole.Repaint();
-        whole.Present(list);
-        int width = 0, height = 0;
-        const std::vector<std::uint32_t> shown = kept.Pixels(width, height), painted = whole.Pixels(width, height);
-        EXPECT_EQ(Differing(shown, painted), 0) << when;
+        PresentToBoth(
+            kept, whole, [&](SdlDisplay&) { return street.Draw(); }, when);
         return kept.Repainted();
     };
     QuadStreet street;
@@ -284,12 +291,8 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
             return list;
         };
         const auto same = [&](float walked, bool shown, const std::string& when) {
-            kept.Present(draw(kept, walked, shown));
-            whole.Repaint();
-            whole.Present(draw(whole, walked, shown));
-            int width = 0, height = 0;
-            const std::vector<std::uint32_t> seen = kept.Pixels(width, height), painted = whole.Pixels(width, height);
-            EXPECT_EQ(Differing(seen, painted), 0) << when;
+            PresentToBoth(
+                kept, whole, [&](SdlDisplay& display) { return draw(display, walked, shown); }, when);
             return kept.Repainted();
         };
         same(0, true, "the first frame");
@@ -330,12 +333,8 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
         return list;
     };
     const auto same = [&](int step, bool shown, const std::string& when) {
-        kept.Present(draw(kept, step, shown));
-        whole.Repaint();
-        whole.Present(draw(whole, step, shown));
-        int width = 0, height = 0;
-        const std::vector<std::uint32_t> seen = kept.Pixels(width, height), painted = whole.Pixels(width, height);
-        EXPECT_EQ(Differing(seen, painted), 0) << when;
+        PresentToBoth(
+            kept, whole, [&](SdlDisplay& display) { return draw(display, step, shown); }, when);
         return kept.Redrawn();
     };
     for (int step = 0; step <= 40; ++step) same(step, true, "under the rays, step " + std::to_string(step));
