@@ -70,6 +70,15 @@ def _lights(approaching):
     return each(lambda b: at(bulb, -57, b, height), (-17, 17))
 
 
+BEAM = ((58, -20), (220, -52), (220, 52), (58, 20))  # on the ground, before it is laid down
+
+
 def headlight_beam():
     """Of a car that heads up and right."""
-    return floor(path("M58-20L220-52V52L58 20Z", gradient("#FFD98A/.38", "#FFE9A3/0", horizontal=True)))
+    return floor(path("M" + "L".join(f"{x} {y}" for x, y in BEAM) + "Z",
+                      gradient("#FFD98A/.38", "#FFE9A3/0", horizontal=True)))
+
+
+def headlight_reach():
+    """The corners of the beam as it lies on the ground in the picture."""
+    return tuple((x - y, -.5 * x - .5 * y) for x, y in BEAM)

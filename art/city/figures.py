@@ -1,7 +1,7 @@
 """Turns the businesses and the cars into sprites, skeletons and prefabs."""
 
 from city.businesses import BUSINESSES, DEPTH, WIDTH
-from city.cars import MODELS, car, headlight_beam
+from city.cars import MODELS, car, headlight_beam, headlight_reach
 from city.iso import *
 from pipeline.catalog import animation, bone, centred, channel, element
 
@@ -206,6 +206,7 @@ def publish(catalog):
     publish_building_site(catalog)
     for number, draw in BUSINESSES.items():
         publish_business(catalog, number, draw())
-    catalog.sprite("street", "car_beam", headlight_beam(), (30, -142, 278, -14), anchored=True, scale=2)
+    catalog.sprite("street", "car_beam", headlight_beam(), (30, -142, 278, -14), anchored=True, scale=2,
+                   reach=headlight_reach())
     for number, model in enumerate(MODELS, 1):
         publish_car(catalog, number, model)

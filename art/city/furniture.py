@@ -162,5 +162,9 @@ def ripples():
                                AMBER if i % 4 == 0 else "#5FA6D0", 3, .5), range(9))
 
 
+SEARCHLIGHT = ((0, 0), (-62, -620), (62, -620))  # its beam's corners
+
+
 def searchlight():
-    return path("M0 0L-62-620H62Z", gradient("#BFD8FF/0", "#BFD8FF/.16", "#BFD8FF/.36"))
+    return path("M" + "L".join(f"{x} {y}" for x, y in SEARCHLIGHT) + "Z",
+                gradient("#BFD8FF/0", "#BFD8FF/.16", "#BFD8FF/.36"))

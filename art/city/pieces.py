@@ -93,7 +93,8 @@ def publish_life(catalog):
                                      channel("walker", "y", {0: -30, 6: 30, 12: -30}, "Linear"),
                                      channel("walker", "scaleX", {0: 1, 6: -1, 12: 1}, "Step"),
                                      channel("body", "y", steps)])])
-    catalog.sprite(PAGE, "street_searchlight", furniture.searchlight(), (-64, -620, 64, 0), anchored=True, scale=3)
+    catalog.sprite(PAGE, "street_searchlight", furniture.searchlight(), (-64, -620, 64, 0), anchored=True, scale=3,
+                   reach=furniture.SEARCHLIGHT)
     swaying = {
         "Fountain": ([bone("basin", sprite="street_fountain"), bone("jet", pos=(0, 16), sprite="street_jet")],
                      1, [channel("jet", "scaleY", {0: 1, .5: 1.15, 1: 1})]),

@@ -8,6 +8,9 @@ from pipeline.catalog import element
 
 PAGE_LIMIT = 2048
 PADDING = 4  # on every side of every sprite; even, like all positions, so that the half-size page lines up
+# In stored pixels, how far a sprite's reach lies out from its drawing's outline: the edge's smoothing and the filtering
+# of the half-size page, which reach two of them, and as many again to spare.
+REACH_MARGIN = 5
 
 
 def stored_size(sprite):
@@ -33,13 +36,41 @@ def cell(sprite, x, y):
     return f'<svg x="{x}" y="{y}" width="{width}" height="{height}">{under}{group(drawing, PADDING, PADDING)}</svg>'
 
 
+def widened(polygon, distance):
+    """The convex polygon with each side moved out by the distance."""
+    count = len(polygon)
+    turn = sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]))
+    sides = []
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        dx, dy = x1 - x0, y1 - y0
+        length = math.hypot(dx, dy)
+        out = (dy / length, -dx / length) if turn > 0 else (-dy / length, dx / length)
+        sides.append(((x0 + out[0] * distance, y0 + out[1] * distance), (dx, dy)))
+    corners = []
+    for index in range(count):
+        (px, py), (dx, dy) = sides[index - 1]
+        (qx, qy), (ex, ey) = sides[index]
+        along = ((qx - px) * ey - (qy - py) * ex) / (dx * ey - dy * ex)
+        corners.append((px + dx * along, py + dy * along))
+    return corners
+
+
+def reach(sprite):
+    """The sprite's reach, from its top left corner as a share of its stored size across and down."""
+    width, height = (extent * sprite.scale for extent in stored_size(sprite))
+    left, top = sprite.bounds[:2]
+    return [((x - left) / width, (y - top) / height)
+            for x, y in widened(list(sprite.reach), REACH_MARGIN * sprite.scale)]
+
+
 def entry(sprite, x, y):
     width, height = stored_size(sprite)
     left, top = (edge / sprite.scale for edge in sprite.bounds[:2])
     return element("Sprite", name=sprite.name, rect=(x + PADDING, y + PADDING, width, height),
                    pivot=(-left / width, 1 + top / height) if sprite.anchored else None,
                    border=sprite.border and [side / sprite.scale for side in sprite.border],
-                   scale=sprite.scale if sprite.scale != 1 else None, opaque=sprite.opaque or None)
+                   scale=sprite.scale if sprite.scale != 1 else None, opaque=sprite.opaque or None,
+                   reach=sprite.reach and [share for corner in reach(sprite) for share in corner])
 
 
 class Page(NamedTuple):

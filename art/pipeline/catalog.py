@@ -18,6 +18,9 @@ class Sprite(NamedTuple):
     scale: float = 1  # drawing units per stored pixel: soft pictures are stored small
     opaque: bool = False  # fills its bounds, so its edges are carried on into the padding
     pale: bool = False  # white without an outline, so the clear pixels around it must be white too
+    # A convex polygon, in the drawing's own coordinates, outside which the drawing is clear: a beam of light that
+    # fills a small part of its bounds. What lies outside it does not change when the sprite moves.
+    reach: tuple = None
 
 
 def centred(width, height=None):

@@ -42,10 +42,23 @@ struct DrawBatch {
 };
 
 // One frame as triangles, in painting order.
+// Of a quad whose picture is clear over much of it, as a beam of light, the convex polygon outside which it changes no
+// pixel: its corners, from the first, in reference pixels from the top left as the vertices are.
+struct QuadReach {
+    int firstVertex;
+    int firstCorner, cornerCount;
+};
+
 struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
+    // By their quads' first vertices, from the lowest.
+    std::vector<QuadReach> reaches;
+    struct Corner {
+        float x, y;
+    };
+    std::vector<Corner> reachCorners;
     // The pages, and whether grey, of what lies under a picture that covers the whole screen: nothing of it is painted,
     // but a canvas may have them ready for when that picture goes, as a loading screen does.
     std::vector<DrawState> hidden;

@@ -44,6 +44,16 @@ class AtlasTest(unittest.TestCase):
         self.assertEqual(numbers(node, "pivot"), [.25, .1])
         self.assertEqual(numbers(node, "border"), [4, 2, 6, 8])
 
+    def test_a_reach_stands_its_margin_out_from_the_outline_as_a_share_of_the_stored_size(self):
+        for corners in (((10, 5), (30, 5), (30, 15), (10, 15)), ((10, 15), (30, 15), (30, 5), (10, 5))):
+            sprite = Sprite("r", "", (0, 0, 40, 20), scale=2, reach=corners)
+            shares = numbers(ElementTree.fromstring(entry(sprite, 0, 0)), "reach")
+            # Five stored pixels of two units each, out from every side; the stored size is 20 by 10.
+            self.assertEqual(len(shares), 8)
+            for index, (x, y) in enumerate(corners):
+                self.assertAlmostEqual(shares[2 * index], (x + (10 if x > 20 else -10)) / 40)
+                self.assertAlmostEqual(shares[2 * index + 1], (y + (10 if y > 10 else -10)) / 20)
+
     def test_oversized_sprites_and_names_used_twice_are_refused(self):
         self.assertRaises(ValueError, pack, "test", [Sprite("wide", "", (0, 0, 2048, 10))])
         catalog = Catalog()

@@ -345,6 +345,35 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
     }
     same(45, false, "the panel goes, the walker where it has walked");
     same(46, false, "a frame later");
+
+    // A picture clear but for its middle, as a beam of light in its box, says where it may show: as it drifts, only
+    // the squares that its middle leaves or reaches are painted again, and what they show is what painting all shows.
+    SdlDisplay reached({108, 192, true}), all({108, 192, true});
+    const auto beam = [&](SdlDisplay& display, float drift) {
+        DrawList list;
+        AddQuad(list, {{0, 0}, {1080, 1920}}, {40, 90, 40, 255});
+        AddQuad(list, {{100 + drift, 400}, {740 + drift, 1040}}, {255, 255, 255, 255},
+                {.texture = display.Page("Atlases/framed"), .additive = true, .clip = {}});
+        for (std::size_t corner = list.vertices.size() - 4; corner < list.vertices.size(); ++corner) {
+            Vertex& vertex = list.vertices[corner];
+            vertex.u = vertex.x < 400 + drift ? 0.f : 1.f;
+            vertex.v = vertex.y < 700 ? 0.f : 1.f;
+        }
+        // The middle, eight texels in from each side, is 80 pixels in from the quad's.
+        list.reaches.push_back({static_cast<int>(list.vertices.size()) - 4, 0, 4});
+        for (const auto& [x, y] : {std::pair{180.f, 480.f}, {660.f, 480.f}, {660.f, 960.f}, {180.f, 960.f}})
+            list.reachCorners.push_back({x + drift, y});
+        return list;
+    };
+    for (int step = 0; step <= 6; ++step) {
+        PresentToBoth(
+            reached, all, [&](SdlDisplay& display) { return beam(display, step * 20.f); },
+            "drifted " + std::to_string(step));
+    }
+    // The middle, 48 x 48 pixels, moves two to the right: what it leaves and what it reaches, and the squares about
+    // them, lie well within the quad's 64 x 64.
+    EXPECT_GT(reached.Repainted(), 0);
+    EXPECT_LT(reached.Repainted(), 56.f * 64 / (108 * 192));
     std::filesystem::remove_all(folder);
 }
 

@@ -9,12 +9,14 @@
 
 namespace ostrel {
 
-// An empty engine with three sprites on three pages, the last one opaque, stepped in frames of a tenth of a second.
+// An empty engine with four sprites on three pages, one clear outside a triangle and the last one opaque, stepped in
+// frames of a tenth of a second.
 class EngineFixture : public testing::Test {
 protected:
     EngineFixture() {
         platform.Disk.SetResource("Sprites.xml", R"(<Sprites>
-            <Atlas file="a" size="100 100"><Sprite name="box" rect="0 0 100 100"/></Atlas>
+            <Atlas file="a" size="100 100"><Sprite name="box" rect="0 0 100 100"/>
+                <Sprite name="beam" rect="0 0 100 100" reach="0.5 0 1 1 0 1"/></Atlas>
             <Atlas file="b" size="100 100"><Sprite name="panel" rect="0 0 100 100" border="10 10 10 10"/></Atlas>
             <Atlas file="c" size="100 100"><Sprite name="ground" rect="0 0 100 100" opaque="true"/></Atlas>
         </Sprites>)");

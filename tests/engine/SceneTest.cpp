@@ -136,6 +136,25 @@ TEST_F(SceneTest, FillAndClippingCutThePictureWithItsTexture) {
     EXPECT_THAT((Vec2{quad[2].u, quad[2].v}), IsAt(0.25, 0.75));
 }
 
+// A sprite clear outside its reach says where its quad may show, in the draw list's pixels; one not drawn says nothing.
+TEST_F(SceneTest, ASpriteTellsTheDrawListWhereItsQuadMayShow) {
+    Build(R"(<Canvas><SpriteRenderer sprite="box" pos="-200 0"/><SpriteRenderer sprite="beam"/>
+             <SpriteRenderer sprite="beam" pos="3000 0"/></Canvas>)");
+    const DrawList& frame = engine->BuildFrame();
+    ASSERT_EQ(frame.vertices.size(), 8u);
+    ASSERT_EQ(frame.reaches.size(), 1u);
+    const QuadReach& reach = frame.reaches[0];
+    EXPECT_EQ(reach.firstVertex, 4);
+    ASSERT_EQ(reach.cornerCount, 3);
+    const auto corner = [&](int index) {
+        const DrawList::Corner& at = frame.reachCorners.at(reach.firstCorner + index);
+        return Vec2{at.x, at.y};
+    };
+    EXPECT_THAT(corner(0), IsAt(540, 910));
+    EXPECT_THAT(corner(1), IsAt(590, 1010));
+    EXPECT_THAT(corner(2), IsAt(490, 1010));
+}
+
 TEST_F(SceneTest, ParticlesBurstAndDieOut) {
     auto& sparks = Build(R"(<ParticleSystem sprites="box" burst="5" life="0.25"/>)").Get<ParticleSystem>();
     sparks.Play();

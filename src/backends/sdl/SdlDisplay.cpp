@@ -459,9 +459,13 @@ void SdlDisplay::Prepare(const DrawList& frame) {
             state.texture > 0 && state.texture < GLYPH_IDS ? &pages_.at(state.texture - 1) : nullptr;
         int quadStart = 0;
         std::uint64_t quadHash = 0;
+        bool reached = false;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             // Quads come as their corners 0, 1, 2 and 0, 2, 3.
-            if (first % 6 == 0) quadStart = static_cast<int>(triangles_.size());
+            if (first % 6 == 0) {
+                quadStart = static_cast<int>(triangles_.size());
+                reached = Reach(frame, indices[first]);
+            }
             Box covered{};
             if (first % 6 == 3 && !state.additive && (state.texture == 0 || page) &&
                 (state.texture == 0 || state.texture < GLYPH_IDS)) {
@@ -488,6 +492,13 @@ void SdlDisplay::Prepare(const DrawList& frame) {
                     words[4]);
             }
             quadHash = first % 6 == 0 ? hash : Mix(quadHash, hash);
+            // Outside it, the quad shows nothing.
+            if (reached) {
+                x0 = std::max(x0, reachBox_.left);
+                y0 = std::max(y0, reachBox_.top);
+                x1 = std::min(x1, reachBox_.right);
+                y1 = std::min(y1, reachBox_.bottom);
+            }
             // Beyond the output, or not a number: it paints nothing.
             if (!(x0 < painted.right && y0 < painted.bottom && x1 > painted.left && y1 > painted.top)) continue;
             // A pixel may be touched by a triangle that covers its centre, or whose samples reach into it.
@@ -506,28 +517,11 @@ void SdlDisplay::Prepare(const DrawList& frame) {
                                     b,
                                     hash};
             // A long thin triangle, as a beam of light across the street, touches few of the squares of its box.
-            const SDL_FPoint* corners[] = {&vertices_[indices[first]].position, &vertices_[indices[first + 1]].position,
-                                           &vertices_[indices[first + 2]].position};
+            const SDL_FPoint corners[] = {vertices_[indices[first]].position, vertices_[indices[first + 1]].position,
+                                          vertices_[indices[first + 2]].position};
             const auto touches = [&](int x, int y) {
-                const float left = static_cast<float>(x * square_ - 1),
-                            right = static_cast<float>((x + 1) * square_ + 1);
-                const float top = static_cast<float>(y * square_ - 1),
-                            bottom = static_cast<float>((y + 1) * square_ + 1);
-                for (int edge = 0; edge < 3; ++edge) {
-                    const SDL_FPoint& a = *corners[edge];
-                    const SDL_FPoint& b = *corners[(edge + 1) % 3];
-                    const SDL_FPoint& c = *corners[(edge + 2) % 3];
-                    const auto side = [&](float px, float py) {
-                        return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
-                    };
-                    const float inside = side(c.x, c.y);
-                    if (inside == 0) return true;
-                    // Every corner of the square beyond this edge: the triangle is all on the other side.
-                    if (side(left, top) * inside < 0 && side(right, top) * inside < 0 &&
-                        side(left, bottom) * inside < 0 && side(right, bottom) * inside < 0)
-                        return false;
-                }
-                return true;
+                return MayTouch(corners, 3, x, y) &&
+                       (!reached || MayTouch(reachCorners_.data(), static_cast<int>(reachCorners_.size()), x, y));
             };
             const bool wide = triangle.right > triangle.left + 1 || triangle.bottom > triangle.top + 1;
             for (int y = triangle.top; y <= triangle.bottom; ++y) {
@@ -560,6 +554,40 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     if (picture_) {
         for (SDL_Vertex& vertex : vertices_) vertex.position.y = static_cast<float>(outputHeight_) - vertex.position.y;
     }
+}
+
+bool SdlDisplay::MayTouch(const SDL_FPoint* corners, int count, int x, int y) const {
+    const float left = static_cast<float>(x * square_ - 1), right = static_cast<float>((x + 1) * square_ + 1);
+    const float top = static_cast<float>(y * square_ - 1), bottom = static_cast<float>((y + 1) * square_ + 1);
+    for (int edge = 0; edge < count; ++edge) {
+        const SDL_FPoint& a = corners[edge];
+        const SDL_FPoint& b = corners[(edge + 1) % count];
+        const SDL_FPoint& c = corners[(edge + 2) % count];
+        const auto side = [&](float px, float py) { return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x); };
+        const float inside = side(c.x, c.y);
+        if (inside == 0) return true;
+        // Every corner of the square beyond this edge: the polygon is all on the other side.
+        if (side(left, top) * inside < 0 && side(right, top) * inside < 0 && side(left, bottom) * inside < 0 &&
+            side(right, bottom) * inside < 0)
+            return false;
+    }
+    return true;
+}
+
+bool SdlDisplay::Reach(const DrawList& frame, int firstVertex) {
+    if (frame.reaches.empty()) return false;
+    const auto found = std::ranges::lower_bound(frame.reaches, firstVertex, {}, &QuadReach::firstVertex);
+    if (found == frame.reaches.end() || found->firstVertex != firstVertex) return false;
+    reachCorners_.clear();
+    reachBox_ = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (int corner = found->firstCorner; corner < found->firstCorner + found->cornerCount; ++corner) {
+        const DrawList::Corner& at = frame.reachCorners[corner];
+        const SDL_FPoint point{offset_.x + at.x * scale_, offset_.y + at.y * scale_};
+        reachCorners_.push_back(point);
+        reachBox_ = {std::min(reachBox_.left, point.x), std::min(reachBox_.top, point.y),
+                     std::max(reachBox_.right, point.x), std::max(reachBox_.bottom, point.y)};
+    }
+    return true;
 }
 
 SdlDisplay::Box SdlDisplay::Covered(const SDL_Vertex* corners, const PageState* page, const Painted& painted) const {

@@ -11,6 +11,7 @@
 
 #include "platform/Canvas.h"
 
+struct SDL_FPoint;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -152,6 +153,11 @@ private:
     // through; empty otherwise.
     Box Covered(const SDL_Vertex* corners, const PageState* page, const Painted& painted) const;
     void Prepare(const DrawList& frame);
+    // Whether a convex polygon, in output pixels, may touch the square or the pixels about it that its samples reach.
+    bool MayTouch(const SDL_FPoint* corners, int count, int x, int y) const;
+    // The reach of the quad whose first vertex that is, in output pixels, into reachCorners_ and reachBox_; false
+    // where it has none.
+    bool Reach(const DrawList& frame, int firstVertex);
     void FindChanges();
     // Of each square that changed, the pixels that changed in it.
     void FindChangedPixels(bool all);
@@ -195,6 +201,10 @@ private:
     std::vector<Painted> painted_;
     std::vector<Triangle> triangles_, lastTriangles_;
     std::vector<Cover> covers_, lastCovers_;
+    std::vector<SDL_FPoint> reachCorners_;
+    struct {
+        float left, top, right, bottom;
+    } reachBox_{};
     // Each square that each triangle touches, as the square and the triangle, in the order they are painted: this
     // frame's and the last one's.
     struct Touch {

@@ -35,8 +35,18 @@ void Painter::DrawRect(const Rect& rect, const Rect& uv, const Ink& ink) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Matrix& local, Color tint, bool additive) {
-    AddRect(placement_->ToScreen * local, sprite.LocalRect(), sprite.Uv,
-            {sprite.Texture, tint, additive, sprite.Opaque});
+    const Matrix toScreen = placement_->ToScreen * local;
+    const Rect rect = sprite.LocalRect();
+    const std::size_t before = vertices_.size();
+    AddRect(toScreen, rect, sprite.Uv, {sprite.Texture, tint, additive, sprite.Opaque});
+    if (sprite.Reach.empty() || vertices_.size() == before) return;
+    reaches_.push_back(
+        {static_cast<int>(before), static_cast<int>(reachCorners_.size()), static_cast<int>(sprite.Reach.size())});
+    for (const Vec2 share : sprite.Reach) {
+        const Vec2 at =
+            FromTopLeft(toScreen * Vec2{rect.Min.x + share.x * rect.Size().x, rect.Max.y - share.y * rect.Size().y});
+        reachCorners_.push_back({at.x, at.y});
+    }
 }
 
 void Painter::DrawTriangle(const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uvs, const Ink& ink) {

@@ -57,6 +57,8 @@ private:
     bool pieceOpen_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Piece> pieces_;
+    std::vector<QuadReach> reaches_;
+    std::vector<DrawList::Corner> reachCorners_;
 };
 
 }  // namespace ostrel

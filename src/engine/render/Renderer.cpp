@@ -13,10 +13,14 @@ constexpr int LOOK_BACK = 12;
 
 const DrawList& Renderer::Build() {
     std::swap(painter_.vertices_, list_.vertices);
+    std::swap(painter_.reaches_, list_.reaches);
+    std::swap(painter_.reachCorners_, list_.reachCorners);
     // While a picture covers the screen, as the loading screen does, the texts under it are not painted.
     const std::uint64_t cover = lastCovered_ ? FindCover() : 0;
     painter_.vertices_.clear();
     painter_.pieces_.clear();
+    painter_.reaches_.clear();
+    painter_.reachCorners_.clear();
     std::size_t sequence = 0;
     SceneWalk::Run(SceneWalk::Purpose::Drawing, [&](const Component& component, const Placement& placement) {
         if (placement.Depth(sequence++) < cover && component.PaintedOnlyWhenSeen()) return;
@@ -24,6 +28,8 @@ const DrawList& Renderer::Build() {
         component.Paint(painter_);
     });
     std::swap(painter_.vertices_, list_.vertices);
+    std::swap(painter_.reaches_, list_.reaches);
+    std::swap(painter_.reachCorners_, list_.reachCorners);
     std::ranges::sort(painter_.pieces_, {}, &Painter::Piece::depth);
 
     // What lies under a picture that covers the screen is not painted, but its pages are named.

@@ -25,8 +25,11 @@ Sprite ReadSprite(const XmlNode& element, TextureId texture, Vec2 pageSize) {
     attributes.Read("pivot", sprite.Pivot);
     attributes.Read("scale", scale);
     attributes.Read("opaque", sprite.Opaque);
+    attributes.Read("reach", sprite.Reach);
     if (rect.size() != 2 || border.size() != 2)
         attributes.Fail(sprite.Name + ": rect and border are four numbers each");
+    if (sprite.Reach.size() == 1 || sprite.Reach.size() == 2)
+        attributes.Fail(sprite.Name + ": a reach has three corners or more");
 
     const Vec2 perPixel{1 / pageSize.x, 1 / pageSize.y};
     sprite.Texture = texture;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Geometry.h"
 
@@ -16,6 +17,9 @@ struct Sprite {
     Vec2 Pivot{0.5f, 0.5f};
     Vec2 BorderMin, BorderMax;  // Of a nine-slice: left and bottom, right and top.
     bool Opaque = false;        // No pixel of it lets through what lies below.
+    // A convex polygon outside which the sprite is clear, from its top left corner as a share of its size across and
+    // down; empty where it may show anywhere.
+    std::vector<Vec2> Reach;
 
     bool IsSliced() const { return BorderMin + BorderMax != Vec2{}; }
     Rect LocalRect() const { return {-(Size * Pivot), Size - Size * Pivot}; }
