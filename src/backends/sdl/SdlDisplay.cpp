@@ -34,6 +34,10 @@ constexpr float SQUARE = 64;
 constexpr std::size_t MOST_RECTANGLES = 32;
 // In frames: a square that has changed only above its lowest batches for so long keeps them in the layer below.
 constexpr int STEADY_FRAMES = 30;
+// In pixels, what showing one more part of the back buffer costs beside the pixels that it shows: under an X server
+// that draws with the processor, a part costs some 40 us of the program's and the server's time, whatever its size,
+// and each pixel a quarter of a nanosecond more, at the server.
+constexpr std::int64_t SHOW_RECTANGLE = 1 << 17;
 // The side, in texels, of the blocks of a page whose opacity is known: a quad hides what lies under it only over whole
 // blocks that let nothing through.
 constexpr int OPAQUE_BLOCK = 8;
@@ -648,6 +652,9 @@ void SdlDisplay::FindChangedPixels(bool all) {
     sortedHashes_.clear();
     for (const Triangle& triangle : triangles_) sortedHashes_.push_back(triangle.hash);
     std::ranges::sort(sortedHashes_);
+    // The covers of each square, in the order they are painted, found by square: kept for the next frame too.
+    std::swap(coversAt_, lastCoversAt_);
+    coversAt_.Fill(covers_, count, columns_, square_);
     changedPixels_.assign(count, Box{});
     if (all) return;
     sameNow_.assign(count, 0);
@@ -655,25 +662,50 @@ void SdlDisplay::FindChangedPixels(bool all) {
     // What a triangle of one frame alone touches, less what quads drawn over it in that frame hide: there a pixel
     // shows the same quad in both frames, or that quad is of one frame alone and counted itself.
     const auto follow = [&](const std::vector<Touch>& touches, const std::vector<Triangle>& triangles,
-                            const std::vector<Cover>& covers, const std::vector<std::uint64_t>& other,
-                            std::vector<std::uint64_t>& same) {
+                            const std::vector<Cover>& covers, const CoversAt& at,
+                            const std::vector<std::uint64_t>& other, std::vector<std::uint64_t>& same) {
+        // Whether each triangle is painted in the other frame too, looked up once however many squares it touches.
+        inOther_.resize(triangles.size());
+        for (std::size_t triangle = 0; triangle < triangles.size(); ++triangle)
+            inOther_[triangle] = std::ranges::binary_search(other, triangles[triangle].hash);
         for (const Touch& touch : touches) {
             const Triangle& triangle = triangles[touch.triangle];
-            if (std::ranges::binary_search(other, triangle.hash)) {
+            if (inOther_[touch.triangle]) {
                 same[touch.square] = Mix(same[touch.square], triangle.hash);
                 continue;
             }
             const int x = touch.square % columns_, y = touch.square / columns_;
             Box box = Box{triangle.x0, triangle.y0, triangle.x1, triangle.y1}.Within(SquareBox(x, y, x, y));
-            for (const Cover& cover : covers) {
-                if (box.Empty()) break;
-                if (cover.first > touch.triangle) box = box.Less(cover.box);
-            }
+            // Only the covers that reach into the square can hide any of it, and only those drawn after it.
+            const int* from = at.indices.data() + at.starts[touch.square];
+            const int* to = at.indices.data() + at.starts[touch.square + 1];
+            from = std::upper_bound(from, to, touch.triangle,
+                                    [&](int triangle, int cover) { return triangle < covers[cover].first; });
+            for (; from != to && !box.Empty(); ++from) box = box.Less(covers[*from].box);
             changedPixels_[touch.square].Add(box);
         }
     };
-    follow(touches_, triangles_, covers_, lastSortedHashes_, sameNow_);
-    follow(lastTouches_, lastTriangles_, lastCovers_, sortedHashes_, sameBefore_);
+    follow(touches_, triangles_, covers_, coversAt_, lastSortedHashes_, sameNow_);
+    follow(lastTouches_, lastTriangles_, lastCovers_, lastCoversAt_, sortedHashes_, sameBefore_);
+}
+
+void SdlDisplay::CoversAt::Fill(const std::vector<Cover>& covers, int count, int columns, int side) {
+    starts.assign(static_cast<std::size_t>(count) + 1, 0);
+    // Counted first, each square's share then laid out after the squares before it, each in the covers' order.
+    const auto each = [&](const auto& visit) {
+        for (std::size_t cover = 0; cover < covers.size(); ++cover) {
+            const Box& box = covers[cover].box;
+            if (box.Empty()) continue;
+            for (int y = box.top / side; y <= (box.bottom - 1) / side; ++y) {
+                for (int x = box.left / side; x <= (box.right - 1) / side; ++x) visit(y * columns + x, cover);
+            }
+        }
+    };
+    each([&](int square, std::size_t) { ++starts[square + 1]; });
+    for (int square = 0; square < count; ++square) starts[square + 1] += starts[square];
+    indices.resize(starts[count]);
+    filled.assign(starts.begin(), starts.end() - 1);
+    each([&](int square, std::size_t cover) { indices[filled[square]++] = static_cast<int>(cover); });
 }
 
 // Each group of squares painted again is clipped to the pixels that changed in them; one where none did is dropped.
@@ -839,6 +871,50 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
     }
 }
 
+// Where two boxes shown apart cost more than the one that holds both, they are shown as that one, each time the two
+// that save the most, until no joining saves anything: the pixels added are the same in the back buffer as on screen.
+void SdlDisplay::JoinShown(std::vector<Box>& boxes) {
+    const auto cost = [](const Box& box) {
+        return SHOW_RECTANGLE + static_cast<std::int64_t>(box.right - box.left) * (box.bottom - box.top);
+    };
+    const auto joined = [](Box box, const Box& other) {
+        box.Add(other);
+        return box;
+    };
+    const std::size_t count = boxes.size();
+    // What joining each two saves, by the first's place times the count and the second's; kept up to date as they join.
+    std::vector<std::int64_t> saves(count * count, 0);
+    std::vector<bool> gone(count, false);
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = a + 1; b < count; ++b)
+            saves[a * count + b] = cost(boxes[a]) + cost(boxes[b]) - cost(joined(boxes[a], boxes[b]));
+    }
+    for (;;) {
+        std::int64_t most = 0;
+        std::size_t keep = 0, drop = 0;
+        for (std::size_t a = 0; a < count; ++a) {
+            if (gone[a]) continue;
+            for (std::size_t b = a + 1; b < count; ++b) {
+                if (!gone[b] && saves[a * count + b] > most)
+                    std::tie(most, keep, drop) = std::tuple{saves[a * count + b], a, b};
+            }
+        }
+        if (most <= 0) break;
+        boxes[keep].Add(boxes[drop]);
+        gone[drop] = true;
+        for (std::size_t other = 0; other < count; ++other) {
+            if (gone[other] || other == keep) continue;
+            const std::size_t a = std::min(other, keep), b = std::max(other, keep);
+            saves[a * count + b] = cost(boxes[a]) + cost(boxes[b]) - cost(joined(boxes[a], boxes[b]));
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t box = 0; box < count; ++box) {
+        if (!gone[box]) boxes[kept++] = boxes[box];
+    }
+    boxes.resize(kept);
+}
+
 // Paints the clip of these squares again from what lies below the batch from, black or the layer below, up to the
 // batch to, and nothing elsewhere.
 void SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
@@ -896,11 +972,12 @@ void SdlDisplay::Present(const DrawList& frame) {
         if (picture_) Show();
         if (partShow_) {
             SDL_RenderFlush(renderer_);
-            for (const Squares& squares : changed_) {
-                const Box& shown = squares.clip;
+            shown_.clear();
+            for (const Squares& squares : changed_) shown_.push_back(squares.clip);
+            JoinShown(shown_);
+            for (const Box& shown : shown_)
                 partShow_->Show(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
                                 outputHeight_);
-            }
         } else if (!target_) {
             SDL_RenderPresent(renderer_);
         }

@@ -116,6 +116,12 @@ private:
         Box box;
         int first;
     };
+    // The covers that reach into each square, by their place in the frame's list: those of the square s are from
+    // indices[starts[s]] to indices[starts[s + 1]], in the order they are painted.
+    struct CoversAt {
+        std::vector<int> starts, indices, filled;
+        void Fill(const std::vector<Cover>& covers, int count, int columns, int side);
+    };
     // Squares of the output, from and to, that are painted again over the batches from the first one on; those under
     // it are taken from the layer below, where they are kept. Only the pixels of the clip among them are painted.
     struct Squares {
@@ -157,6 +163,8 @@ private:
     // Clipped to the pixels that changed in them, or whole.
     void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const;
     void Paint(const DrawList& frame, const Squares& squares, int from, int to);
+    // These boxes as fewer, each taking in those that it is cheaper to show with it than apart.
+    static void JoinShown(std::vector<Box>& boxes);
     // A rectangle of output pixels, from and to, as the picture being painted places it.
     SDL_Rect Placed(int left, int top, int right, int bottom) const;
 
@@ -191,6 +199,8 @@ private:
     std::vector<Painted> painted_;
     std::vector<Triangle> triangles_, lastTriangles_;
     std::vector<Cover> covers_, lastCovers_;
+    CoversAt coversAt_, lastCoversAt_;
+    std::vector<std::uint8_t> inOther_;
     // Each square that each triangle touches, as the square and the triangle, in the order they are painted: this
     // frame's and the last one's.
     struct Touch {
@@ -208,6 +218,7 @@ private:
     std::vector<Kept> kept_;
     std::vector<std::uint8_t> again_, againUnder_;
     std::vector<Squares> changed_, changedUnder_;
+    std::vector<Box> shown_;
     bool repaintAll_ = true;
     float repainted_ = 1;
 };
