@@ -421,7 +421,7 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     std::swap(covers_, lastCovers_);
     covers_.clear();
     std::swap(touches_, lastTouches_);
-    std::swap(sortedHashes_, lastSortedHashes_);
+    std::swap(hashes_, lastHashes_);
     triangles_.clear();
     touches_.clear();
     squares_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
@@ -649,9 +649,7 @@ SdlDisplay::Box SdlDisplay::SquareBox(int left, int top, int right, int bottom) 
 // touch can differ, and they are all that is painted again of it. Where they come in another order, the square is.
 void SdlDisplay::FindChangedPixels(bool all) {
     const int count = columns_ * rows_;
-    sortedHashes_.clear();
-    for (const Triangle& triangle : triangles_) sortedHashes_.push_back(triangle.hash);
-    std::ranges::sort(sortedHashes_);
+    hashes_.Fill(triangles_);
     // The covers of each square, in the order they are painted, found by square: kept for the next frame too.
     std::swap(coversAt_, lastCoversAt_);
     coversAt_.Fill(covers_, count, columns_, square_);
@@ -662,12 +660,12 @@ void SdlDisplay::FindChangedPixels(bool all) {
     // What a triangle of one frame alone touches, less what quads drawn over it in that frame hide: there a pixel
     // shows the same quad in both frames, or that quad is of one frame alone and counted itself.
     const auto follow = [&](const std::vector<Touch>& touches, const std::vector<Triangle>& triangles,
-                            const std::vector<Cover>& covers, const CoversAt& at,
-                            const std::vector<std::uint64_t>& other, std::vector<std::uint64_t>& same) {
+                            const std::vector<Cover>& covers, const CoversAt& at, const Hashes& other,
+                            std::vector<std::uint64_t>& same) {
         // Whether each triangle is painted in the other frame too, looked up once however many squares it touches.
         inOther_.resize(triangles.size());
         for (std::size_t triangle = 0; triangle < triangles.size(); ++triangle)
-            inOther_[triangle] = std::ranges::binary_search(other, triangles[triangle].hash);
+            inOther_[triangle] = other.Contains(triangles[triangle].hash);
         for (const Touch& touch : touches) {
             const Triangle& triangle = triangles[touch.triangle];
             if (inOther_[touch.triangle]) {
@@ -685,8 +683,36 @@ void SdlDisplay::FindChangedPixels(bool all) {
             changedPixels_[touch.square].Add(box);
         }
     };
-    follow(touches_, triangles_, covers_, coversAt_, lastSortedHashes_, sameNow_);
-    follow(lastTouches_, lastTriangles_, lastCovers_, lastCoversAt_, sortedHashes_, sameBefore_);
+    follow(touches_, triangles_, covers_, coversAt_, lastHashes_, sameNow_);
+    follow(lastTouches_, lastTriangles_, lastCovers_, lastCoversAt_, hashes_, sameBefore_);
+}
+
+// Open addressing, at most half full: the hashes are mixed already, so their low bits place them. A slot holds the
+// hash plus one, and 0 where it is free; a hash of all ones is told by its own flag.
+void SdlDisplay::Hashes::Fill(const std::vector<Triangle>& triangles) {
+    std::size_t size = 16;
+    while (size < 2 * triangles.size()) size *= 2;
+    slots.assign(size, 0);
+    mask = size - 1;
+    highest = false;
+    for (const Triangle& triangle : triangles) {
+        if (triangle.hash == ~std::uint64_t{0}) {
+            highest = true;
+            continue;
+        }
+        std::size_t slot = triangle.hash & mask;
+        while (slots[slot] != 0 && slots[slot] != triangle.hash + 1) slot = (slot + 1) & mask;
+        slots[slot] = triangle.hash + 1;
+    }
+}
+
+bool SdlDisplay::Hashes::Contains(std::uint64_t hash) const {
+    if (hash == ~std::uint64_t{0}) return highest;
+    if (slots.empty()) return false;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (slots[slot] == hash + 1) return true;
+        if (slots[slot] == 0) return false;
+    }
 }
 
 void SdlDisplay::CoversAt::Fill(const std::vector<Cover>& covers, int count, int columns, int side) {
@@ -877,42 +903,54 @@ void SdlDisplay::JoinShown(std::vector<Box>& boxes) {
     const auto cost = [](const Box& box) {
         return SHOW_RECTANGLE + static_cast<std::int64_t>(box.right - box.left) * (box.bottom - box.top);
     };
-    const auto joined = [](Box box, const Box& other) {
-        box.Add(other);
-        return box;
+    const auto saves = [&](const Box& one, const Box& other) {
+        Box both = one;
+        both.Add(other);
+        return cost(one) + cost(other) - cost(both);
     };
-    const std::size_t count = boxes.size();
-    // What joining each two saves, by the first's place times the count and the second's; kept up to date as they join.
-    std::vector<std::int64_t> saves(count * count, 0);
-    std::vector<bool> gone(count, false);
-    for (std::size_t a = 0; a < count; ++a) {
-        for (std::size_t b = a + 1; b < count; ++b)
-            saves[a * count + b] = cost(boxes[a]) + cost(boxes[b]) - cost(joined(boxes[a], boxes[b]));
-    }
+    // For each box, the other whose joining with it saves the most, and how much.
+    struct Best {
+        std::int64_t saves = 0;
+        std::size_t with = 0;
+    };
+    std::vector<Best> best(boxes.size());
+    const auto find = [&](std::size_t box) {
+        best[box] = {};
+        for (std::size_t other = 0; other < boxes.size(); ++other) {
+            if (other == box) continue;
+            const std::int64_t saved = saves(boxes[box], boxes[other]);
+            if (saved > best[box].saves) best[box] = {saved, other};
+        }
+    };
+    for (std::size_t box = 0; box < boxes.size(); ++box) find(box);
     for (;;) {
-        std::int64_t most = 0;
-        std::size_t keep = 0, drop = 0;
-        for (std::size_t a = 0; a < count; ++a) {
-            if (gone[a]) continue;
-            for (std::size_t b = a + 1; b < count; ++b) {
-                if (!gone[b] && saves[a * count + b] > most)
-                    std::tie(most, keep, drop) = std::tuple{saves[a * count + b], a, b};
+        std::size_t keep = 0;
+        for (std::size_t box = 1; box < boxes.size(); ++box) {
+            if (best[box].saves > best[keep].saves) keep = box;
+        }
+        if (boxes.empty() || best[keep].saves <= 0) break;
+        const std::size_t drop = best[keep].with, last = boxes.size() - 1;
+        boxes[keep].Add(boxes[drop]);
+        // The last takes the place of the one taken in.
+        boxes[drop] = boxes[last];
+        best[drop] = best[last];
+        boxes.pop_back();
+        best.pop_back();
+        const std::size_t kept = keep == last ? drop : keep;
+        for (std::size_t box = 0; box < boxes.size(); ++box) {
+            if (best[box].with == last) best[box].with = drop;
+        }
+        for (std::size_t box = 0; box < boxes.size(); ++box) {
+            if (box == kept) continue;
+            // What it joined best with has grown, or is gone.
+            if (best[box].with == kept || best[box].with == drop) {
+                find(box);
+            } else if (const std::int64_t saved = saves(boxes[box], boxes[kept]); saved > best[box].saves) {
+                best[box] = {saved, kept};
             }
         }
-        if (most <= 0) break;
-        boxes[keep].Add(boxes[drop]);
-        gone[drop] = true;
-        for (std::size_t other = 0; other < count; ++other) {
-            if (gone[other] || other == keep) continue;
-            const std::size_t a = std::min(other, keep), b = std::max(other, keep);
-            saves[a * count + b] = cost(boxes[a]) + cost(boxes[b]) - cost(joined(boxes[a], boxes[b]));
-        }
+        find(kept);
     }
-    std::size_t kept = 0;
-    for (std::size_t box = 0; box < count; ++box) {
-        if (!gone[box]) boxes[kept++] = boxes[box];
-    }
-    boxes.resize(kept);
 }
 
 // Paints the clip of these squares again from what lies below the batch from, black or the layer below, up to the

@@ -207,7 +207,16 @@ private:
         int square, triangle;
     };
     std::vector<Touch> touches_, lastTouches_;
-    std::vector<std::uint64_t> sortedHashes_, lastSortedHashes_, sameNow_, sameBefore_;
+    // The hashes of a frame's triangles, to find whether the other frame paints one of them too.
+    struct Hashes {
+        std::vector<std::uint64_t> slots;
+        std::size_t mask = 0;
+        bool highest = false;
+        void Fill(const std::vector<Triangle>& triangles);
+        bool Contains(std::uint64_t hash) const;
+    };
+    Hashes hashes_, lastHashes_;
+    std::vector<std::uint64_t> sameNow_, sameBefore_;
     std::vector<Box> changedPixels_;
     std::vector<int> indices_;
     // What was painted over each square, as a hash of its triangles in order, after each batch: batch by batch, this
