@@ -169,6 +169,11 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     const Change changes[] = {
         {"the building under the walker changes", [](QuadStreet& street) { street.building = 120; }},
         {"the walker walks on", [](QuadStreet& street) { street.walked += 5; }},
+        {"the car and the walker move at once",
+         [](QuadStreet& street) {
+             street.driven -= 41.5f;
+             street.walked += 3;
+         }},
         {"the camera moves", [](QuadStreet& street) { street.camera = -37.5f; }},
         {"the board is clipped",
          [](QuadStreet& street) {
