@@ -897,56 +897,71 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
     }
 }
 
-// Where two boxes shown apart cost more than the one that holds both, they are shown as that one, each time the two
-// that save the most, until no joining saves anything: the pixels added are the same in the back buffer as on screen.
-void SdlDisplay::JoinShown(std::vector<Box>& boxes) {
-    const auto cost = [](const Box& box) {
-        return SHOW_RECTANGLE + static_cast<std::int64_t>(box.right - box.left) * (box.bottom - box.top);
+// Where two parts shown apart cost more than the one that holds both, they are shown as that one, until no joining
+// saves anything: the pixels added are the same in the back buffer as on screen.
+void JoinShownParts(std::vector<ShownPart>& parts, std::int64_t each) {
+    const auto cost = [&](const ShownPart& part) {
+        return each + static_cast<std::int64_t>(part.right - part.left) * (part.bottom - part.top);
     };
-    const auto saves = [&](const Box& one, const Box& other) {
-        Box both = one;
-        both.Add(other);
+    const auto add = [](ShownPart& part, const ShownPart& other) {
+        part = {std::min(part.left, other.left), std::min(part.top, other.top), std::max(part.right, other.right),
+                std::max(part.bottom, other.bottom)};
+    };
+    const auto saves = [&](const ShownPart& one, const ShownPart& other) {
+        ShownPart both = one;
+        add(both, other);
         return cost(one) + cost(other) - cost(both);
     };
-    // For each box, the other whose joining with it saves the most, and how much.
+    // First from the top down, each into the one before where that saves: what is left is few, and joined pair by pair.
+    std::ranges::sort(parts, {}, &ShownPart::top);
+    std::size_t rows = 0;
+    for (const ShownPart& part : parts) {
+        if (rows > 0 && saves(parts[rows - 1], part) > 0) {
+            add(parts[rows - 1], part);
+        } else {
+            parts[rows++] = part;
+        }
+    }
+    parts.resize(rows);
+    // For each part, the other whose joining with it saves the most, and how much.
     struct Best {
         std::int64_t saves = 0;
         std::size_t with = 0;
     };
-    std::vector<Best> best(boxes.size());
-    const auto find = [&](std::size_t box) {
-        best[box] = {};
-        for (std::size_t other = 0; other < boxes.size(); ++other) {
-            if (other == box) continue;
-            const std::int64_t saved = saves(boxes[box], boxes[other]);
-            if (saved > best[box].saves) best[box] = {saved, other};
+    std::vector<Best> best(parts.size());
+    const auto find = [&](std::size_t part) {
+        best[part] = {};
+        for (std::size_t other = 0; other < parts.size(); ++other) {
+            if (other == part) continue;
+            const std::int64_t saved = saves(parts[part], parts[other]);
+            if (saved > best[part].saves) best[part] = {saved, other};
         }
     };
-    for (std::size_t box = 0; box < boxes.size(); ++box) find(box);
+    for (std::size_t part = 0; part < parts.size(); ++part) find(part);
     for (;;) {
         std::size_t keep = 0;
-        for (std::size_t box = 1; box < boxes.size(); ++box) {
-            if (best[box].saves > best[keep].saves) keep = box;
+        for (std::size_t part = 1; part < parts.size(); ++part) {
+            if (best[part].saves > best[keep].saves) keep = part;
         }
-        if (boxes.empty() || best[keep].saves <= 0) break;
-        const std::size_t drop = best[keep].with, last = boxes.size() - 1;
-        boxes[keep].Add(boxes[drop]);
+        if (parts.empty() || best[keep].saves <= 0) break;
+        const std::size_t drop = best[keep].with, last = parts.size() - 1;
+        add(parts[keep], parts[drop]);
         // The last takes the place of the one taken in.
-        boxes[drop] = boxes[last];
+        parts[drop] = parts[last];
         best[drop] = best[last];
-        boxes.pop_back();
+        parts.pop_back();
         best.pop_back();
         const std::size_t kept = keep == last ? drop : keep;
-        for (std::size_t box = 0; box < boxes.size(); ++box) {
-            if (best[box].with == last) best[box].with = drop;
+        for (Best& other : best) {
+            if (other.with == last) other.with = drop;
         }
-        for (std::size_t box = 0; box < boxes.size(); ++box) {
-            if (box == kept) continue;
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            if (part == kept) continue;
             // What it joined best with has grown, or is gone.
-            if (best[box].with == kept || best[box].with == drop) {
-                find(box);
-            } else if (const std::int64_t saved = saves(boxes[box], boxes[kept]); saved > best[box].saves) {
-                best[box] = {saved, kept};
+            if (best[part].with == kept || best[part].with == drop) {
+                find(part);
+            } else if (const std::int64_t saved = saves(parts[part], parts[kept]); saved > best[part].saves) {
+                best[part] = {saved, kept};
             }
         }
         find(kept);
@@ -1011,9 +1026,12 @@ void SdlDisplay::Present(const DrawList& frame) {
         if (partShow_) {
             SDL_RenderFlush(renderer_);
             shown_.clear();
-            for (const Squares& squares : changed_) shown_.push_back(squares.clip);
-            JoinShown(shown_);
-            for (const Box& shown : shown_)
+            for (const Squares& squares : changed_) {
+                const Box& clip = squares.clip;
+                shown_.push_back({clip.left, clip.top, clip.right, clip.bottom});
+            }
+            JoinShownParts(shown_, SHOW_RECTANGLE);
+            for (const ShownPart& shown : shown_)
                 partShow_->Show(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
                                 outputHeight_);
         } else if (!target_) {

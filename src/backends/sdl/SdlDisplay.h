@@ -20,6 +20,14 @@ struct SDL_Window;
 
 namespace ostrel {
 
+// A rectangle of output pixels, from and to, put on screen in one piece.
+struct ShownPart {
+    int left, top, right, bottom;
+};
+// The parts as fewer, each one taking in those that it costs less to show with it than apart, where a part costs as
+// much as showing that many pixels more, and each pixel one: every pixel of the parts stays in one of them.
+void JoinShownParts(std::vector<ShownPart>& parts, std::int64_t each);
+
 // The SDL renderer, the window it paints (or a picture of a fixed size, without a display), and every texture: atlas
 // pages and the glyph pages of the fonts share one numbering. It letterboxes the reference screen into the output and
 // knows how many output pixels a reference pixel covers, so pictures are loaded and glyphs drawn at that scale.
@@ -163,8 +171,6 @@ private:
     // Clipped to the pixels that changed in them, or whole.
     void Group(const std::vector<std::uint8_t>& marked, std::vector<Squares>& into, bool clipped) const;
     void Paint(const DrawList& frame, const Squares& squares, int from, int to);
-    // These boxes as fewer, each taking in those that it is cheaper to show with it than apart.
-    static void JoinShown(std::vector<Box>& boxes);
     // A rectangle of output pixels, from and to, as the picture being painted places it.
     SDL_Rect Placed(int left, int top, int right, int bottom) const;
 
@@ -227,7 +233,7 @@ private:
     std::vector<Kept> kept_;
     std::vector<std::uint8_t> again_, againUnder_;
     std::vector<Squares> changed_, changedUnder_;
-    std::vector<Box> shown_;
+    std::vector<ShownPart> shown_;
     bool repaintAll_ = true;
     float repainted_ = 1;
 };
