@@ -421,7 +421,6 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     std::swap(covers_, lastCovers_);
     covers_.clear();
     std::swap(touches_, lastTouches_);
-    std::swap(hashes_, lastHashes_);
     triangles_.clear();
     touches_.clear();
     squares_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
@@ -649,6 +648,7 @@ SdlDisplay::Box SdlDisplay::SquareBox(int left, int top, int right, int bottom) 
 // touch can differ, and they are all that is painted again of it. Where they come in another order, the square is.
 void SdlDisplay::FindChangedPixels(bool all) {
     const int count = columns_ * rows_;
+    std::swap(hashes_, lastHashes_);
     hashes_.Fill(triangles_);
     // The covers of each square, in the order they are painted, found by square: kept for the next frame too.
     std::swap(coversAt_, lastCoversAt_);
