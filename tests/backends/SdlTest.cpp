@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "backends/host/Resources.h"
@@ -176,6 +177,11 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     const Change changes[] = {
         {"the building under the walker changes", [](QuadStreet& street) { street.building = 120; }},
         {"the walker walks on", [](QuadStreet& street) { street.walked += 5; }},
+        {"the car and the walker move at once",
+         [](QuadStreet& street) {
+             street.driven -= 41.5f;
+             street.walked += 3;
+         }},
         {"the camera moves", [](QuadStreet& street) { street.camera = -37.5f; }},
         {"the board is clipped",
          [](QuadStreet& street) {
@@ -201,6 +207,87 @@ TEST(SdlDisplay, PaintsAgainOnlyWhatChangedAndShowsWhatPaintingAllWouldShow) {
     // A picture that was covered is painted whole again.
     kept.Repaint();
     EXPECT_EQ(same(street, "uncovered"), 1);
+}
+
+// What changed is put on screen in as few parts as pay: a part costs as many pixels more as it is given.
+TEST(ShownParts, JoinWhereOnePartCostsLessThanTwoAndKeepEveryPixel) {
+    struct Case {
+        const char* what;
+        std::int64_t each;
+        std::vector<ShownPart> parts, joined;
+    };
+    const Case cases[] = {
+        {"two far apart", 100, {{0, 0, 10, 10}, {1000, 1000, 1010, 1010}}, {{0, 0, 10, 10}, {1000, 1000, 1010, 1010}}},
+        {"two side by side", 100, {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
+        {"one inside another", 1, {{0, 0, 100, 100}, {10, 10, 20, 20}}, {{0, 0, 100, 100}}},
+        {"two rows, and a third far below",
+         200,
+         {{0, 0, 50, 10}, {0, 12, 50, 20}, {0, 500, 50, 510}},
+         {{0, 0, 50, 20}, {0, 500, 50, 510}}},
+        // From the top down, the far one lies between them.
+        {"two apart with a far one between",
+         100,
+         {{0, 0, 10, 10}, {1000, 5, 1010, 15}, {0, 10, 10, 20}},
+         {{0, 0, 10, 20}, {1000, 5, 1010, 15}}},
+        {"none", 100, {}, {}},
+    };
+    const auto sorted = [](std::vector<ShownPart> parts) {
+        std::ranges::sort(parts, {}, [](const ShownPart& part) { return std::tuple{part.top, part.left}; });
+        return parts;
+    };
+    const auto same = [](const ShownPart& one, const ShownPart& other) {
+        return std::tie(one.left, one.top, one.right, one.bottom) ==
+               std::tie(other.left, other.top, other.right, other.bottom);
+    };
+    for (const Case& test : cases) {
+        std::vector<ShownPart> parts = test.parts;
+        JoinShownParts(parts, test.each);
+        parts = sorted(parts);
+        const std::vector<ShownPart> joined = sorted(test.joined);
+        ASSERT_EQ(parts.size(), joined.size()) << test.what;
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            EXPECT_TRUE(same(parts[part], joined[part])) << test.what;
+    }
+
+    // Scattered parts, as what changes in a frame: each lies within one that is shown, the whole costs no more than
+    // showing them apart, and no two that are left would cost less as one.
+    const auto cost = [](const std::vector<ShownPart>& parts, std::int64_t each) {
+        std::int64_t total = 0;
+        for (const ShownPart& part : parts)
+            total += each + static_cast<std::int64_t>(part.right - part.left) * (part.bottom - part.top);
+        return total;
+    };
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 random(seed);
+        const auto between = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+        std::vector<ShownPart> parts(between(1, 40));
+        for (ShownPart& part : parts) {
+            part.left = between(0, 1000);
+            part.top = between(0, 1800);
+            part.right = part.left + between(1, 80);
+            part.bottom = part.top + between(1, 120);
+        }
+        const std::int64_t each = std::int64_t{1} << between(4, 18);
+        std::vector<ShownPart> joined = parts;
+        JoinShownParts(joined, each);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        EXPECT_LE(cost(joined, each), cost(parts, each));
+        for (const ShownPart& part : parts) {
+            EXPECT_TRUE(std::ranges::any_of(joined, [&](const ShownPart& shown) {
+                return shown.left <= part.left && shown.top <= part.top && shown.right >= part.right &&
+                       shown.bottom >= part.bottom;
+            }));
+        }
+        for (std::size_t one = 0; one < joined.size(); ++one) {
+            for (std::size_t other = one + 1; other < joined.size(); ++other) {
+                const ShownPart& a = joined[one];
+                const ShownPart& b = joined[other];
+                const ShownPart both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                                     std::max(a.bottom, b.bottom)};
+                EXPECT_GE(cost({both}, each), cost({a, b}, each));
+            }
+        }
+    }
 }
 
 // A PNG file of 8-bit RGBA rows, each led by its filter byte, stored without compression.

@@ -407,6 +407,12 @@ TEST(LongWindowPicture, AWindowThatShowsOnlyWhatChangedShowsWhatPaintingAllWould
             [](QuadStreet& street) { street.twin = false; },
             [](QuadStreet& street) { street.walked = 500; },
         };
+        // The walker and the car move at once, far apart: both are shown, whether apart or as one.
+        for (int step = 1; step <= 10; ++step) {
+            street.walked = 500 - step * 6.1f;
+            street.driven = -step * 23.3f;
+            same(street, "walked and driven " + std::to_string(step));
+        }
         for (std::size_t change = 0; change < std::size(changes); ++change) {
             changes[change](street);
             same(street, "change " + std::to_string(change));

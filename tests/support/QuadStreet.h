@@ -30,7 +30,8 @@ inline int Differing(const std::vector<std::uint32_t>& one, const std::vector<st
 // A street at rest under passers-by, in plain quads, for the displays that keep their picture from frame to frame:
 // each change of a field is one of the ways in which a frame differs from the one before.
 struct QuadStreet {
-    float walked = 0, camera = 0;
+    // A car drives across the top of the screen, far from the walker, so that two apart change in one frame.
+    float walked = 0, camera = 0, driven = 0;
     std::uint8_t building = 200;
     ClipRect board{};
     // The walker may pass behind the building, the same quads in another order, and a twin may walk over it, the
@@ -49,6 +50,7 @@ struct QuadStreet {
         if (!behind) walker();                                                     // one walking,
         if (twin) walker();
         AddQuad(list, {{x + 600, 200}, {x + 900, 700}}, {90, 200, 90, 255}, {.grey = true, .clip = {}});  // in grey,
+        AddQuad(list, {{700 + driven, 60}, {860 + driven, 140}}, {220, 180, 0, 255});                     // a car,
         AddQuad(list, {{0, 1700}, {1080, 1920}}, {255, 255, 255, 120}, {.additive = true, .clip = {}});   // a bar,
         AddQuad(list, {{100, 1000}, {980, 1600}}, {20, 20, 20, 200}, {.clip = board});                    // a board.
         return list;

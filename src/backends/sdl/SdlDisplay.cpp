@@ -34,6 +34,10 @@ constexpr float SQUARE = 64;
 constexpr std::size_t MOST_RECTANGLES = 32;
 // In frames: a square that has changed only above its lowest batches for so long keeps them in the layer below.
 constexpr int STEADY_FRAMES = 30;
+// In pixels, what showing one more part of the back buffer costs beside the pixels that it shows: under an X server
+// that draws with the processor, a part costs some 40 us of the program's and the server's time, whatever its size,
+// and each pixel a quarter of a nanosecond more, at the server.
+constexpr std::int64_t SHOW_RECTANGLE = 1 << 17;
 // The side, in texels, of the blocks of a page whose opacity is known: a quad hides what lies under it only over whole
 // blocks that let nothing through.
 constexpr int OPAQUE_BLOCK = 8;
@@ -419,7 +423,6 @@ void SdlDisplay::Prepare(const DrawList& frame) {
     std::swap(covers_, lastCovers_);
     covers_.clear();
     std::swap(touches_, lastTouches_);
-    std::swap(sortedHashes_, lastSortedHashes_);
     triangles_.clear();
     touches_.clear();
     squares_.assign(static_cast<std::size_t>(columns_) * rows_, 0);
@@ -689,9 +692,11 @@ SdlDisplay::Box SdlDisplay::SquareBox(int left, int top, int right, int bottom) 
 // touch can differ, and they are all that is painted again of it. Where they come in another order, the square is.
 void SdlDisplay::FindChangedPixels(bool all) {
     const int count = columns_ * rows_;
-    sortedHashes_.clear();
-    for (const Triangle& triangle : triangles_) sortedHashes_.push_back(triangle.hash);
-    std::ranges::sort(sortedHashes_);
+    std::swap(hashes_, lastHashes_);
+    hashes_.Fill(triangles_);
+    // The covers of each square, in the order they are painted, found by square: kept for the next frame too.
+    std::swap(coversAt_, lastCoversAt_);
+    coversAt_.Fill(covers_, count, columns_, square_);
     changedPixels_.assign(count, Box{});
     if (all) return;
     sameNow_.assign(count, 0);
@@ -699,25 +704,78 @@ void SdlDisplay::FindChangedPixels(bool all) {
     // What a triangle of one frame alone touches, less what quads drawn over it in that frame hide: there a pixel
     // shows the same quad in both frames, or that quad is of one frame alone and counted itself.
     const auto follow = [&](const std::vector<Touch>& touches, const std::vector<Triangle>& triangles,
-                            const std::vector<Cover>& covers, const std::vector<std::uint64_t>& other,
+                            const std::vector<Cover>& covers, const CoversAt& at, const Hashes& other,
                             std::vector<std::uint64_t>& same) {
+        // Whether each triangle is painted in the other frame too, looked up once however many squares it touches.
+        inOther_.resize(triangles.size());
+        for (std::size_t triangle = 0; triangle < triangles.size(); ++triangle)
+            inOther_[triangle] = other.Contains(triangles[triangle].hash);
         for (const Touch& touch : touches) {
             const Triangle& triangle = triangles[touch.triangle];
-            if (std::ranges::binary_search(other, triangle.hash)) {
+            if (inOther_[touch.triangle]) {
                 same[touch.square] = Mix(same[touch.square], triangle.hash);
                 continue;
             }
             const int x = touch.square % columns_, y = touch.square / columns_;
             Box box = Box{triangle.x0, triangle.y0, triangle.x1, triangle.y1}.Within(SquareBox(x, y, x, y));
-            for (const Cover& cover : covers) {
-                if (box.Empty()) break;
-                if (cover.first > touch.triangle) box = box.Less(cover.box);
-            }
+            // Only the covers that reach into the square can hide any of it, and only those drawn after it.
+            const int* from = at.indices.data() + at.starts[touch.square];
+            const int* to = at.indices.data() + at.starts[touch.square + 1];
+            from = std::upper_bound(from, to, touch.triangle,
+                                    [&](int triangle, int cover) { return triangle < covers[cover].first; });
+            for (; from != to && !box.Empty(); ++from) box = box.Less(covers[*from].box);
             changedPixels_[touch.square].Add(box);
         }
     };
-    follow(touches_, triangles_, covers_, lastSortedHashes_, sameNow_);
-    follow(lastTouches_, lastTriangles_, lastCovers_, sortedHashes_, sameBefore_);
+    follow(touches_, triangles_, covers_, coversAt_, lastHashes_, sameNow_);
+    follow(lastTouches_, lastTriangles_, lastCovers_, lastCoversAt_, hashes_, sameBefore_);
+}
+
+// Open addressing, at most half full: the hashes are mixed already, so their low bits place them. A slot holds the
+// hash plus one, and 0 where it is free; a hash of all ones is told by its own flag.
+void SdlDisplay::Hashes::Fill(const std::vector<Triangle>& triangles) {
+    std::size_t size = 16;
+    while (size < 2 * triangles.size()) size *= 2;
+    slots.assign(size, 0);
+    mask = size - 1;
+    highest = false;
+    for (const Triangle& triangle : triangles) {
+        if (triangle.hash == ~std::uint64_t{0}) {
+            highest = true;
+            continue;
+        }
+        std::size_t slot = triangle.hash & mask;
+        while (slots[slot] != 0 && slots[slot] != triangle.hash + 1) slot = (slot + 1) & mask;
+        slots[slot] = triangle.hash + 1;
+    }
+}
+
+bool SdlDisplay::Hashes::Contains(std::uint64_t hash) const {
+    if (hash == ~std::uint64_t{0}) return highest;
+    if (slots.empty()) return false;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        if (slots[slot] == hash + 1) return true;
+        if (slots[slot] == 0) return false;
+    }
+}
+
+void SdlDisplay::CoversAt::Fill(const std::vector<Cover>& covers, int count, int columns, int side) {
+    starts.assign(static_cast<std::size_t>(count) + 1, 0);
+    // Counted first, each square's share then laid out after the squares before it, each in the covers' order.
+    const auto each = [&](const auto& visit) {
+        for (std::size_t cover = 0; cover < covers.size(); ++cover) {
+            const Box& box = covers[cover].box;
+            if (box.Empty()) continue;
+            for (int y = box.top / side; y <= (box.bottom - 1) / side; ++y) {
+                for (int x = box.left / side; x <= (box.right - 1) / side; ++x) visit(y * columns + x, cover);
+            }
+        }
+    };
+    each([&](int square, std::size_t) { ++starts[square + 1]; });
+    for (int square = 0; square < count; ++square) starts[square + 1] += starts[square];
+    indices.resize(starts[count]);
+    filled.assign(starts.begin(), starts.end() - 1);
+    each([&](int square, std::size_t cover) { indices[filled[square]++] = static_cast<int>(cover); });
 }
 
 // Each group of squares painted again is clipped to the pixels that changed in them; one where none did is dropped.
@@ -885,6 +943,77 @@ void SdlDisplay::Group(const std::vector<std::uint8_t>& marked, std::vector<Squa
     }
 }
 
+// Where two parts shown apart cost more than the one that holds both, they are shown as that one, until no joining
+// saves anything: the pixels added are the same in the back buffer as on screen.
+void JoinShownParts(std::vector<ShownPart>& parts, std::int64_t each) {
+    const auto cost = [&](const ShownPart& part) {
+        return each + static_cast<std::int64_t>(part.right - part.left) * (part.bottom - part.top);
+    };
+    const auto add = [](ShownPart& part, const ShownPart& other) {
+        part = {std::min(part.left, other.left), std::min(part.top, other.top), std::max(part.right, other.right),
+                std::max(part.bottom, other.bottom)};
+    };
+    const auto saves = [&](const ShownPart& one, const ShownPart& other) {
+        ShownPart both = one;
+        add(both, other);
+        return cost(one) + cost(other) - cost(both);
+    };
+    // First from the top down, each into the one before where that saves: what is left is few, and joined pair by pair.
+    std::ranges::sort(parts, {}, &ShownPart::top);
+    std::size_t rows = 0;
+    for (const ShownPart& part : parts) {
+        if (rows > 0 && saves(parts[rows - 1], part) > 0) {
+            add(parts[rows - 1], part);
+        } else {
+            parts[rows++] = part;
+        }
+    }
+    parts.resize(rows);
+    // For each part, the other whose joining with it saves the most, and how much.
+    struct Best {
+        std::int64_t saves = 0;
+        std::size_t with = 0;
+    };
+    std::vector<Best> best(parts.size());
+    const auto find = [&](std::size_t part) {
+        best[part] = {};
+        for (std::size_t other = 0; other < parts.size(); ++other) {
+            if (other == part) continue;
+            const std::int64_t saved = saves(parts[part], parts[other]);
+            if (saved > best[part].saves) best[part] = {saved, other};
+        }
+    };
+    for (std::size_t part = 0; part < parts.size(); ++part) find(part);
+    for (;;) {
+        std::size_t keep = 0;
+        for (std::size_t part = 1; part < parts.size(); ++part) {
+            if (best[part].saves > best[keep].saves) keep = part;
+        }
+        if (parts.empty() || best[keep].saves <= 0) break;
+        const std::size_t drop = best[keep].with, last = parts.size() - 1;
+        add(parts[keep], parts[drop]);
+        // The last takes the place of the one taken in.
+        parts[drop] = parts[last];
+        best[drop] = best[last];
+        parts.pop_back();
+        best.pop_back();
+        const std::size_t kept = keep == last ? drop : keep;
+        for (Best& other : best) {
+            if (other.with == last) other.with = drop;
+        }
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            if (part == kept) continue;
+            // What it joined best with has grown, or is gone.
+            if (best[part].with == kept || best[part].with == drop) {
+                find(part);
+            } else if (const std::int64_t saved = saves(parts[part], parts[kept]); saved > best[part].saves) {
+                best[part] = {saved, kept};
+            }
+        }
+        find(kept);
+    }
+}
+
 // Paints the clip of these squares again from what lies below the batch from, black or the layer below, up to the
 // batch to, and nothing elsewhere.
 double SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from, int to) {
@@ -955,11 +1084,15 @@ void SdlDisplay::Present(const DrawList& frame) {
         if (picture_) Show();
         if (partShow_) {
             SDL_RenderFlush(renderer_);
+            shown_.clear();
             for (const Squares& squares : changed_) {
-                const Box& shown = squares.clip;
+                const Box& clip = squares.clip;
+                shown_.push_back({clip.left, clip.top, clip.right, clip.bottom});
+            }
+            JoinShownParts(shown_, SHOW_RECTANGLE);
+            for (const ShownPart& shown : shown_)
                 partShow_->Show(shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
                                 outputHeight_);
-            }
         } else if (!target_) {
             SDL_RenderPresent(renderer_);
         }

@@ -21,6 +21,14 @@ struct SDL_Window;
 
 namespace ostrel {
 
+// A rectangle of output pixels, from and to, put on screen in one piece.
+struct ShownPart {
+    int left, top, right, bottom;
+};
+// The parts as fewer, each one taking in those that it costs less to show with it than apart, where a part costs as
+// much as showing that many pixels more, and each pixel one: every pixel of the parts stays in one of them.
+void JoinShownParts(std::vector<ShownPart>& parts, std::int64_t each);
+
 // The SDL renderer, the window it paints (or a picture of a fixed size, without a display), and every texture: atlas
 // pages and the glyph pages of the fonts share one numbering. It letterboxes the reference screen into the output and
 // knows how many output pixels a reference pixel covers, so pictures are loaded and glyphs drawn at that scale.
@@ -120,6 +128,12 @@ private:
         Box box;
         int first;
     };
+    // The covers that reach into each square, by their place in the frame's list: those of the square s are from
+    // indices[starts[s]] to indices[starts[s + 1]], in the order they are painted.
+    struct CoversAt {
+        std::vector<int> starts, indices, filled;
+        void Fill(const std::vector<Cover>& covers, int count, int columns, int side);
+    };
     // Squares of the output, from and to, that are painted again over the batches from the first one on; those under
     // it are taken from the layer below, where they are kept. Only the pixels of the clip among them are painted.
     struct Squares {
@@ -201,6 +215,8 @@ private:
     std::vector<Painted> painted_;
     std::vector<Triangle> triangles_, lastTriangles_;
     std::vector<Cover> covers_, lastCovers_;
+    CoversAt coversAt_, lastCoversAt_;
+    std::vector<std::uint8_t> inOther_;
     std::vector<SDL_FPoint> reachCorners_;
     struct {
         float left, top, right, bottom;
@@ -211,7 +227,16 @@ private:
         int square, triangle;
     };
     std::vector<Touch> touches_, lastTouches_;
-    std::vector<std::uint64_t> sortedHashes_, lastSortedHashes_, sameNow_, sameBefore_;
+    // The hashes of a frame's triangles, to find whether the other frame paints one of them too.
+    struct Hashes {
+        std::vector<std::uint64_t> slots;
+        std::size_t mask = 0;
+        bool highest = false;
+        void Fill(const std::vector<Triangle>& triangles);
+        bool Contains(std::uint64_t hash) const;
+    };
+    Hashes hashes_, lastHashes_;
+    std::vector<std::uint64_t> sameNow_, sameBefore_;
     std::vector<Box> changedPixels_;
     std::vector<int> indices_;
     // What was painted over each square, as a hash of its triangles in order, after each batch: batch by batch, this
@@ -222,6 +247,7 @@ private:
     std::vector<Kept> kept_;
     std::vector<std::uint8_t> again_, againUnder_;
     std::vector<Squares> changed_, changedUnder_;
+    std::vector<ShownPart> shown_;
     bool repaintAll_ = true;
     float repainted_ = 1;
     float redrawn_ = 0;
