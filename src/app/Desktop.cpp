@@ -106,7 +106,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
     // the system each on its own and given back whole when let go, so that those freed after loading leave no holes in
     // the heap: the allocator would otherwise raise this bound to the largest block freed. The heap's top is kept up to
     // a size that each frame's passing blocks never reach, or they would be given back and taken again every frame;
-    // the display gives back the rest whenever it lets pages go.
+    // the display gives back what is free at each of its sweeps, and whenever it lets pages go.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
 #endif

@@ -448,8 +448,9 @@ void SdlDisplay::DropUnused() {
         dropped = true;
     }
     // Where the driver keeps textures in the process's own memory, as one that draws on the processor does, a page
-    // let go leaves a hole in the heap among what loading the street left there, which the allocator would keep.
-    if (dropped) GiveBackMemory();
+    // let go leaves a hole in the heap among what loading the street left there, which the allocator would keep; so
+    // does what the frames between two sweeps let go.
+    if (dropped || frame_ % PAGE_SWEEP == 0) GiveBackMemory();
 }
 
 // The vertices in output pixels, each batch's texture and clip, and what is painted over each square.
