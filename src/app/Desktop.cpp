@@ -8,6 +8,10 @@
 #include <iostream>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "OstrelVersion.h"
 #include "app/DataLock.h"
 #include "backends/host/HostClock.h"
@@ -30,6 +34,8 @@ namespace {
 // A frame that took longer, such as one that loaded a screen, counts as this long, so that nothing jumps.
 constexpr double LONGEST_FRAME = 0.25;
 constexpr int FRAMES_PER_SECOND = 60;
+// In bytes: blocks of at least this size are mapped from the system each on its own.
+constexpr int LARGE_BLOCK = 1 << 20, KEPT_TOP = 32 << 20;
 
 void Fail(const std::string& line) { std::cerr << "ostrel: " << line << "\n"; }
 
@@ -95,6 +101,15 @@ int DeviceLanguage() {
 }
 
 int Play(const DesktopSettings& settings, const Program& program) {
+#ifdef __GLIBC__
+    // Pages and pictures, which a driver that draws on the processor keeps in the process's memory, are mapped from
+    // the system each on its own and given back whole when let go, so that those freed after loading leave no holes in
+    // the heap: the allocator would otherwise raise this bound to the largest block freed. The heap's top is kept up to
+    // a size that each frame's passing blocks never reach, or they would be given back and taken again every frame;
+    // the display gives back what is free at each of its sweeps, and whenever it lets pages go.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP);
+#endif
     const DataLock lock(settings.DataFolder);
     Resources::Require();
 
@@ -105,8 +120,7 @@ int Play(const DesktopSettings& settings, const Program& program) {
 
     HostXml xml;
     xml.ParseAhead(program.FirstXml);
-    SdlDisplay display({settings.Width, settings.Height, false});
-    display.ReadAhead(program.FirstPages);
+    SdlDisplay display({settings.Width, settings.Height, false, true, program.FirstPages});
     SdlWindow window(display);
     SdlFonts fonts(&display);
     SdlAudio audio;

@@ -464,11 +464,15 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
     std::filesystem::remove_all(folder);
 }
 
-// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey, the page
-// read ahead or when it is first drawn.
-std::uint32_t PageColour(int width, const std::string& page, bool grey, bool readAhead = false) {
-    SdlDisplay display({width, width * 16 / 9, true});
-    if (readAhead) display.ReadAhead({page, "Atlases/none"});
+// How a page comes to be read: when it is first drawn, read ahead once the display is there, or while it opens.
+enum class Read { WhenDrawn, Ahead, WhileOpening };
+
+// The colour at the middle of a display of that width that shows the atlas page in full, plain or grey.
+std::uint32_t PageColour(int width, const std::string& page, bool grey, Read read = Read::WhenDrawn) {
+    const std::vector<std::string> first{page, "Atlases/none"};
+    SdlDisplay display(
+        {width, width * 16 / 9, true, true, read == Read::WhileOpening ? first : std::vector<std::string>{}});
+    if (read == Read::Ahead) display.ReadAhead(first);
     DrawList list;
     AddQuad(list, {{0, 0}, {1080, 1920}}, {255, 255, 255, 255},
             {.texture = display.Page(page), .grey = grey, .clip = {}});
@@ -504,9 +508,11 @@ TEST(SdlDisplay, ASmallWindowDrawsTheHalfSizePagesAndAGreyBatchAGreyCopy) {
     EXPECT_THAT(PageColour(270, "Atlases/full", false), IsColour(0x0000FFu));
     EXPECT_THAT(PageColour(1080, "Atlases/full", true), IsColour(0x4C4C4Cu));  // Red's luminance.
     // Read ahead, the page is the one of the size that the window takes; one that is missing costs nothing.
-    EXPECT_THAT(PageColour(540, "Atlases/full", false, true), IsColour(0x0000FFu));
-    EXPECT_THAT(PageColour(1080, "Atlases/full", false, true), IsColour(0xFF0000u));
-    EXPECT_THAT(PageColour(1080, "Atlases/full", true, true), IsColour(0x4C4C4Cu));
+    for (const Read read : {Read::Ahead, Read::WhileOpening}) {
+        EXPECT_THAT(PageColour(540, "Atlases/full", false, read), IsColour(0x0000FFu));
+        EXPECT_THAT(PageColour(1080, "Atlases/full", false, read), IsColour(0xFF0000u));
+        EXPECT_THAT(PageColour(1080, "Atlases/full", true, read), IsColour(0x4C4C4Cu));
+    }
     std::filesystem::remove_all(folder);
 }
 

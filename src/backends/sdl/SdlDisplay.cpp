@@ -5,6 +5,10 @@
 #include <SDL_opengl.h>
 #include <X11/Xlib.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +48,13 @@ constexpr int OPAQUE_BLOCK = 8;
 // Starts the record of what a square shows where a quad covers it whole.
 constexpr std::uint64_t COVERED = 0x5EA1ED0F5C0FFEE5ull;
 
+// Hands the free pages of the heap back to the system.
+void GiveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word * 0x9E3779B97F4A7C15ull;
     return ((hash << 27) | (hash >> 37)) * 0xBF58476D1CE4E5B9ull;
@@ -62,13 +73,28 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool offscreen) {
     return nullptr;
 }
 
-// A page's picture file, full or half size, as 32-bit pixels with alpha, or nullptr.
-SDL_Surface* ReadPage(const std::string& file) {
-    const std::optional<std::string> path = Resources::Locate(file);
-    SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    return surface;
+// Of a picture of 32-bit pixels with alpha, how many blocks let nothing through above and left of each block corner,
+// counted from the top left over blocks: a sum over any rectangle of blocks is four lookups.
+std::vector<int> OpaqueBlocks(SDL_Surface* surface) {
+    SDL_LockSurface(surface);
+    const int columns = (surface->w + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const int rows = (surface->h + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, stride = columns + 1;
+    std::vector<std::uint8_t> open(static_cast<std::size_t>(columns) * rows, 0);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] >> 24 != 0xFF) open[(y / OPAQUE_BLOCK) * columns + x / OPAQUE_BLOCK] = 1;
+        }
+    }
+    std::vector<int> opaque(static_cast<std::size_t>(stride) * (rows + 1), 0);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            opaque[(y + 1) * stride + x + 1] = !open[y * columns + x] + opaque[y * stride + x + 1] +
+                                               opaque[(y + 1) * stride + x] - opaque[y * stride + x];
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 bool PaintsThroughOpenGl(SDL_Renderer* renderer) {
@@ -187,6 +213,20 @@ SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
     } else if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
+    // Opening the window takes about as long as reading the first picture's pages: they are read meanwhile, at the
+    // size that the window asked for takes. Should the window's output come out of another size, it reads them again.
+    if (options.width > 0 && options.height > 0) {
+        const float scale = std::min(options.width / SCREEN_WIDTH, options.height / SCREEN_HEIGHT);
+        for (const std::string& resource : options.readAhead)
+            StartReading(PageFile(resource, scale <= HALF_PAGES_UP_TO));
+    }
+    // Should the window not open, what is being read goes with it.
+    struct Unread {
+        SdlDisplay* display;
+        ~Unread() {
+            if (display) display->DropReadAhead();
+        }
+    } unread{this};
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The program handles SIGINT and SIGTERM itself, and quits through its frame loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -225,12 +265,12 @@ SdlDisplay::SdlDisplay(const Options& options) : nextGlyphPage_(GLYPH_IDS) {
             throw std::runtime_error(SdlFailure("cannot draw a picture"));
     }
     Resize();
+    unread.display = nullptr;
+    ReadAhead(options.readAhead);
 }
 
 SdlDisplay::~SdlDisplay() {
-    for (auto& [file, reading] : reading_) {
-        if (SDL_Surface* surface = reading.get()) SDL_FreeSurface(surface);
-    }
+    DropReadAhead();
     for (PageState& page : pages_) {
         if (page.colour) SDL_DestroyTexture(page.colour);
         if (page.grey) SDL_DestroyTexture(page.grey);
@@ -311,8 +351,22 @@ TextureId SdlDisplay::AddTexture(SDL_Texture* texture) {
 
 void SdlDisplay::RemoveTexture(TextureId id) { glyphPages_.erase(id); }
 
-void SdlDisplay::ReadAhead(const std::vector<std::string>& resources) {
+SdlDisplay::PageRead SdlDisplay::ReadPage(const std::string& file) {
+    const std::optional<std::string> path = Resources::Locate(file);
+    SDL_Surface* loaded = path ? IMG_Load(path->c_str()) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!surface) return {};
+    return {surface, OpaqueBlocks(surface)};
+}
+
+void SdlDisplay::StartReading(const std::string& file) {
     IMG_Init(IMG_INIT_PNG);
+    if (!reading_.contains(file))
+        reading_.emplace(file, std::async(std::launch::async, [file] { return ReadPage(file); }));
+}
+
+void SdlDisplay::ReadAhead(const std::vector<std::string>& resources) {
     for (const std::string& resource : resources) {
         const auto named = std::ranges::find(pages_, resource, &PageState::resource);
         if (named != pages_.end()) {
@@ -320,49 +374,35 @@ void SdlDisplay::ReadAhead(const std::vector<std::string>& resources) {
         } else {
             firstPages_.insert(resource);
         }
-        const std::string file = PageFile(resource, scale_ <= HALF_PAGES_UP_TO);
-        if (!reading_.contains(file))
-            reading_.emplace(file, std::async(std::launch::async, [file] { return ReadPage(file); }));
+        StartReading(PageFile(resource, scale_ <= HALF_PAGES_UP_TO));
     }
+}
+
+void SdlDisplay::DropReadAhead() {
+    for (auto& [file, reading] : reading_) {
+        if (SDL_Surface* surface = reading.get().surface) SDL_FreeSurface(surface);
+    }
+    reading_.clear();
 }
 
 void SdlDisplay::Load(PageState& page, bool grey) {
     const bool half = scale_ <= HALF_PAGES_UP_TO;
     const std::string file = PageFile(page.resource, half);
-    SDL_Surface* surface = nullptr;
-    if (const auto read = reading_.find(file); read != reading_.end()) {
-        surface = read->second.get();
-        reading_.erase(read);
+    PageRead read;
+    if (const auto reading = reading_.find(file); reading != reading_.end()) {
+        read = reading->second.get();
+        reading_.erase(reading);
     } else {
-        surface = ReadPage(file);
+        read = ReadPage(file);
     }
+    SDL_Surface* surface = read.surface;
     if (!surface) {
         page.failed = true;
         return;
     }
     page.width = surface->w;
     page.height = surface->h;
-    {
-        SDL_LockSurface(surface);
-        const int columns = (surface->w + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-        const int rows = (surface->h + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, stride = columns + 1;
-        std::vector<std::uint8_t> open(static_cast<std::size_t>(columns) * rows, 0);
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row =
-                reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < surface->w; ++x) {
-                if (row[x] >> 24 != 0xFF) open[(y / OPAQUE_BLOCK) * columns + x / OPAQUE_BLOCK] = 1;
-            }
-        }
-        page.opaque.assign(static_cast<std::size_t>(stride) * (rows + 1), 0);
-        for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < columns; ++x) {
-                page.opaque[(y + 1) * stride + x + 1] = !open[y * columns + x] + page.opaque[y * stride + x + 1] +
-                                                        page.opaque[(y + 1) * stride + x] - page.opaque[y * stride + x];
-            }
-        }
-        SDL_UnlockSurface(surface);
-    }
+    page.opaque = std::move(read.opaque);
     if (grey) {
         SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
@@ -396,16 +436,27 @@ SDL_Texture* SdlDisplay::Texture(TextureId id, bool grey) {
 
 void SdlDisplay::DropUnused() {
     firstDrawn_ = false;
+    bool dropped = false, firstGone = false;
     for (PageState& page : pages_) {
         // The first picture's pages, once drawn, are dropped as soon as they are no longer drawn.
         const bool gone = page.first && page.lastUse > 0 && frame_ - page.lastUse >= FIRST_PAGES_KEPT;
         if (page.first && page.lastUse > 0 && !gone) firstDrawn_ = true;
         if (frame_ - page.lastUse < PAGE_KEPT && !gone) continue;
         if (gone) page.first = false;
+        firstGone = firstGone || gone;
+        dropped = dropped || page.colour || page.grey;
         page.opaque = {};
         if (page.colour) SDL_DestroyTexture(std::exchange(page.colour, nullptr));
         if (page.grey) SDL_DestroyTexture(std::exchange(page.grey, nullptr));
     }
+    if (firstGone && !reading_.empty()) {
+        DropReadAhead();
+        dropped = true;
+    }
+    // Where the driver keeps textures in the process's own memory, as one that draws on the processor does, a page
+    // let go leaves a hole in the heap among what loading the street left there, which the allocator would keep; so
+    // does what the frames between two sweeps let go.
+    if (dropped || frame_ % PAGE_SWEEP == 0) GiveBackMemory();
 }
 
 // The vertices in output pixels, each batch's texture and clip, and what is painted over each square.

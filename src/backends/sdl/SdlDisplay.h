@@ -40,6 +40,9 @@ public:
         // Where the driver can show a part of the window's back buffer, that buffer keeps the picture from frame to
         // frame and only what changed is shown again; otherwise a picture of its own keeps it, and is shown whole.
         bool keepInWindow = true;
+        // Pages that the first picture draws: they are read from the disk while the window opens, at the size that a
+        // window of the size asked for takes.
+        std::vector<std::string> readAhead{};
     };
 
     // Throws std::runtime_error with one line that names the cause.
@@ -149,6 +152,12 @@ private:
         int steady = 0, lowest = 0;
     };
 
+    // A page's picture as it is read, beside the loop or not, with which blocks of it let nothing through.
+    struct PageRead {
+        SDL_Surface* surface = nullptr;
+        std::vector<int> opaque{};
+    };
+
     // Copies the kept picture into the window by the graphics driver's own copy, where the window is painted by
     // OpenGL; null elsewhere, where it is drawn into the window as a picture.
     struct FramebufferCopy;
@@ -160,6 +169,12 @@ private:
     // How the picture is kept: in a texture of its own, or in the window itself.
     bool KeepsPicture() const { return picture_ || partShow_; }
     void Load(PageState& page, bool grey);
+    // A page's picture file, full or half size, as 32-bit pixels with alpha, or no surface.
+    static PageRead ReadPage(const std::string& file);
+    void StartReading(const std::string& file);
+    // Once the first picture's pages have gone, what was read ahead and never drawn, as a page of the other size
+    // than the window took, goes too.
+    void DropReadAhead();
     // Makes the texture a picture of the output's size, to paint into, unless it is one. False where none can be made.
     bool Fit(SDL_Texture*& texture);
     void DropUnused();
@@ -202,7 +217,7 @@ private:
 
     std::vector<PageState> pages_;  // Ids from 1.
     // Pages of the first picture being read, by their file's name, until it takes them.
-    std::map<std::string, std::future<SDL_Surface*>> reading_;
+    std::map<std::string, std::future<PageRead>> reading_;
     // The pages read ahead that have not yet been named.
     std::set<std::string> firstPages_;
     // Whether a page read ahead has been drawn since the last sweep, which looks again for those no longer drawn.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -21,6 +22,8 @@ constexpr int MEASURE_SIZE = 64;
 // A glyph page's side at a scale of 1 or more. Below that, glyphs are smaller and so are the pages, which hold as many
 // glyphs at any scale and so are dropped as often.
 constexpr int PAGE_SIZE = 1024, SMALLEST_PAGE = 256, PADDING = 1;
+// What a page holds around and between its glyphs: white that lets everything through.
+constexpr Uint32 CLEAR = 0x00FFFFFF;
 // Past this many glyph pages, all are dropped after the frame and drawn again as they are needed.
 constexpr std::size_t PAGES_KEPT = 6;
 
@@ -191,16 +194,23 @@ GlyphImage SdlFonts::Pack(const SDL_Surface& original) {
         page->shelf = 0;
     }
     if (!page || page->y + height + 2 * PADDING > side) {
+        // A new page is not cleared: each glyph is written with the clear ring around it, all that filtering reads
+        // beside it, and nothing reads the texels that no glyph took.
         SDL_Texture* texture = SDL_CreateTexture(display_->NativeRenderer(), SDL_PIXELFORMAT_ARGB8888,
                                                  SDL_TEXTUREACCESS_STATIC, side, side);
-        const std::vector<Uint32> clear(static_cast<std::size_t>(side) * side, 0x00FFFFFF);
-        SDL_UpdateTexture(texture, nullptr, clear.data(), side * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         pages_.push_back({texture, display_->AddTexture(texture)});
         page = &pages_.back();
     }
     const SDL_Rect place{page->x + PADDING, page->y + PADDING, width, height};
-    SDL_UpdateTexture(page->texture, &place, surface->pixels, surface->pitch);
+    const int ringed = width + 2 * PADDING;
+    std::vector<Uint32> texels(static_cast<std::size_t>(ringed) * (height + 2 * PADDING), CLEAR);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&texels[static_cast<std::size_t>(row + PADDING) * ringed + PADDING],
+                    static_cast<const Uint8*>(surface->pixels) + row * surface->pitch, width * sizeof(Uint32));
+    }
+    const SDL_Rect ring{page->x, page->y, ringed, height + 2 * PADDING};
+    SDL_UpdateTexture(page->texture, &ring, texels.data(), ringed * static_cast<int>(sizeof(Uint32)));
     SDL_FreeSurface(surface);
     page->x += width + 2 * PADDING;
     page->shelf = std::max(page->shelf, height + 2 * PADDING);
