@@ -1078,7 +1078,13 @@ double SdlDisplay::Paint(const DrawList& frame, const Squares& squares, int from
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &area);
+        // A picture painted whole is cleared, which costs the driver less than a rectangle painted over it, and
+        // nothing to make ready before the first picture.
+        if (left == 0 && top == 0 && right == outputWidth_ && bottom == outputHeight_) {
+            SDL_RenderClear(renderer_);
+        } else {
+            SDL_RenderFillRect(renderer_, &area);
+        }
     }
     for (int batch = from; batch < to; ++batch) {
         const Painted& painted = painted_[batch];
