@@ -75,10 +75,9 @@ BEAM = ((58, -20), (220, -52), (220, 52), (58, 20))  # on the ground, before it 
 
 def headlight_beam():
     """Of a car that heads up and right."""
-    return floor(path("M" + "L".join(f"{x} {y}" for x, y in BEAM) + "Z",
-                      gradient("#FFD98A/.38", "#FFE9A3/0", horizontal=True)))
+    return floor(path(polygon(BEAM), gradient("#FFD98A/.38", "#FFE9A3/0", horizontal=True)))
 
 
 def headlight_reach():
     """The corners of the beam as it lies on the ground in the picture."""
-    return tuple((x - y, -.5 * x - .5 * y) for x, y in BEAM)
+    return tuple(on_floor(x, y) for x, y in BEAM)

@@ -166,5 +166,4 @@ SEARCHLIGHT = ((0, 0), (-62, -620), (62, -620))  # its beam's corners
 
 
 def searchlight():
-    return path("M" + "L".join(f"{x} {y}" for x, y in SEARCHLIGHT) + "Z",
-                gradient("#BFD8FF/0", "#BFD8FF/.16", "#BFD8FF/.36"))
+    return path(polygon(SEARCHLIGHT), gradient("#BFD8FF/0", "#BFD8FF/.16", "#BFD8FF/.36"))

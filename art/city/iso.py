@@ -33,6 +33,11 @@ def floor(body, z=0):
     return f'<g transform="matrix(1 -.5 -1 -.5 0 {-z})">{body}</g>'
 
 
+def on_floor(x, y, z=0):
+    """Where `floor` lays a point of its body."""
+    return x - y, -.5 * x - .5 * y - z
+
+
 def each(draw, values):
     """Joins one drawing for each value; a tuple is spread over the arguments."""
     return "".join(draw(*value) if isinstance(value, tuple) else draw(value) for value in values)
