@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -26,6 +27,8 @@
 #include "backends/sdl/SdlFonts.h"
 #include "backends/sdl/SdlWindow.h"
 #include "engine/Engine.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Blueprint.h"
 #include "platform/Platform.h"
 
 namespace ostrel {
@@ -120,6 +123,13 @@ int Play(const DesktopSettings& settings, const Program& program) {
 
     HostXml xml;
     xml.ParseAhead(program.FirstXml);
+    if (!program.FirstPrefab.empty()) {
+        // Its own reader and parser, which nothing else uses while it runs.
+        Blueprint::ExpandAhead(program.FirstPrefab, [files = std::make_shared<HostFiles>(""),
+                                                     parser = std::make_shared<HostXml>()](std::string_view prefab) {
+            return Application::LoadXml(prefab, *files, *parser);
+        });
+    }
     SdlDisplay display({settings.Width, settings.Height, false, true, program.FirstPages});
     SdlWindow window(display);
     SdlFonts fonts(&display);

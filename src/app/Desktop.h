@@ -15,6 +15,8 @@ struct Program {
     std::vector<std::string> FirstPages = {};
     // The XML resource files that it reads first, in their order, parsed while the window opens.
     std::vector<std::string> FirstXml = {};
+    // The prefab that it builds first, expanded while the window opens.
+    std::string FirstPrefab = {};
 };
 
 // Reads the flags and the settings, opens the window, and runs frames in real time until the player quits. Returns

@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
                                    settings.DevServerPort = desktop.DevServerPort;
                                    ostrel::StartGame(settings);
                                },
-                               ostrel::FirstPages(), ostrel::FirstXml()});
+                               ostrel::FirstPages(), ostrel::FirstXml(), ostrel::MainPrefab()});
 }

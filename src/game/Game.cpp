@@ -11,8 +11,10 @@ void StartGame(const GameSettings& settings) {
     GameSettings::instance() = settings;
     // Labels with a key show its text in the player's language.
     TextSource::instance().Lookup = [](std::string_view key) { return Localize(key); };
-    Instantiate("Prefabs/Main", Scene::instance().Root());
+    Instantiate(MainPrefab(), Scene::instance().Root());
 }
+
+std::string MainPrefab() { return "Prefabs/Main"; }
 
 std::vector<std::string> FirstPages() { return {"Atlases/loading_0", "Atlases/loading_bar_0"}; }
 

@@ -24,5 +24,7 @@ std::vector<std::string> FirstPages();
 // The XML files that the game reads before its first picture: the sprite list, then the tables of the first step of
 // loading, in their order.
 std::vector<std::string> FirstXml();
+// The prefab of the game's one scene, which the start builds.
+std::string MainPrefab();
 
 }  // namespace ostrel

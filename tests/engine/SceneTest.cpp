@@ -1,5 +1,11 @@
+#include <memory>
+
 #include "EngineFixture.h"
+#include "backends/headless/MemoryFiles.h"
+#include "backends/host/HostXml.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -38,6 +44,53 @@ TEST_F(SceneTest, ABrokenPrefabNamesItsFault) {
     for (const auto& test : cases) {
         EXPECT_THAT([&] { Build(test.first); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(test.second)));
     }
+}
+
+// What a prefab's first use finds expanded ahead, from files of the expansion's own, is what it builds, and the prefabs
+// that it includes are not read again. One whose expansion failed is expanded again, and fails only as it would have.
+TEST_F(SceneTest, APrefabExpandedAheadIsTakenUpByItsFirstUse) {
+    const std::string top = "Prefabs/Ahead/Top", part = "Prefabs/Ahead/Part";
+    const auto partXml = [](const std::string& word) {
+        return R"(<Node param.word=""><Text name="Word" text="{word} )" + word + R"("/></Node>)";
+    };
+    const auto expandAhead = [&](bool withPart) {
+        auto files = std::make_shared<MemoryFiles>();
+        files->SetResource(top + ".xml", R"(<Node><Ahead.Part name="P" word="top"/></Node>)");
+        files->SetResource(part + ".xml", withPart ? std::optional(partXml("ahead")) : std::nullopt);
+        Blueprint::ExpandAhead(top, [files, xml = std::make_shared<HostXml>()](std::string_view prefab) {
+            return Application::LoadXml(prefab, *files, *xml);
+        });
+    };
+    const auto word = [&](const std::string& prefab) {
+        Node& built = Instantiate(prefab, Root());
+        return built.Find<Text>(prefab == top ? "P/Word" : "Word").GetText();
+    };
+    const auto restart = [&] {
+        engine.reset();
+        engine.emplace(platform);
+    };
+    platform.Disk.SetResource(top + ".xml", R"(<Node><Ahead.Part name="P" word="top"/></Node>)");
+    platform.Disk.SetResource(part + ".xml", partXml("disk"));
+
+    expandAhead(true);
+    EXPECT_EQ(word(top), "top ahead");
+    EXPECT_EQ(word(part), " ahead");
+
+    // Another prefab's first use leaves it waiting.
+    restart();
+    expandAhead(true);
+    EXPECT_EQ(word(part), " disk");
+    EXPECT_EQ(word(top), "top ahead");
+
+    restart();
+    expandAhead(false);
+    EXPECT_EQ(word(top), "top disk");
+
+    restart();
+    platform.Disk.SetResource(part + ".xml", std::nullopt);
+    expandAhead(false);
+    EXPECT_THAT([&] { word(top); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Prefabs/Ahead/Part.xml: there is no such")));
 }
 
 TEST_F(SceneTest, AnchorsLayoutsAndTheCameraPlaceNodesOnTheScreen) {

@@ -1,7 +1,11 @@
 #include "backends/sdl/SdlFonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <linebreak.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -93,6 +97,9 @@ SdlFonts::~SdlFonts() {
     if (display_) display_->AfterPresent = nullptr;
     DropPages();
     for (const auto& [key, font] : open_) TTF_CloseFont(font);
+    for (const File& file : files_) {
+        if (file.bytes) munmap(const_cast<void*>(file.bytes), file.size);
+    }
     TTF_Quit();
 }
 
@@ -107,8 +114,23 @@ int SdlFonts::Choose(FontFace face, char32_t character) {
 TTF_Font* SdlFonts::Open(int file, int pixels, int outline) {
     TTF_Font*& font = open_[{file, pixels, outline}];
     if (font) return font;
-    font = TTF_OpenFont(files_[file].path.c_str(), pixels);
-    if (!font) throw std::runtime_error(SdlFailure("cannot read the font " + files_[file].path));
+    File& source = files_[file];
+    if (!source.bytes) {
+        // Read through a stream, every table and glyph of the font would be a seek and a read.
+        const int descriptor = open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* bytes = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (bytes != MAP_FAILED) {
+                source.bytes = bytes;
+                source.size = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        if (descriptor >= 0) close(descriptor);
+    }
+    font = source.bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(source.bytes, static_cast<int>(source.size)), 1, pixels)
+                        : TTF_OpenFont(source.path.c_str(), pixels);
+    if (!font) throw std::runtime_error(SdlFailure("cannot read the font " + source.path));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (files_[file].script) TTF_SetFontScriptName(font, files_[file].script);
     if (outline > 0) TTF_SetFontOutline(font, outline);

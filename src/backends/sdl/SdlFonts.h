@@ -39,6 +39,9 @@ private:
     struct File {
         std::string path;
         const char* script;  // For HarfBuzz, which cannot tell Thai from the characters alone.
+        // The file mapped into memory on first use, for every size of it to read without a call to the system.
+        const void* bytes = nullptr;
+        std::size_t size = 0;
     };
     struct Page {
         SDL_Texture* texture;

@@ -6,12 +6,16 @@
 namespace ostrel {
 
 XmlNode Application::LoadXml(std::string_view path) {
-    const std::string file = std::string(path) + ".xml";
     Platform& platform = GetPlatform();
-    const std::optional<std::string> text = platform.files->ReadResource(file);
+    return LoadXml(path, *platform.files, *platform.xml);
+}
+
+XmlNode Application::LoadXml(std::string_view path, Files& files, Xml& xml) {
+    const std::string file = std::string(path) + ".xml";
+    const std::optional<std::string> text = files.ReadResource(file);
     if (!text) throw XmlError(file + ": there is no such resource");
     try {
-        return platform.xml->Parse(*text);
+        return xml.Parse(*text);
     } catch (const XmlError& error) {
         throw XmlError(file + ": " + error.what());
     }

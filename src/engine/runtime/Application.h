@@ -18,6 +18,8 @@ public:
 
     // Reads "PATH.xml" from the resources. Throws XmlError, naming the file, when it is missing or malformed.
     static XmlNode LoadXml(std::string_view path);
+    // The same from these, on any thread that may use them.
+    static XmlNode LoadXml(std::string_view path, Files& files, Xml& xml);
 
     // Ends the game after this frame, as closing the window does.
     static void Quit();

@@ -41,7 +41,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 const std::string* Attributes::Take(std::string_view name) {
     for (std::size_t i = 0; i < list_.size(); ++i) {
-        if (list_[i].first != name) continue;
+        if (list_[i].first.size() != name.size() || list_[i].first != name) continue;
         if (i < 64) read_ |= std::uint64_t{1} << i;
         return &list_[i].second;
     }

@@ -1,7 +1,10 @@
 #include "engine/scene/Blueprint.h"
 
+#include <future>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Singleton.h"
@@ -21,6 +24,13 @@ struct Library : Singleton<Library> {
     std::map<std::string, Blueprint, std::less<>> blueprints;
 };
 
+// A prefab being expanded on a thread of its own, into a library of its own.
+struct Ahead {
+    std::string prefab;
+    std::future<Library> library;
+};
+std::optional<Ahead> ahead;
+
 bool keptForProcess = false;
 
 // The engine's own library, or the process's when its resources never change.
@@ -30,6 +40,12 @@ Library& Books() {
     return process;
 }
 
+// Where an expansion keeps what it reads and makes, and how it reads a prefab's file.
+struct Shelf {
+    Library& books;
+    const Blueprint::XmlLoader& load;
+};
+
 // One use of a prefab's file.
 struct Source {
     std::string prefab;
@@ -38,12 +54,12 @@ struct Source {
     int depth;
 };
 
-Source Open(const std::string& prefab, int depth) {
-    auto& sources = Books().sources;
+Source Open(const Shelf& shelf, const std::string& prefab, int depth) {
+    auto& sources = shelf.books.sources;
     auto found = sources.find(prefab);
     if (found == sources.end()) {
         try {
-            found = sources.emplace(prefab, Application::LoadXml(prefab)).first;
+            found = sources.emplace(prefab, shelf.load(prefab)).first;
         } catch (const XmlError& error) {
             throw ContentError(error.what());
         }
@@ -93,22 +109,22 @@ void SetValue(Blueprint& blueprint, const std::string& name, const std::string& 
     }
 }
 
-Blueprint Expand(const XmlNode& element, const Source& source);
+Blueprint Expand(const Shelf& shelf, const XmlNode& element, const Source& source);
 
 // Takes the included prefab's parameters out of the values.
-Blueprint ExpandInclude(std::string tag, Attributes::List& values, const Source& includer) {
+Blueprint ExpandInclude(const Shelf& shelf, std::string tag, Attributes::List& values, const Source& includer) {
     if (includer.depth >= MAX_INCLUDE_DEPTH) throw ContentError(includer.prefab + ".xml: it includes itself");
     std::ranges::replace(tag, '.', '/');
-    Source source = Open("Prefabs/" + tag, includer.depth + 1);
+    Source source = Open(shelf, "Prefabs/" + tag, includer.depth + 1);
     std::erase_if(values, [&](const auto& value) {
         const auto parameter = source.parameters.find(value.first);
         if (parameter != source.parameters.end()) parameter->second = value.second;
         return parameter != source.parameters.end();
     });
-    return Expand(*source.root, source);
+    return Expand(shelf, *source.root, source);
 }
 
-Blueprint Expand(const XmlNode& element, const Source& source) {
+Blueprint Expand(const Shelf& shelf, const XmlNode& element, const Source& source) {
     Attributes::List values;
     for (const auto& [name, value] : element.Attributes) {
         if (!name.starts_with(PARAMETER_PREFIX)) values.emplace_back(name, Substitute(value, source.parameters));
@@ -116,7 +132,7 @@ Blueprint Expand(const XmlNode& element, const Source& source) {
 
     Blueprint blueprint;
     if (element.Name.find('.') != std::string::npos) {
-        blueprint = ExpandInclude(element.Name, values, source);
+        blueprint = ExpandInclude(shelf, element.Name, values, source);
     } else if (element.Name != "Node") {
         blueprint.Components.push_back(element.Name);
     }
@@ -128,18 +144,54 @@ Blueprint Expand(const XmlNode& element, const Source& source) {
     if (!slot) slot = &blueprint;
     slot->IsSlot = element.Attribute("slot") != nullptr;
     for (const XmlNode& child : element.Children) {
-        if (IsIncluded(child, source)) slot->Children.push_back(Expand(child, source));
+        if (IsIncluded(child, source)) slot->Children.push_back(Expand(shelf, child, source));
     }
     return blueprint;
+}
+
+const Blueprint& ExpandInto(Library& books, const std::string& prefab, const Blueprint::XmlLoader& load) {
+    const Shelf shelf{books, load};
+    const Source source = Open(shelf, prefab, 0);
+    return books.blueprints.emplace(prefab, Expand(shelf, *source.root, source)).first->second;
+}
+
+// What was expanded ahead joins the library, once it is done. One that failed is forgotten: expanded again, the
+// prefab fails as it would have without it.
+void TakeAhead(Library& books, std::string_view prefab) {
+    if (!ahead || ahead->prefab != prefab) return;
+    std::optional<Library> made;
+    try {
+        made = ahead->library.get();
+    } catch (...) {
+    }
+    ahead.reset();
+    if (!made) return;
+    for (auto& [name, source] : made->sources) books.sources.try_emplace(name, std::move(source));
+    for (auto& [name, blueprint] : made->blueprints) books.blueprints.try_emplace(name, std::move(blueprint));
 }
 
 }  // namespace
 
 const Blueprint& Blueprint::Of(std::string_view prefab) {
-    auto& blueprints = Books().blueprints;
-    if (const auto found = blueprints.find(prefab); found != blueprints.end()) return found->second;
-    const Source source = Open(std::string(prefab), 0);
-    return blueprints.emplace(prefab, Expand(*source.root, source)).first->second;
+    Library& books = Books();
+    if (const auto found = books.blueprints.find(prefab); found != books.blueprints.end()) return found->second;
+    TakeAhead(books, prefab);
+    if (const auto found = books.blueprints.find(prefab); found != books.blueprints.end()) return found->second;
+    return ExpandInto(books, std::string(prefab), [](std::string_view file) { return Application::LoadXml(file); });
+}
+
+void Blueprint::ExpandAhead(std::string prefab, XmlLoader load) {
+    ahead.reset();
+    try {
+        std::future<Library> library = std::async(std::launch::async, [prefab, load = std::move(load)] {
+            Library books;
+            ExpandInto(books, prefab, load);
+            return books;
+        });
+        ahead.emplace(Ahead{std::move(prefab), std::move(library)});
+    } catch (const std::system_error&) {
+        // No thread to spare: the first use expands it, as it would have.
+    }
 }
 
 void Blueprint::KeepForProcess() { keptForProcess = true; }
