@@ -352,6 +352,8 @@ TEST(SdlDisplay, AnOpaquePanelHidesWhatMovesUnderIt) {
     };
     const Panel panels[] = {
         {"a paper panel of the page's middle", 255, 10 / 64.f, 54 / 64.f, true, false, true},
+        // As the middle of a nine-sliced board, a few texels stretched over the whole panel.
+        {"a panel of eight texels", 255, 12 / 64.f, 20 / 64.f, true, false, true},
         {"a plain panel", 255, 0, 0, false, false, true},
         {"a panel half let through", 200, 10 / 64.f, 54 / 64.f, true, false, false},
         {"a panel that shows the ring", 255, 0, 1, true, false, false},

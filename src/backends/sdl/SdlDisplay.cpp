@@ -43,8 +43,9 @@ constexpr int STEADY_FRAMES = 30;
 // and each pixel a quarter of a nanosecond more, at the server.
 constexpr std::int64_t SHOW_RECTANGLE = 1 << 17;
 // The side, in texels, of the blocks of a page whose opacity is known: a quad hides what lies under it only over whole
-// blocks that let nothing through.
-constexpr int OPAQUE_BLOCK = 8;
+// blocks that let nothing through. Blocks much larger would leave the middle of a board's nine-sliced panel, stretched
+// from a few texels, unknown.
+constexpr int OPAQUE_BLOCK = 4;
 // Starts the record of what a square shows where a quad covers it whole.
 constexpr std::uint64_t COVERED = 0x5EA1ED0F5C0FFEE5ull;
 
@@ -73,29 +74,43 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool offscreen) {
     return nullptr;
 }
 
-// Of a picture of 32-bit pixels with alpha, how many blocks let nothing through above and left of each block corner,
-// counted from the top left over blocks: a sum over any rectangle of blocks is four lookups.
-std::vector<int> OpaqueBlocks(SDL_Surface* surface) {
+}  // namespace
+
+// Of a picture of 32-bit pixels with alpha, which blocks let something through.
+SdlDisplay::Opacity SdlDisplay::OpaqueBlocks(SDL_Surface* surface) {
     SDL_LockSurface(surface);
-    const int columns = (surface->w + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    const int rows = (surface->h + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, stride = columns + 1;
-    std::vector<std::uint8_t> open(static_cast<std::size_t>(columns) * rows, 0);
+    Opacity opacity;
+    opacity.columns = (surface->w + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    opacity.rows = (surface->h + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    opacity.words = (opacity.columns + 63) / 64;
+    opacity.open.assign(static_cast<std::size_t>(opacity.words) * std::max(opacity.rows, 1), 0);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        std::uint64_t* open = &opacity.open[static_cast<std::size_t>(y / OPAQUE_BLOCK) * opacity.words];
         for (int x = 0; x < surface->w; ++x) {
-            if (row[x] >> 24 != 0xFF) open[(y / OPAQUE_BLOCK) * columns + x / OPAQUE_BLOCK] = 1;
-        }
-    }
-    std::vector<int> opaque(static_cast<std::size_t>(stride) * (rows + 1), 0);
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            opaque[(y + 1) * stride + x + 1] = !open[y * columns + x] + opaque[y * stride + x + 1] +
-                                               opaque[(y + 1) * stride + x] - opaque[y * stride + x];
+            if (row[x] >> 24 != 0xFF) open[x / OPAQUE_BLOCK / 64] |= std::uint64_t{1} << (x / OPAQUE_BLOCK % 64);
         }
     }
     SDL_UnlockSurface(surface);
-    return opaque;
+    return opacity;
 }
+
+bool SdlDisplay::Opacity::Hides(int left, int top, int right, int bottom) const {
+    if (left >= right || top >= bottom) return false;
+    const int first = left / 64, last = (right - 1) / 64;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint64_t* row = &open[static_cast<std::size_t>(y) * words];
+        for (int word = first; word <= last; ++word) {
+            std::uint64_t mask = ~std::uint64_t{0};
+            if (word == first) mask &= mask << (left % 64);
+            if (word == last) mask &= ~std::uint64_t{0} >> (63 - (right - 1) % 64);
+            if (row[word] & mask) return false;
+        }
+    }
+    return true;
+}
+
+namespace {
 
 bool PaintsThroughOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -673,24 +688,18 @@ SdlDisplay::Box SdlDisplay::Covered(const SDL_Vertex* corners, const PageState* 
             static_cast<int>(std::floor(y1))};
     box = box.Within({painted.left, painted.top, painted.right, painted.bottom});
     if (!page || box.Empty()) return box;
-    if (page->opaque.empty() || uLeft == uRight || vTop == vBottom) return {};
+    if (!page->opaque.Known() || uLeft == uRight || vTop == vBottom) return {};
     // The whole blocks within the texels that it shows, which must all let nothing through; a pixel's samples reach
     // half a texel about its centre, so a texel's margin is left within them.
     const float texelLeft = std::min(uLeft, uRight) * page->width, texelRight = std::max(uLeft, uRight) * page->width;
     const float texelTop = std::min(vTop, vBottom) * page->height;
     const float texelBottom = std::max(vTop, vBottom) * page->height;
-    const int columns = (page->width + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK, stride = columns + 1;
-    const int rows = (page->height + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const int columns = page->opaque.columns, rows = page->opaque.rows;
     const int left = std::max(0, static_cast<int>(std::ceil(texelLeft / OPAQUE_BLOCK)));
     const int top = std::max(0, static_cast<int>(std::ceil(texelTop / OPAQUE_BLOCK)));
     const int right = std::min(columns, static_cast<int>(std::floor(texelRight / OPAQUE_BLOCK)));
     const int bottom = std::min(rows, static_cast<int>(std::floor(texelBottom / OPAQUE_BLOCK)));
-    if (left >= right || top >= bottom) return {};
-    const std::vector<int>& sums = page->opaque;
-    if (sums[bottom * stride + right] - sums[top * stride + right] - sums[bottom * stride + left] +
-            sums[top * stride + left] !=
-        (right - left) * (bottom - top))
-        return {};
+    if (!page->opaque.Hides(left, top, right, bottom)) return {};
     // Those texels, with the margin, where they lie on the output.
     const auto along = [](float texel, float from, float to, float uFrom, float uTo, float size) {
         return from + (texel / size - uFrom) / (uTo - uFrom) * (to - from);

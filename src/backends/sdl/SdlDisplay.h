@@ -88,6 +88,15 @@ public:
     std::function<void()> AfterPresent;
 
 private:
+    // Of a page cut into square blocks of texels, which let something through: a bit for each, in rows of whole words.
+    struct Opacity {
+        int columns = 0, rows = 0, words = 0;
+        std::vector<std::uint64_t> open{};
+
+        bool Known() const { return !open.empty(); }
+        // Whether none of the blocks from and to, counted from the top left, lets anything through.
+        bool Hides(int left, int top, int right, int bottom) const;
+    };
     struct PageState {
         std::string resource;
         SDL_Texture* colour = nullptr;
@@ -96,8 +105,8 @@ private:
         int lastUse = 0;
         // Read ahead for the first picture, as the loading screen's: once it is no longer drawn, it is not kept.
         bool first = false;
-        // Which blocks of texels let nothing through, counted from the top left over blocks, with the page's size.
-        std::vector<int> opaque{};
+        // Which blocks of texels let nothing through, with the page's size.
+        Opacity opaque{};
         int width = 0, height = 0;
     };
 
@@ -155,7 +164,7 @@ private:
     // A page's picture as it is read, beside the loop or not, with which blocks of it let nothing through.
     struct PageRead {
         SDL_Surface* surface = nullptr;
-        std::vector<int> opaque{};
+        Opacity opaque{};
     };
 
     // Copies the kept picture into the window by the graphics driver's own copy, where the window is painted by
@@ -170,6 +179,7 @@ private:
     bool KeepsPicture() const { return picture_ || partShow_; }
     void Load(PageState& page, bool grey);
     // A page's picture file, full or half size, as 32-bit pixels with alpha, or no surface.
+    static Opacity OpaqueBlocks(SDL_Surface* surface);
     static PageRead ReadPage(const std::string& file);
     void StartReading(const std::string& file);
     // Once the first picture's pages have gone, what was read ahead and never drawn, as a page of the other size
