@@ -13,6 +13,10 @@
 //   minimised_frames      frames drawn in three seconds while the window is minimised
 //   minimised_cpu_share   the processor's time over real time while minimised
 //
+// With --boards NAME,NAME..., it then opens each of those boards in turn over the street, as the board stands without
+// anything that the game would give it first, and prints each one's share beside the floor's, the costliest first:
+// --boards NewRank,OfflineCash,Take,PrestigeReward,RankBuildings,Reassign,BusinessDetail.
+//
 // Run under a display, such as xvfb-run -s "-screen 0 1080x1920x24" build/release/bin/ostrel-startup. A bare X server
 // has no window manager to minimise the window; one started on it first, as openbox, does it as on a desktop:
 // xvfb-run -s "-screen 0 1080x1920x24" sh -c 'openbox & sleep 1; build/release/bin/ostrel-startup'.
@@ -56,6 +60,8 @@ constexpr int RUNS = 3;
 constexpr double SETTLE_SECONDS = 5, MINIMISED_SECONDS = 3, GIVE_UP_SECONDS = 90;
 // Each screen is left to settle, then measured.
 constexpr double SCREEN_SETTLE_SECONDS = 2, SCREEN_SECONDS = 3;
+// Each board of the sweep, and the time that it is given to close.
+constexpr double BOARD_SETTLE_SECONDS = 1.5, BOARD_SECONDS = 2, BOARD_CLOSE_SECONDS = 2;
 // The other tabs than the street, measured one after another.
 constexpr EBottomPanel TABS[] = {BP_Capo, BP_SafeShop, BP_Office, BP_Fight};
 // The waits of the load sequence that it does not announce: one, of at most this long.
@@ -117,8 +123,9 @@ int Floor(int width, int height) {
 // Follows the running game from inside it, a frame at a time, and reports what it sees.
 class Watch : public Component {
 public:
-    void Begin(SdlDisplay& display) {
+    void Begin(SdlDisplay& display, std::string boards) {
         display_ = &display;
+        boardNames_ = "," + boards + ",";
         afterFonts_ = display.AfterPresent;
         display.AfterPresent = [this] {
             if (afterFonts_) afterFonts_();
@@ -183,6 +190,9 @@ private:
             };
             if (screen_ == BOARD) {
                 Say("board_shown", Board::IsAnyShown());
+                for (Board* board : Scene::instance().Root().GetAll<Board>()) {
+                    if (board->IsShown()) Say(("greeted." + board->GetNode().Name()).c_str(), 1);
+                }
                 tell("board");
             } else if (screen_ == STREET) {
                 Say("rss_mb", ResidentMegabytes());
@@ -195,6 +205,7 @@ private:
             screenFrom_ = screenProcessor_ = 0;
             return;
         }
+        if (boardNames_.size() > 2 && !SweepBoards(now)) return;
         if (!minimiseAsked_) {
             GameUI::instance().OpenTab(BP_Street);
             SDL_MinimizeWindow(display_->NativeWindow());
@@ -225,6 +236,55 @@ private:
         Application::Quit();
     }
 
+    // Opens each board over the street in turn, and tells its share. True once all have been.
+    bool SweepBoards(double now) {
+        if (!sweepBegun_) {
+            sweepBegun_ = true;
+            GameUI::instance().OpenTab(BP_Street);
+            for (Board* board : Scene::instance().Root().GetAll<Board>()) {
+                if (boardNames_.find("," + board->GetNode().Name() + ",") != std::string::npos)
+                    boards_.emplace_back(board);
+            }
+            boardFrom_ = now;
+            boardProcessor_ = 0;
+            return false;
+        }
+        if (board_ >= boards_.size()) return true;
+        Board* board = boards_[board_].Get();
+        const double since = now - boardFrom_;
+        if (!board) {
+            ++board_;
+            boardFrom_ = now;
+            return false;
+        }
+        if (since < BOARD_CLOSE_SECONDS) return false;
+        if (!boardShown_) {
+            board->Show();
+            boardShown_ = true;
+            return false;
+        }
+        if (!boardProcessor_ && since > BOARD_CLOSE_SECONDS + BOARD_SETTLE_SECONDS) {
+            boardProcessor_ = ProcessorSeconds();
+            boardMeasuredFrom_ = now;
+            updates_ = 0;
+            repainted_ = redrawn_ = 0;
+        }
+        ++updates_;
+        repainted_ += display_->Repainted();
+        redrawn_ += display_->Redrawn();
+        if (since < BOARD_CLOSE_SECONDS + BOARD_SETTLE_SECONDS + BOARD_SECONDS) return false;
+        const std::string name = board->GetNode().Name();
+        Say(("eachboard." + name).c_str(), (ProcessorSeconds() - boardProcessor_) / (now - boardMeasuredFrom_));
+        Say(("eachboard_repainted." + name).c_str(), repainted_ / updates_);
+        Say(("eachboard_redrawn." + name).c_str(), redrawn_ / updates_);
+        board->Hide();
+        boardShown_ = false;
+        boardProcessor_ = 0;
+        boardFrom_ = now;
+        ++board_;
+        return false;
+    }
+
     // In turn: the board that greets the player, the street, and each of the other tabs.
     static constexpr int BOARD = 0, STREET = 1, SCREENS = STREET + 1 + std::size(TABS);
 
@@ -238,10 +298,15 @@ private:
     double begun_ = 0, playable_ = 0, screenFrom_ = 0, screenProcessor_ = 0, measuredFrom_ = 0, tabShare_ = 0,
            minimiseAsked_ = 0, minimisedFrom_ = 0, processorBefore_ = 0, screenThread_ = 0;
     bool told_ = false;
+    std::string boardNames_;
+    bool sweepBegun_ = false, boardShown_ = false;
+    std::vector<Handle<Board>> boards_;
+    std::size_t board_ = 0;
+    double boardFrom_ = 0, boardProcessor_ = 0, boardMeasuredFrom_ = 0;
 };
 
 // The real game in the real desktop shell, on a data folder of its own.
-int Game(const std::string& folder, const std::string& window) {
+int Game(const std::string& folder, const std::string& window, const std::string& boards) {
     const std::string data = folder + "/data", settings = folder + "/settings.conf";
     std::ofstream(settings) << "# The defaults.\n";
     std::vector<std::string> words{"ostrel", "--window", window, "--data-dir", data, "--settings", settings};
@@ -249,15 +314,15 @@ int Game(const std::string& folder, const std::string& window) {
     for (std::string& word : words) argv.push_back(word.data());
     Say("main", Now());
     return RunDesktop(static_cast<int>(argv.size()), argv.data(),
-                      {[](const DesktopSettings&) {
+                      {[boards](const DesktopSettings&) {
                            Say("shell_ready", Now());
                            StartGame(GameSettings{});
                            Say("scene_built", Now());
                            auto* display = dynamic_cast<SdlDisplay*>(Application::GetPlatform().canvas);
                            if (!display) throw std::runtime_error("the game draws in no window");
-                           Scene::instance().Root().CreateChild("StartupWatch").Add<Watch>().Begin(*display);
+                           Scene::instance().Root().CreateChild("StartupWatch").Add<Watch>().Begin(*display, boards);
                        },
-                       FirstPages(), FirstXml()});
+                       FirstPages(), FirstXml(), MainPrefab()});
 }
 
 // Starts this program again as the child that measures one of the two, and reads its lines. The times that it
@@ -328,7 +393,7 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-int Compare(const std::string& self, int runs, const std::string& window) {
+int Compare(const std::string& self, int runs, const std::string& window, const std::string& boards) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::map<std::string, std::vector<double>> floor, game;
     for (int run = 0; run < runs; ++run) {
@@ -338,7 +403,9 @@ int Compare(const std::string& self, int runs, const std::string& window) {
         std::filesystem::create_directories(folder);
         MakeLate(self, folder);
         for (const auto& [name, value] : Measure(self, {"floor", window})) floor[name].push_back(value);
-        for (const auto& [name, value] : Measure(self, {"game", folder.string(), window})) game[name].push_back(value);
+        std::vector<std::string> child{"game", folder.string(), window};
+        if (!boards.empty()) child.push_back(boards);
+        for (const auto& [name, value] : Measure(self, child)) game[name].push_back(value);
         std::filesystem::remove_all(folder);
     }
     const auto both = [&](const char* name, const char* key) {
@@ -381,10 +448,24 @@ int Compare(const std::string& self, int runs, const std::string& window) {
     }
     if (Median(game["board_shown"]) < 1)
         std::printf("# no board greeted the player: the board's share is the street's\n");
+    for (const auto& [name, runs] : game) {
+        if (name.starts_with("greeted."))
+            std::printf("# the board that greeted the player: %s, in %zu of the runs\n", name.c_str() + 8, runs.size());
+    }
     std::printf("minimised_frames %.0f\n", Median(game["minimised_frames"]));
     std::printf("minimised_cpu_share %.3f\n", Median(game["minimised_cpu_share"]));
     if (Median(game["minimised_by_event"]) > 0)
         std::printf("# no window manager answered the minimise: the window was told as one would tell it\n");
+    std::vector<std::pair<double, std::string>> measured;
+    for (const auto& [name, shares] : game) {
+        if (name.starts_with("eachboard.")) measured.emplace_back(Median(shares), name.substr(std::strlen("eachboard.")));
+    }
+    std::ranges::sort(measured, std::greater<>());
+    for (const auto& [share, name] : measured) {
+        std::printf("each_board %s %.3f (%s) ratio %.2f   %.2f of the window painted again, its batches %.2f\n",
+                    name.c_str(), share, spread(game["eachboard." + name]).c_str(), share / floorShare,
+                    Median(game["eachboard_repainted." + name]), Median(game["eachboard_redrawn." + name]));
+    }
     return 0;
 }
 
@@ -398,25 +479,30 @@ int main(int argc, char** argv) {
         if (words.size() >= 3 && words[0] == "--child" && words[1] == "floor" &&
             std::sscanf(words[2].c_str(), "%dx%d", &width, &height) == 2)
             return ostrel::Floor(width, height);
-        if (words.size() >= 4 && words[0] == "--child" && words[1] == "game") return ostrel::Game(words[2], words[3]);
+        if (words.size() >= 4 && words[0] == "--child" && words[1] == "game")
+            return ostrel::Game(words[2], words[3], words.size() >= 5 ? words[4] : "");
         int runs = ostrel::RUNS;
         std::string window = "540x960";
-        bool understood = words.size() % 2 == 0;
-        for (std::size_t word = 0; understood && word + 1 < words.size(); word += 2) {
-            if (words[word] == "--runs") {
-                runs = std::atoi(words[word + 1].c_str());
-            } else if (words[word] == "--window" &&
+        std::string boards;
+        bool understood = true;
+        for (std::size_t word = 0; understood && word < words.size(); ++word) {
+            const bool valued = word + 1 < words.size();
+            if (valued && words[word] == "--boards") {
+                boards = words[++word];
+            } else if (valued && words[word] == "--runs") {
+                runs = std::atoi(words[++word].c_str());
+            } else if (valued && words[word] == "--window" &&
                        std::sscanf(words[word + 1].c_str(), "%dx%d", &width, &height) == 2) {
-                window = words[word + 1];
+                window = words[++word];
             } else {
                 understood = false;
             }
         }
         if (!understood || runs < 1) {
-            std::fprintf(stderr, "usage: ostrel-startup [--runs N] [--window WxH]\n");
+            std::fprintf(stderr, "usage: ostrel-startup [--runs N] [--window WxH] [--boards NAME,NAME...]\n");
             return 2;
         }
-        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"), runs, window);
+        return ostrel::Compare(std::filesystem::read_symlink("/proc/self/exe"), runs, window, boards);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ostrel-startup: %s\n", error.what());
         return 1;
