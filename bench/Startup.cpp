@@ -458,7 +458,8 @@ int Compare(const std::string& self, int runs, const std::string& window, const 
         std::printf("# no window manager answered the minimise: the window was told as one would tell it\n");
     std::vector<std::pair<double, std::string>> measured;
     for (const auto& [name, shares] : game) {
-        if (name.starts_with("eachboard.")) measured.emplace_back(Median(shares), name.substr(std::strlen("eachboard.")));
+        if (name.starts_with("eachboard."))
+            measured.emplace_back(Median(shares), name.substr(std::strlen("eachboard.")));
     }
     std::ranges::sort(measured, std::greater<>());
     for (const auto& [share, name] : measured) {

@@ -125,8 +125,9 @@ int Play(const DesktopSettings& settings, const Program& program) {
     xml.ParseAhead(program.FirstXml);
     if (!program.FirstPrefab.empty()) {
         // Its own reader and parser, which nothing else uses while it runs.
-        Blueprint::ExpandAhead(program.FirstPrefab, [files = std::make_shared<HostFiles>(""),
-                                                     parser = std::make_shared<HostXml>()](std::string_view prefab) {
+        auto files = std::make_shared<HostFiles>("");
+        auto parser = std::make_shared<HostXml>();
+        Blueprint::ExpandAhead(program.FirstPrefab, [files, parser](std::string_view prefab) {
             return Application::LoadXml(prefab, *files, *parser);
         });
     }

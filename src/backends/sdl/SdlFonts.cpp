@@ -120,7 +120,8 @@ TTF_Font* SdlFonts::Open(int file, int pixels, int outline) {
         const int descriptor = open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat status {};
         if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            void* bytes = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            void* bytes =
+                mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
             if (bytes != MAP_FAILED) {
                 source.bytes = bytes;
                 source.size = static_cast<std::size_t>(status.st_size);
