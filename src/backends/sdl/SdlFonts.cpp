@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "backends/sdl/SdlDisplay.h"
 #include "platform/Utf8.h"
@@ -68,6 +70,19 @@ std::string FindFont(const char* name) {
     return "";
 }
 
+// The whole file, mapped read-only, with its size; null where it cannot be.
+std::pair<const void*, std::size_t> MapFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {nullptr, 0};
+    struct stat status {};
+    void* bytes = MAP_FAILED;
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0)
+        bytes = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (bytes == MAP_FAILED) return {nullptr, 0};
+    return {bytes, static_cast<std::size_t>(status.st_size)};
+}
+
 }  // namespace
 
 SdlFonts::SdlFonts(SdlDisplay* display) : display_(display) {
@@ -115,25 +130,13 @@ TTF_Font* SdlFonts::Open(int file, int pixels, int outline) {
     TTF_Font*& font = open_[{file, pixels, outline}];
     if (font) return font;
     File& source = files_[file];
-    if (!source.bytes) {
-        // Read through a stream, every table and glyph of the font would be a seek and a read.
-        const int descriptor = open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            void* bytes =
-                mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
-            if (bytes != MAP_FAILED) {
-                source.bytes = bytes;
-                source.size = static_cast<std::size_t>(status.st_size);
-            }
-        }
-        if (descriptor >= 0) close(descriptor);
-    }
+    // Read through a stream, every table and glyph of the font would be a seek and a read.
+    if (!source.bytes) std::tie(source.bytes, source.size) = MapFile(source.path);
     font = source.bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(source.bytes, static_cast<int>(source.size)), 1, pixels)
                         : TTF_OpenFont(source.path.c_str(), pixels);
     if (!font) throw std::runtime_error(SdlFailure("cannot read the font " + source.path));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (files_[file].script) TTF_SetFontScriptName(font, files_[file].script);
+    if (source.script) TTF_SetFontScriptName(font, source.script);
     if (outline > 0) TTF_SetFontOutline(font, outline);
     return font;
 }
